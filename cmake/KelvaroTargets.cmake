@@ -1,0 +1,37 @@
+# Shared flags and the helpers every folder uses to declare its targets.
+
+add_library(kelvaro_flags INTERFACE)
+target_compile_options(kelvaro_flags INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(kelvaro_flags INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(kelvaro_flags INTERFACE kelvaro_third_party Threads::Threads)
+if(KELVARO_SANITIZE)
+  target_compile_options(kelvaro_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+  target_link_options(kelvaro_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kelvaro_library(NAME SOURCES ... DEPS ...)
+function(kelvaro_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC kelvaro_flags ${ARG_DEPS})
+endfunction()
+
+# kelvaro_executable(NAME SOURCES ... DEPS ...)
+function(kelvaro_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kelvaro_flags ${ARG_DEPS})
+endfunction()
+
+# kelvaro_test(NAME SOURCES ... DEPS ...): a GoogleTest program whose cases ctest lists one by one.
+include(GoogleTest)
+function(kelvaro_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kelvaro_flags ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    KELVARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KELVARO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,109 @@
+// The scene: owns every object, and runs the frame.
+//
+// One frame (RunFrame), in this order:
+//   1. the clock advances;
+//   2. Input stage callbacks (the host feeds input here);
+//   3. Start of components that have not started;
+//   4. FixedUpdate, zero or more times, once per whole fixed step (0.02 s) accumulated;
+//   5. Update;
+//   6. Animation stage callbacks (controllers evaluate clips and write poses);
+//   7. PostAnimation stage callbacks (work that must see this frame's pose: spring bones);
+//   8. LateUpdate;
+//   9. Render stage callbacks;
+//  10. objects destroyed during the frame are freed.
+// Destroy() ends an object's life at once (its Refs read empty, OnDisable/OnDestroy run), takes it
+// out of the hierarchy, and frees its memory at the end of the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/frame_time.h"
+#include "platform/engine/game_object.h"
+
+namespace kelvaro {
+
+enum class FrameStage { Input, Animation, PostAnimation, Render };
+
+class Scene;
+
+// Keeps a stage callback registered for as long as it lives.
+class StageHandle {
+public:
+    StageHandle() = default;
+    StageHandle(StageHandle&& other) noexcept;
+    StageHandle& operator=(StageHandle&& other) noexcept;
+    StageHandle(const StageHandle&) = delete;
+    StageHandle& operator=(const StageHandle&) = delete;
+    ~StageHandle();
+    void Reset();
+
+private:
+    friend class Scene;
+    StageHandle(Scene* scene, std::uint64_t id) : scene_(scene), id_(id) {}
+    Scene* scene_ = nullptr;
+    std::uint64_t id_ = 0;
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active object under parent (nullptr: the top of the scene).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    size_t rootCount() const { return roots_.size(); }
+    GameObject& root(size_t index) const { return *roots_.at(index); }
+    // The first active object with this name, searching the top objects and their subtrees in order.
+    // A name with '/' is a path from a top object ("Canvas/PoseMenu/Slider").
+    GameObject* Find(std::string_view nameOrPath) const;
+
+    const FrameTime& time() const { return time_; }
+    void SetFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
+
+    void RunFrame(float deltaTime);
+
+    [[nodiscard]] StageHandle AddStageCallback(FrameStage stage, std::function<void()> callback);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class StageHandle;
+
+    struct StageCallback {
+        std::uint64_t id;
+        FrameStage stage;
+        std::function<void()> callback;
+    };
+
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> DetachRoot(GameObject& object);
+    void RemoveStageCallback(std::uint64_t id);
+    void RunStage(FrameStage stage);
+    template <class Call>
+    void ForEachLiveComponent(Call call);
+    void StartPendingComponents();
+    void FreeDestroyed();
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<Component>> components_;  // in the order they were added
+    std::vector<std::unique_ptr<GameObject>> destroyedObjects_;
+    std::vector<std::unique_ptr<Component>> destroyedComponents_;
+    std::vector<StageCallback> stageCallbacks_;
+    std::uint64_t nextStageId_ = 1;
+    FrameTime time_;
+    double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace kelvaro
