@@ -33,5 +33,5 @@ function(kelvaro_test name)
   target_compile_definitions(${name} PRIVATE
     KELVARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KELVARO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
