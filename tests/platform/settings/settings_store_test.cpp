@@ -1,0 +1,273 @@
+#include "platform/settings/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log.h"
+
+namespace kelvaro {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Each test gets its own empty folder and sees the warnings logged while it runs.
+class SettingsStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kelvaro-settings-" + std::to_string(getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Warning)
+                warnings_.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        SetLogSink(previousSink_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path File() const { return folder_ / "settings.sqlite"; }
+
+    SettingsStore OpenStore() const {
+        SettingsStore store;
+        const Status opened = store.Open(File());
+        EXPECT_TRUE(opened.IsOk()) << opened.Message();
+        return store;
+    }
+
+    std::vector<std::filesystem::path> FilesNamedLike(const std::string& part) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            if (entry.path().filename().string().find(part) != std::string::npos)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::string> warnings_;
+    LogSink previousSink_;
+};
+
+TEST_F(SettingsStoreTest, MegabyteStringWithEveryByteValueSurvivesReopen) {
+    std::string large(1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 256);
+    {
+        SettingsStore store = OpenStore();
+        ASSERT_TRUE(store.SetString("OriginalHumanPose", large).IsOk());
+    }
+    const SettingsStore reopened = OpenStore();
+    EXPECT_EQ(reopened.GetString("OriginalHumanPose"), large);
+}
+
+// What HasKey, GetString(key, "default") and GetInt(key, -1) give after some writes: before and after
+// reopening.
+TEST_F(SettingsStoreTest, KeyHoldsOneKindAndMissingKindsGiveDefaults) {
+    using Write = std::function<Status(SettingsStore&)>;
+    auto setString = [](std::string value) -> Write {
+        return [value](SettingsStore& store) { return store.SetString("k", value); };
+    };
+    auto setInt = [](int value) -> Write {
+        return [value](SettingsStore& store) { return store.SetInt("k", value); };
+    };
+    const Write deleteKey = [](SettingsStore& store) { return store.DeleteKey("k"); };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+        bool hasKey;
+        std::string asString;
+        int asInt;
+    };
+    const std::vector<Case> cases = {
+        {"missing", {}, false, "default", -1},
+        {"string", {setString("True")}, true, "True", -1},
+        {"empty string", {setString("")}, true, "", -1},
+        {"digits are a string", {setString("42")}, true, "42", -1},
+        {"int", {setInt(3)}, true, "default", 3},
+        {"int min", {setInt(INT_MIN)}, true, "default", INT_MIN},
+        {"int max", {setInt(INT_MAX)}, true, "default", INT_MAX},
+        {"string replaces int", {setInt(3), setString("x")}, true, "x", -1},
+        {"int replaces string", {setString("x"), setInt(5)}, true, "default", 5},
+        {"deleted", {setString("x"), deleteKey}, false, "default", -1},
+        {"deleting a missing key", {deleteKey}, false, "default", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        auto expectReads = [&c](const SettingsStore& store) {
+            EXPECT_EQ(store.HasKey("k"), c.hasKey);
+            EXPECT_EQ(store.GetString("k", "default"), c.asString);
+            EXPECT_EQ(store.GetInt("k", -1), c.asInt);
+        };
+        {
+            SettingsStore store = OpenStore();
+            for (const Write& write : c.writes) {
+                const Status written = write(store);
+                ASSERT_TRUE(written.IsOk()) << written.Message();
+            }
+            expectReads(store);
+        }
+        expectReads(OpenStore());
+    }
+    EXPECT_TRUE(warnings_.empty());
+}
+
+// A second connection that holds the write lock stands for any write the database refuses.
+TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsOldValue) {
+    SettingsStore store = OpenStore();
+    ASSERT_TRUE(store.SetString("LastColor", "old").IsOk());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Status refusedString = store.SetString("LastColor", "new");
+    const Status refusedInt = store.SetInt("OPEN_COUNT", 1);
+    const Status refusedDelete = store.DeleteKey("LastColor");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    for (const Status& refused : {refusedString, refusedInt, refusedDelete}) {
+        EXPECT_FALSE(refused.IsOk());
+        EXPECT_NE(refused.Message().find("locked"), std::string::npos) << refused.Message();
+    }
+    EXPECT_EQ(store.GetString("LastColor"), "old");
+    EXPECT_FALSE(store.HasKey("OPEN_COUNT"));
+    EXPECT_TRUE(store.SetString("LastColor", "new").IsOk());
+}
+
+TEST_F(SettingsStoreTest, OversizedEntryIsRefusedAndKeepsOldValue) {
+    SettingsStore store = OpenStore();
+    ASSERT_TRUE(store.SetString("k", "old").IsOk());
+    for (const std::size_t size :
+         {std::size_t{SettingsStore::kMaxEntryBytes}, SettingsStore::kMaxEntryBytes + std::size_t{1}}) {
+        const Status refused = store.SetString("k", std::string(size, 'x'));
+        EXPECT_FALSE(refused.IsOk()) << size;
+        EXPECT_NE(refused.Message().find("too big"), std::string::npos) << refused.Message();
+    }
+    EXPECT_EQ(store.GetString("k"), "old");
+}
+
+TEST_F(SettingsStoreTest, StoreThatCannotOpenReportsItAndRefusesWrites) {
+    WriteBytes(folder_ / "not-a-folder", "x");
+    SettingsStore store;
+    const Status opened = store.Open(folder_ / "not-a-folder" / "settings.sqlite");
+    EXPECT_FALSE(opened.IsOk());
+    EXPECT_NE(opened.Message().find("not-a-folder"), std::string::npos) << opened.Message();
+    EXPECT_FALSE(store.IsOpen());
+
+    EXPECT_FALSE(store.SetString("k", "v").IsOk());
+    EXPECT_FALSE(store.SetInt("k", 1).IsOk());
+    EXPECT_FALSE(store.DeleteKey("k").IsOk());
+    EXPECT_FALSE(store.Save().IsOk());
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_EQ(store.GetString("k", "default"), "default");
+    EXPECT_EQ(store.GetInt("k", -1), -1);
+}
+
+// A file of garbage, and a real store whose table pages were overwritten.
+TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    auto writeStoreOf100Keys = [this] {
+        SettingsStore store = OpenStore();
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(300, 'v')).IsOk());
+        }
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [this] { WriteBytes(File(), std::string(5000, '\x5a') + "no database here"); }},
+        {"overwritten pages",
+         [&] {
+             writeStoreOf100Keys();
+             std::string bytes = ReadBytes(File());
+             ASSERT_GT(bytes.size(), 4u * 4096);
+             bytes.replace(4096, 2 * 4096, 2 * 4096, '\x5a');
+             WriteBytes(File(), bytes);
+         }},
+        // Readable pages whose key index no longer matches the table: only the integrity check sees it.
+        {"index out of step with table",
+         [&] {
+             writeStoreOf100Keys();
+             std::string bytes = ReadBytes(File());
+             const std::size_t key = bytes.find("key42");
+             ASSERT_NE(key, std::string::npos);
+             bytes[key + 2] = 'x';
+             WriteBytes(File(), bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        warnings_.clear();
+        c.damage();
+        const std::string damagedBytes = ReadBytes(File());
+
+        SettingsStore store = OpenStore();
+        const std::vector<std::filesystem::path> kept = FilesNamedLike(".damaged-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadBytes(kept[0]), damagedBytes);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(kept[0].string()), std::string::npos) << warnings_[0];
+
+        EXPECT_FALSE(store.HasKey("key1"));
+        ASSERT_TRUE(store.SetString("LastColor", "fresh").IsOk());
+        EXPECT_EQ(store.GetString("LastColor"), "fresh");
+    }
+}
+
+TEST_F(SettingsStoreTest, RepeatedDamageKeepsEveryCopy) {
+    for (const std::string garbage : {"first garbage", "second garbage"}) {
+        WriteBytes(File(), std::string(600, '\x5a') + garbage);
+        OpenStore();
+    }
+    EXPECT_EQ(FilesNamedLike(".damaged-").size(), 2u);
+}
+
+// The child is killed without closing the store, as a crash would leave it.
+using SettingsStoreDeathTest = SettingsStoreTest;
+
+TEST_F(SettingsStoreDeathTest, WritesSurviveACrashWithAndWithoutSave) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "saved" : "not saved");
+        std::filesystem::remove(File());
+        EXPECT_EXIT(
+            {
+                SettingsStore store = OpenStore();
+                if (!store.SetString("LastColor", "saved").IsOk() || !store.SetInt("OPEN_COUNT", 3).IsOk()) {
+                    std::_Exit(1);
+                }
+                if (save && !store.Save().IsOk())
+                    std::_Exit(1);
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        const SettingsStore reopened = OpenStore();
+        EXPECT_EQ(reopened.GetString("LastColor"), "saved");
+        EXPECT_EQ(reopened.GetInt("OPEN_COUNT"), 3);
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro
