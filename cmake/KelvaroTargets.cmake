@@ -22,6 +22,8 @@ function(kelvaro_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kelvaro_flags ${ARG_DEPS})
+  # Programs sit together in bin/, where scripts and scenarios find them.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
 # kelvaro_test(NAME SOURCES ... DEPS ...): a GoogleTest program whose cases ctest lists one by one.

@@ -73,6 +73,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         LogError("SetParent: an object cannot be moved under itself or its own subtree");
         return;
     }
+    if (newParent != nullptr && !newParent->IsAlive()) {
+        LogError("SetParent: '" + name_ + "' cannot be moved under a destroyed object");
+        return;
+    }
     const glm::vec3 worldPosition = transform_.position();
     const glm::quat worldRotation = transform_.rotation();
     const glm::vec3 worldScale = transform_.lossyScale();

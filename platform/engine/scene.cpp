@@ -1,6 +1,7 @@
 #include "platform/engine/scene.h"
 
 #include <algorithm>
+#include <random>
 
 namespace kelvaro {
 
@@ -18,17 +19,20 @@ StageHandle& StageHandle::operator=(StageHandle&& other) noexcept {
     return *this;
 }
 
-StageHandle::~StageHandle() { Reset(); }
+StageHandle::~StageHandle() {
+    Reset();
+}
 
 void StageHandle::Reset() {
     if (scene_ != nullptr) scene_->RemoveStageCallback(id_);
     scene_ = nullptr;
 }
 
-Scene::Scene() = default;
+Scene::Scene() : random_(std::random_device{}()), language_(ReadDeviceLanguage()) {}
 
 Scene::~Scene() {
-    // Components may hold stage handles, so the objects go while the stage list still exists.
+    // The objects go first, while the stage list and the services that their components (and the
+    // routines these stop) may still call exist.
     std::vector<GameObject*> roots;
     for (const auto& r : roots_) roots.push_back(r.get());
     for (GameObject* r : roots) r->RunDestroy();
@@ -64,33 +68,37 @@ void Scene::Destroy(Component& component) {
     if (owned) destroyedComponents_.push_back(std::move(owned));
 }
 
-GameObject* Scene::Find(std::string_view nameOrPath) const {
-    const size_t slash = nameOrPath.find('/');
-    for (const auto& r : roots_) {
-        if (!r->activeInHierarchy()) continue;
-        if (slash != std::string_view::npos) {
-            if (r->name() != nameOrPath.substr(0, slash)) continue;
-            GameObject* found = r->FindChild(nameOrPath.substr(slash + 1));
-            if (found != nullptr && found->activeInHierarchy()) return found;
-            continue;
-        }
-        if (r->name() == nameOrPath) return r.get();
-        std::vector<GameObject*> pending{r.get()};
-        while (!pending.empty()) {
-            GameObject* current = pending.back();
-            pending.pop_back();
-            for (size_t i = current->childCount(); i-- > 0;) {
-                GameObject& c = current->child(i);
-                if (!c.activeInHierarchy()) continue;
-                if (c.name() == nameOrPath) return &c;
-                pending.push_back(&c);
-            }
-        }
+namespace {
+
+// Depth first, each object before its children, children in order; hidden subtrees are skipped.
+GameObject* FindActive(GameObject& object, std::string_view name) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (object.name() == name) return &object;
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        if (GameObject* found = FindActive(object.child(i), name)) return found;
     }
     return nullptr;
 }
 
-void Scene::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+}  // namespace
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    for (const auto& r : roots_) {
+        if (slash == std::string_view::npos) {
+            if (GameObject* found = FindActive(*r, nameOrPath)) return found;
+            continue;
+        }
+        if (!r->activeInHierarchy() || r->name() != nameOrPath.substr(0, slash)) continue;
+        GameObject* found = r->FindChild(nameOrPath.substr(slash + 1));
+        if (found != nullptr && found->activeInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
+    roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
@@ -100,24 +108,30 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
     return taken;
 }
 
-void Scene::RegisterComponent(Component& component) { components_.emplace_back(&component); }
+void Scene::RegisterComponent(Component& component) {
+    components_.emplace_back(&component);
+}
 
 void Scene::UnregisterComponent(Component&) {
     // The registry holds Refs: a destroyed component reads empty and is pruned at the end of the frame.
 }
 
 template <class Call>
-void Scene::ForEachLiveComponent(Call call) {
-    // Components added during this pass wait for the next frame.
+void Scene::ForEachUpdatingComponent(Call call) {
+    // Components added during this pass, or not started yet, wait for the next frame.
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i].Get();
-        if (c != nullptr && c->isActiveAndEnabled()) call(*c);
+        if (c != nullptr && c->started_ && c->isActiveAndEnabled()) call(*c);
     }
 }
 
 void Scene::StartPendingComponents() {
-    ForEachLiveComponent([](Component& c) { c.RunStartOnce(); });
+    // Components added by a Start start in the next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* c = components_[i].Get()) c->RunStartOnce();
+    }
 }
 
 StageHandle Scene::AddStageCallback(FrameStage stage, std::function<void()> callback) {
@@ -158,18 +172,21 @@ void Scene::RunFrame(float deltaTime) {
     StartPendingComponents();
 
     fixedAccumulator_ += deltaTime;
-    // A little slack so that steps summing to exactly one fixed step are not lost to rounding.
     const double step = time_.fixedDeltaTime;
-    while (fixedAccumulator_ >= step - 1e-7) {
+    while (fixedAccumulator_ + kTimeTolerance >= step) {
         fixedAccumulator_ -= step;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachUpdatingComponent([](Component& c) { c.FixedUpdate(); });
     }
 
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachUpdatingComponent([](Component& c) { c.Update(); });
+    routines_.RunRoutinePass();
+    delayedCalls_.RunDue();
     RunStage(FrameStage::Animation);
     RunStage(FrameStage::PostAnimation);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachUpdatingComponent([](Component& c) { c.LateUpdate(); });
+    tweens_.Advance();
     RunStage(FrameStage::Render);
+    routines_.RunEndOfFramePass();
     FreeDestroyed();
 }
 

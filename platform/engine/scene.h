@@ -1,4 +1,5 @@
-// The scene: owns every object, and runs the frame.
+// The scene: owns every object, runs the frame, and holds the services every component shares: the
+// routine scheduler, the delayed calls, the tweens, the random source and the device language.
 //
 // One frame (RunFrame), in this order:
 //   1. the clock advances;
@@ -6,11 +7,17 @@
 //   3. Start of components that have not started;
 //   4. FixedUpdate, zero or more times, once per whole fixed step (0.02 s) accumulated;
 //   5. Update;
-//   6. Animation stage callbacks (controllers evaluate clips and write poses);
-//   7. PostAnimation stage callbacks (work that must see this frame's pose: spring bones);
-//   8. LateUpdate;
-//   9. Render stage callbacks;
-//  10. objects destroyed during the frame are freed.
+//   6. routines whose wait is over (frames, seconds, conditions, tasks);
+//   7. delayed calls that are due;
+//   8. Animation stage callbacks (controllers evaluate clips and write poses);
+//   9. PostAnimation stage callbacks (work that must see this frame's pose: spring bones);
+//  10. LateUpdate;
+//  11. tweens;
+//  12. Render stage callbacks;
+//  13. routines waiting for the end of the frame;
+//  14. objects destroyed during the frame are freed.
+// Per-frame calls (4, 5, 10) reach only components whose Start has run, so a component added during a
+// frame gets its first calls in the next one, after its Start.
 // Destroy() ends an object's life at once (its Refs read empty, OnDisable/OnDestroy run), takes it
 // out of the hierarchy, and frees its memory at the end of the frame.
 #pragma once
@@ -20,10 +27,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/delayed_calls.h"
 #include "platform/engine/frame_time.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/language.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/tween.h"
 
 namespace kelvaro {
 
@@ -72,6 +85,14 @@ public:
 
     void RunFrame(float deltaTime);
 
+    RoutineScheduler& routines() { return routines_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    TweenRunner& tweens() { return tweens_; }
+    // Seeded from the system at start; tests seed it (random().SetSeed) for a repeatable run.
+    Random& random() { return random_; }
+    const DeviceLanguage& language() const { return language_; }
+    void SetLanguage(DeviceLanguage language) { language_ = std::move(language); }
+
     [[nodiscard]] StageHandle AddStageCallback(FrameStage stage, std::function<void()> callback);
 
 private:
@@ -92,7 +113,7 @@ private:
     void RemoveStageCallback(std::uint64_t id);
     void RunStage(FrameStage stage);
     template <class Call>
-    void ForEachLiveComponent(Call call);
+    void ForEachUpdatingComponent(Call call);
     void StartPendingComponents();
     void FreeDestroyed();
 
@@ -104,6 +125,11 @@ private:
     std::uint64_t nextStageId_ = 1;
     FrameTime time_;
     double fixedAccumulator_ = 0.0;
+    RoutineScheduler routines_{time_};
+    DelayedCalls delayedCalls_{time_};
+    TweenRunner tweens_{time_};
+    Random random_;
+    DeviceLanguage language_;
 };
 
 }  // namespace kelvaro
