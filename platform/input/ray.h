@@ -1,0 +1,15 @@
+// A half-line in world space: an origin and a unit direction.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace kelvaro {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};  // unit length
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,41 @@
+// An on/off switch. Setting it with SetIsOn (or clicking it) notifies onValueChanged when the state
+// changes; SetIsOnWithoutNotify does not. The check mark `graphic` is shown only while it is on.
+#pragma once
+
+#include "platform/ui/event.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+
+namespace kelvaro::ui {
+
+class Toggle : public Selectable {
+public:
+    Event<bool> onValueChanged;
+    Ref<Graphic> graphic;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on) { Set(on, true); }
+    void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+
+    void OnPointerClick(const PointerEventData&) override {
+        if (IsInteractable()) SetIsOn(!isOn_);
+    }
+
+protected:
+    void OnEnable() override { ShowGraphic(); }
+
+private:
+    void Set(bool on, bool notify) {
+        const bool changed = on != isOn_;
+        isOn_ = on;
+        ShowGraphic();
+        if (changed && notify) onValueChanged.Invoke(isOn_);
+    }
+    void ShowGraphic() {
+        if (graphic) graphic->SetEnabled(isOn_);
+    }
+
+    bool isOn_ = false;
+};
+
+}  // namespace kelvaro::ui
