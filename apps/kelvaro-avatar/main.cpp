@@ -1,0 +1,58 @@
+// kelvaro-avatar: writes VRoid-like test avatars (VRM 0.x). Subcommands: write.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/avatar/avatar_file.h"
+#include "tools/avatar/command_line.h"
+
+namespace {
+
+int Write(const std::vector<std::string_view>& arguments) {
+    const kelvaro::avatar::WriteCommand command = kelvaro::avatar::ParseWriteArguments(arguments);
+    if (!command.error.empty()) {
+        std::fprintf(stderr, "kelvaro-avatar: %s\n%s", command.error.c_str(),
+                     kelvaro::avatar::WriteUsage().c_str());
+        return 1;
+    }
+    const std::string error = kelvaro::avatar::WriteAvatarFile(command.outputPath, command.options);
+    if (!error.empty()) {
+        std::fprintf(stderr, "kelvaro-avatar: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+struct Subcommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string_view>& arguments);
+};
+
+constexpr Subcommand kSubcommands[] = {{"write", Write}};
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write   write an avatar file\n\n%s",
+                 kelvaro::avatar::WriteUsage().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 1;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    const std::vector<std::string_view> arguments(argv + 2, argv + argc);
+    for (const Subcommand& subcommand : kSubcommands) {
+        if (subcommand.name == name) return subcommand.run(arguments);
+    }
+    std::fprintf(stderr, "kelvaro-avatar: unknown command \"%s\"\n", argv[1]);
+    PrintUsage(stderr);
+    return 1;
+}
