@@ -48,6 +48,8 @@ struct Mesh {
         return -1;
     }
     void RecalculateBounds();
+    // Area-weighted vertex normals from the triangles, for meshes that come without normals.
+    std::vector<glm::vec3> SmoothNormals() const;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

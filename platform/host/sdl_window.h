@@ -1,0 +1,49 @@
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, and its event pump.
+//
+// Events become platform/input events: the left mouse button drives the primary pointer, real touch
+// screens deliver fingers, keys and typed text pass through. SDL counts pixels from the top-left
+// corner; Input counts from the bottom-left, so Y is flipped here.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/input/input.h"
+#include "platform/render/render_result.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kelvaro::host {
+
+class SdlWindow {
+public:
+    static render::RenderResult<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width,
+                                                                   int height);
+
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    // Queues every pending event into `input`; false once the user asked to close the window.
+    bool PumpEvents(Input& input);
+    // The size of the GL drawable in pixels (larger than the window on high-density screens).
+    glm::ivec2 DrawableSize() const;
+    void SwapBuffers();
+    // Starts or stops the platform's text input (on-screen keyboard, input methods).
+    void SetTextInput(bool active);
+
+private:
+    SdlWindow(SDL_Window* window, void* glContext) : window_(window), glContext_(glContext) {}
+    void Translate(const SDL_Event& event, Input& input);
+    int FingerNumber(long long sdlFingerId, bool release);
+
+    SDL_Window* window_;
+    void* glContext_;
+    bool textInput_ = false;
+    std::map<long long, int> fingers_;  // SDL's finger ids → small numbers, first free first
+};
+
+}  // namespace kelvaro::host

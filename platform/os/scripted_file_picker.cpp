@@ -1,0 +1,40 @@
+#include "platform/os/scripted_file_picker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "platform/engine/log.h"
+
+namespace kelvaro {
+
+void ScriptedFilePicker::Script(std::optional<std::string> path) {
+    script_.push_back(std::move(path));
+}
+
+std::string ScriptedFilePicker::ConvertExtensionToFileType(std::string_view extension) const {
+    std::string type(extension);
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return type;
+}
+
+void ScriptedFilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {
+    if (IsPickerOpen()) {
+        LogWarning("file picker: already open, the new request is refused");
+        return;
+    }
+    pending_ = std::move(answer);
+    requests_.push_back(std::move(allowedFileTypes));
+}
+
+void ScriptedFilePicker::Poll() {
+    if (!pending_ || script_.empty()) return;
+    // Closed before answering, so the answer may open the picker again.
+    Answer answer = std::exchange(pending_, nullptr);
+    std::optional<std::string> path = std::move(script_.front());
+    script_.pop_front();
+    answer(std::move(path));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,58 @@
+// Errors of the rendering and GL-context modules: a stable code and a one-line message, and a
+// value-or-error result. GPU set-up failures (no context, a shader the driver rejects, an incomplete
+// framebuffer) and bad image data come back as values; nothing here throws.
+#pragma once
+
+#include <cassert>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace kelvaro::render {
+
+enum class RenderErrorCode {
+    NoDisplay,      // EGL found no display to render on
+    NoContext,      // the driver refused an OpenGL context of the needed version
+    ShaderCompile,  // a shader did not compile or link
+    FramebufferIncomplete,
+    BadSize,   // a frame, image or rectangle of impossible size
+    BadImage,  // pixel data that does not match its size
+    PngEncode,
+};
+
+struct RenderError {
+    RenderErrorCode code;
+    std::string message;
+};
+
+template <class T>
+class [[nodiscard]] RenderResult {
+public:
+    RenderResult(T value) : state_(std::move(value)) {}
+    RenderResult(RenderError error) : state_(std::move(error)) {}
+
+    bool ok() const { return std::holds_alternative<T>(state_); }
+    explicit operator bool() const { return ok(); }
+
+    T& value() {
+        assert(ok());
+        return std::get<T>(state_);
+    }
+    const T& value() const {
+        assert(ok());
+        return std::get<T>(state_);
+    }
+    const RenderError& error() const {
+        assert(!ok());
+        return std::get<RenderError>(state_);
+    }
+
+private:
+    std::variant<T, RenderError> state_;
+};
+
+// The result of an operation that yields nothing but can fail.
+struct Done {};
+using RenderStatus = RenderResult<Done>;
+
+}  // namespace kelvaro::render

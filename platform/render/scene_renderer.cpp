@@ -1,0 +1,340 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/material_binding.h"
+
+namespace kelvaro::render {
+namespace {
+
+// Metres between caster and receiver beyond which a shadow's edge grows no softer.
+constexpr float kWidestSoftEdgeGap = 2.5f;
+
+glm::vec3 LinearRgb(const Color& color) {
+    return glm::vec3(SrgbToLinear(color.ToVec4()));
+}
+
+bool Mirrored(const Renderer& renderer) {
+    return glm::determinant(glm::mat3(renderer.transform().localToWorldMatrix())) < 0.0f;
+}
+
+const Material* MaterialOf(const Renderer& renderer, size_t subMesh) {
+    return subMesh < renderer.materials.size() ? renderer.materials[subMesh].get() : nullptr;
+}
+
+// A shadow floor only receives: it neither casts nor widens the shadow map around the casters.
+bool CastsShadow(const PreparedRenderer& p) {
+    if (p.renderer->shadowCastingMode == ShadowCastingMode::Off) return false;
+    for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
+        const Material* material = MaterialOf(*p.renderer, s);
+        if (material != nullptr && FamilyOf(*material) != ShaderFamily::ShadowFloor) return true;
+    }
+    return false;
+}
+
+void SetMatrix(GLint location, const glm::mat4& m) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+void SetVector(GLint location, const glm::vec3& v) {
+    glUniform3fv(location, 1, glm::value_ptr(v));
+}
+
+void DrawSubMesh(const GpuMesh& gpu, size_t subMesh) {
+    const GpuSubMesh& range = gpu.subMeshes[subMesh];
+    glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.byteOffset));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(const RendererSettings& settings, const GpuLimits& limits)
+    : settings_(settings), resources_(limits) {}
+
+RenderResult<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const RendererSettings& settings) {
+    const GpuLimits limits = GpuLimits::Query();
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(settings, limits));
+    auto programs = SurfacePrograms::Build(limits.dialect);
+    if (!programs) return programs.error();
+    renderer->programs_ = std::move(programs.value());
+    auto postEffects = PostEffectStack::Build(limits.dialect);
+    if (!postEffects) return postEffects.error();
+    renderer->postEffects_ = std::move(postEffects.value());
+    // A shadow map always exists, so every shadow sampler has a depth texture behind it.
+    if (auto status = renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)); !status) {
+        return status.error();
+    }
+    // Streams a mesh lacks read these: UV 0, white vertex colour.
+    glVertexAttrib2f(kUvSlot, 0.0f, 0.0f);
+    glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
+    return renderer;
+}
+
+RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int width, int height) {
+    const GpuLimits& limits = resources_.limits();
+    if (width < 1 || height < 1 || width > limits.maxTextureSize || height > limits.maxTextureSize) {
+        return RenderError{RenderErrorCode::BadSize, "a frame of " + std::to_string(width) + " x " +
+                                                         std::to_string(height) +
+                                                         " pixels cannot be drawn here"};
+    }
+    const GLenum workFormat = limits.halfFloatColorBuffers ? GL_RGBA16F : GL_RGBA8;
+    const int samples = std::clamp(settings_.msaaSamples, 1, std::max(limits.maxSamples, 1));
+    if (auto status = sceneTarget_.Allocate(width, height, samples, workFormat); !status) return status;
+    if (auto status = output_.Allocate(width, height, GL_RGBA8, false); !status) return status;
+    if (auto status = shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)); !status) return status;
+
+    CollectRenderers(scene);
+    deformStage_.BeginFrame();
+    prepared_.clear();
+    for (const Renderer* renderer : renderers_) {
+        PreparedRenderer prepared;
+        if (deformStage_.Prepare(*renderer, resources_, settings_, prepared)) {
+            prepared_.push_back(std::move(prepared));
+        }
+    }
+
+    const FrameLighting lighting = DrawShadowMap(FindLight(scene));
+    SetFrameUniforms(camera, lighting, width, height);
+
+    sceneTarget_.Bind();
+    const Color& clear = camera.clearColor;
+    const glm::vec3 background = LinearRgb(clear);
+    const float alpha = std::clamp(clear.a, 0.0f, 1.0f);
+    glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawSurfaces(camera, lighting);
+    shadowMap_.Unbind(kShadowMapUnit, kShadowDepthUnit);
+    glBindVertexArray(0);
+    sceneTarget_.Resolve();
+
+    const DepthRange depthRange{camera.nearClipPlane, camera.farClipPlane};
+    auto status = postEffects_->Run(FindProfile(camera), sceneTarget_.resolved(), depthRange, workFormat,
+                                    resources_, output_);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    resources_.ReleaseUnused();
+    return status;
+}
+
+void SceneRenderer::CollectRenderers(const Scene& scene) {
+    renderers_.clear();
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        for (const Renderer* renderer : scene.root(i).GetComponentsInChildren<Renderer>()) {
+            if (renderer->enabled() && renderer->mesh) renderers_.push_back(renderer);
+        }
+    }
+}
+
+const Light* SceneRenderer::FindLight(const Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        for (const Light* light : scene.root(i).GetComponentsInChildren<Light>()) {
+            if (light->enabled()) return light;
+        }
+    }
+    return nullptr;
+}
+
+const PostProcessProfile* SceneRenderer::FindProfile(const Camera& camera) {
+    const auto* layer = camera.gameObject().GetComponent<PostProcessLayer>();
+    if (layer == nullptr || !layer->isActiveAndEnabled()) return nullptr;
+    const PostProcessVolume* volume = layer->volume.Get();
+    if (volume == nullptr || !volume->isActiveAndEnabled()) return nullptr;
+    return &volume->profile;
+}
+
+SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
+    FrameLighting lighting;
+    lighting.light = light;
+    if (light == nullptr || !light->shadows || light->shadowStrength <= 0.0f) return lighting;
+    Bounds casters;
+    for (const PreparedRenderer& p : prepared_) {
+        if (CastsShadow(p)) casters.Encapsulate(p.worldBounds);
+    }
+    if (casters.empty) return lighting;
+    lighting.shadows = true;
+    lighting.shadow = FitShadowProjection(light->direction(), casters);
+
+    shadowMap_.BeginCasterPass();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Slope-scaled offset keeps lit surfaces from shadowing themselves in stripes.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    const SurfaceProgram& caster = programs_.shadowCaster;
+    caster.program.Use();
+    SetMatrix(caster.uniforms.viewProjection, lighting.shadow.viewProjection);
+    for (const PreparedRenderer& p : prepared_) {
+        if (!CastsShadow(p)) continue;
+        p.Bind(caster.uniforms);
+        for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
+            const Material* material = MaterialOf(*p.renderer, s);
+            if (material == nullptr || FamilyOf(*material) == ShaderFamily::ShadowFloor) continue;
+            BindShadowCaster(caster.uniforms, *material, resources_);
+            // Double-sided surfaces must block light from both sides; others cull as they are drawn.
+            const CullMode cull =
+                static_cast<int>(material->GetFloat("_CullMode", 2.0f)) == 0 ? CullMode::Off : CullMode::Back;
+            ApplyBlendAndCull(BlendMode::Opaque, cull, Mirrored(*p.renderer));
+            DrawSubMesh(*p.gpu, s);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return lighting;
+}
+
+void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width,
+                                     int height) const {
+    const float aspect = float(width) / float(height);
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix(aspect);
+    const glm::mat4 viewProjection = projection * view;
+    const Light* light = lighting.light;
+    const glm::vec3 towardsLight =
+        light != nullptr ? -glm::normalize(light->direction()) : glm::vec3(0, 1, 0);
+    const glm::vec3 lightColor =
+        light != nullptr ? LinearRgb(light->color) * light->intensity : glm::vec3(0.0f);
+    const float mapTexel = lighting.shadow.worldSize / float(shadowMap_.size());
+    // Soft edges in map units: from 1.5 texels where caster and receiver touch, widening with their distance.
+    const float softness =
+        (light != nullptr ? std::max(light->shadowSoftness, 0.0f) : 0.0f) / lighting.shadow.worldSize;
+    const float minRadius = 1.5f / float(shadowMap_.size());
+    const float searchRadius = minRadius + softness * kWidestSoftEdgeGap;
+    const glm::vec3 ambientSky = LinearRgb(settings_.ambientSky);
+    const glm::vec3 ambientGround = LinearRgb(settings_.ambientGround);
+
+    programs_.ForEach([&](const SurfaceProgram& surface) {
+        const SurfaceUniforms& u = surface.uniforms;
+        surface.program.Use();
+        if (&surface != &programs_.shadowCaster) SetMatrix(u.viewProjection, viewProjection);
+        SetMatrix(u.view, view);
+        SetMatrix(u.projection, projection);
+        glUniform1f(u.aspect, float(height) / float(width));
+        SetVector(u.cameraPosition, camera.transform().position());
+        SetVector(u.cameraUp, camera.transform().up());
+        SetVector(u.lightDirection, towardsLight);
+        SetVector(u.lightColor, lightColor);
+        SetVector(u.ambientSky, ambientSky);
+        SetVector(u.ambientGround, ambientGround);
+        SetMatrix(u.shadowMatrix, lighting.shadow.textureMatrix);
+        glUniform1f(u.shadowDepthRange, lighting.shadow.depthRange);
+        glUniform1f(u.shadowSoftness, softness);
+        glUniform1f(u.shadowSearchRadius, searchRadius);
+        glUniform1f(u.shadowMinRadius, minRadius);
+        glUniform1f(u.shadowNormalOffset, 1.5f * mapTexel);
+    });
+    shadowMap_.BindForReading(kShadowMapUnit, kShadowDepthUnit);
+}
+
+void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& lighting) {
+    drawItems_.clear();
+    const glm::vec3 eye = camera.transform().position();
+    for (size_t i = 0; i < prepared_.size(); ++i) {
+        const PreparedRenderer& p = prepared_[i];
+        if (p.renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        const float distance = glm::distance(eye, p.worldBounds.center());
+        for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
+            const Material* material = MaterialOf(*p.renderer, s);
+            if (material == nullptr) continue;
+            drawItems_.push_back({i, s, material, RenderQueueOf(*material), distance, drawItems_.size()});
+        }
+    }
+    SortDrawItems(drawItems_);
+    for (const DrawItem& item : drawItems_) DrawSurface(item, lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawSurface(const DrawItem& item, const FrameLighting& lighting) {
+    const PreparedRenderer& p = prepared_[item.object];
+    const Material& material = *item.material;
+    const bool mirrored = Mirrored(*p.renderer);
+    const float shadowStrength = lighting.shadows && p.renderer->receiveShadows
+                                     ? std::clamp(lighting.light->shadowStrength, 0.0f, 1.0f)
+                                     : 0.0f;
+
+    const auto use = [&](const SurfaceProgram& surface) {
+        surface.program.Use();
+        glUniform1f(surface.uniforms.shadowStrength, shadowStrength);
+        p.Bind(surface.uniforms);
+    };
+    switch (FamilyOf(material)) {
+        case ShaderFamily::MToon: {
+            const MToonParameters parameters = MToonParameters::From(material);
+            use(programs_.mtoon);
+            BindMToon(programs_.mtoon.uniforms, parameters, material, resources_);
+            ApplyBlendAndCull(parameters.blendMode, parameters.cullMode, mirrored);
+            DrawSubMesh(*p.gpu, item.subMesh);
+            if (!parameters.DrawsOutline()) return;
+            use(programs_.mtoonOutline);
+            BindMToon(programs_.mtoonOutline.uniforms, parameters, material, resources_);
+            BindMToonOutline(programs_.mtoonOutline.uniforms, parameters);
+            ApplyBlendAndCull(parameters.blendMode, parameters.OutlineCullMode(), mirrored);
+            DrawSubMesh(*p.gpu, item.subMesh);
+            return;
+        }
+        case ShaderFamily::Standard:
+        case ShaderFamily::Unlit: {
+            const StandardParameters parameters = StandardParameters::From(material);
+            const SurfaceProgram& surface =
+                FamilyOf(material) == ShaderFamily::Unlit ? programs_.unlit : programs_.standard;
+            use(surface);
+            BindStandard(surface.uniforms, parameters, material, resources_);
+            ApplyBlendAndCull(parameters.blendMode, parameters.cullMode, mirrored);
+            DrawSubMesh(*p.gpu, item.subMesh);
+            return;
+        }
+        case ShaderFamily::ShadowFloor: {
+            use(programs_.shadowFloor);
+            BindShadowFloor(programs_.shadowFloor.uniforms, ShadowFloorParameters::From(material));
+            ApplyBlendAndCull(BlendMode::Transparent, CullMode::Off, mirrored);
+            DrawSubMesh(*p.gpu, item.subMesh);
+            return;
+        }
+    }
+}
+
+RenderStatus SceneRenderer::ReadPixels(const PixelRect& source, Texture& image, int destX, int destY) const {
+    const bool sourceInside = source.x >= 0 && source.y >= 0 && source.width > 0 && source.height > 0 &&
+                              source.x + source.width <= output_.width() &&
+                              source.y + source.height <= output_.height();
+    const bool destinationInside = image.IsValid() && destX >= 0 && destY >= 0 &&
+                                   destX + source.width <= image.width &&
+                                   destY + source.height <= image.height;
+    if (!sourceInside || !destinationInside) {
+        return RenderError{RenderErrorCode::BadSize,
+                           "the rectangle to read lies outside the last frame or does not fit the image"};
+    }
+    std::vector<std::uint8_t> rows(size_t(source.width) * size_t(source.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output_.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL counts rows from the bottom; pictures count them from the top.
+    glReadPixels(source.x, output_.height() - source.y - source.height, source.width, source.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const size_t rowBytes = size_t(source.width) * 4;
+    for (int row = 0; row < source.height; ++row) {
+        const std::uint8_t* from = &rows[size_t(source.height - 1 - row) * rowBytes];
+        std::uint8_t* to = &image.rgba[(size_t(destY + row) * size_t(image.width) + size_t(destX)) * 4];
+        std::memcpy(to, from, rowBytes);
+    }
+    return Done{};
+}
+
+RenderResult<Texture> SceneRenderer::ReadFrame() const {
+    Texture image;
+    image.name = "frame";
+    image.width = output_.width();
+    image.height = output_.height();
+    image.mipmaps = false;
+    image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+    if (auto status = ReadPixels({0, 0, image.width, image.height}, image, 0, 0); !status)
+        return status.error();
+    return image;
+}
+
+}  // namespace kelvaro::render

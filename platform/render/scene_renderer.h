@@ -1,0 +1,90 @@
+// Draws a scene as a camera sees it into an offscreen picture of a chosen size, and reads pictures back.
+//
+// A frame: every active, enabled Renderer is prepared (deformed on the GPU or the CPU); the first active
+// Light casts shadows from the renderers whose shadow-casting mode is On or ShadowsOnly into its shadow map;
+// the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to the
+// camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the camera's
+// enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha.
+//
+// It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, and draws nothing on
+// screen itself (showing the picture in a window is the window host's part). It does not draw the interface.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/deform_stage.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/gpu_resources.h"
+#include "platform/render/light.h"
+#include "platform/render/post_effect_stack.h"
+#include "platform/render/post_process.h"
+#include "platform/render/render_result.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_target.h"
+#include "platform/render/scene_target.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/surface_programs.h"
+#include "platform/render/texture.h"
+
+namespace kelvaro::render {
+
+// A rectangle of pixels, from the top-left corner of the picture.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class SceneRenderer {
+public:
+    static RenderResult<std::unique_ptr<SceneRenderer>> Create(const RendererSettings& settings = {});
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    RendererSettings& settings() { return settings_; }
+    const GpuLimits& limits() const { return resources_.limits(); }
+
+    // Draws the frame; the picture stays until the next call.
+    RenderStatus Render(const Scene& scene, const Camera& camera, int width, int height);
+
+    // Copies `source` of the last picture into `image` (8-bit RGBA, rows top to bottom) at (destX, destY).
+    // The image keeps its size; the caller bumps its revision when it is shown again.
+    RenderStatus ReadPixels(const PixelRect& source, Texture& image, int destX, int destY) const;
+    // The whole last picture as a new image.
+    RenderResult<Texture> ReadFrame() const;
+
+private:
+    SceneRenderer(const RendererSettings& settings, const GpuLimits& limits);
+
+    struct FrameLighting {
+        const Light* light = nullptr;
+        bool shadows = false;  // the shadow map holds this frame's casters
+        ShadowProjection shadow;
+    };
+
+    void CollectRenderers(const Scene& scene);
+    static const Light* FindLight(const Scene& scene);
+    static const PostProcessProfile* FindProfile(const Camera& camera);
+    FrameLighting DrawShadowMap(const Light* light);
+    void SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width, int height) const;
+    void DrawSurfaces(const Camera& camera, const FrameLighting& lighting);
+    void DrawSurface(const DrawItem& item, const FrameLighting& lighting);
+
+    RendererSettings settings_;
+    GpuResources resources_;
+    SurfacePrograms programs_;
+    std::unique_ptr<PostEffectStack> postEffects_;
+    DeformStage deformStage_;
+    ShadowMap shadowMap_;
+    SceneTarget sceneTarget_;
+    RenderTarget output_;
+    std::vector<const Renderer*> renderers_;
+    std::vector<PreparedRenderer> prepared_;
+    std::vector<DrawItem> drawItems_;
+};
+
+}  // namespace kelvaro::render

@@ -1,0 +1,65 @@
+// The light, the ambient light and the shadow map, shared by the lit surface shaders.
+
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;      // linear, times intensity
+uniform vec3 uAmbientSky;      // linear ambient from above
+uniform vec3 uAmbientGround;   // linear ambient from below
+uniform vec3 uCameraPosition;
+
+uniform highp sampler2DShadow uShadowMap;  // compared, with filtering between texels
+uniform highp sampler2D uShadowDepth;      // the same map, read as plain depth
+uniform mat4 uShadowMatrix;         // world to shadow-map texture space
+uniform float uShadowStrength;      // 0 when this surface gets no shadows
+uniform float uShadowDepthRange;    // metres from the map's near to its far plane
+uniform float uShadowSoftness;      // soft-edge half-width per metre between caster and receiver, in map units
+uniform float uShadowSearchRadius;  // the widest soft edge, in map units
+uniform float uShadowMinRadius;     // the narrowest soft edge (where caster and receiver touch), in map units
+uniform float uShadowNormalOffset;  // world units: keeps a surface from shadowing itself
+
+// Points of a disc of radius 1, spread evenly (a golden-angle spiral), turned by `angle`.
+vec2 DiscTap(int index, int count, float angle) {
+    float radius = sqrt((float(index) + 0.5) / float(count));
+    float theta = float(index) * 2.3999632 + angle;
+    return radius * vec2(cos(theta), sin(theta));
+}
+
+// 1 where the light reaches the point, 0 where it is fully blocked; strength not applied.
+// The soft edge widens with the distance from the shadow's caster (a light of some size, as in a studio):
+// first the casters around the point are found and their mean depth taken, then the map is filtered over a
+// disc as wide as that distance makes the edge.
+float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
+    vec3 lifted = worldPosition + worldNormal * uShadowNormalOffset;
+    vec3 coord = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
+    if (coord.x <= 0.0 || coord.y <= 0.0 || coord.x >= 1.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
+    // A turn of the disc that changes per pixel turns the taps' banding into fine grain.
+    float angle = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+
+    float blockerDepth = 0.0;
+    float blockers = 0.0;
+    for (int i = 0; i < 16; ++i) {
+        float depth = texture(uShadowDepth, coord.xy + DiscTap(i, 16, angle) * uShadowSearchRadius).r;
+        if (depth < coord.z) {
+            blockerDepth += depth;
+            blockers += 1.0;
+        }
+    }
+    if (blockers == 0.0) return 1.0;
+    float gap = (coord.z - blockerDepth / blockers) * uShadowDepthRange;
+    float radius = clamp(gap * uShadowSoftness, uShadowMinRadius, uShadowSearchRadius);
+
+    float lit = 0.0;
+    for (int i = 0; i < 32; ++i) {
+        lit += texture(uShadowMap, vec3(coord.xy + DiscTap(i, 32, angle) * radius, coord.z));
+    }
+    return lit / 32.0;
+}
+
+// The shadow as the light's strength sets it: 1 lit, 1 - strength fully shadowed.
+float ShadowAttenuation(vec3 worldPosition, vec3 worldNormal) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    return mix(1.0, LightVisibility(worldPosition, worldNormal), uShadowStrength);
+}
+
+vec3 HemisphereAmbient(vec3 normal) {
+    return mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+}

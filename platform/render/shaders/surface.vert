@@ -1,0 +1,56 @@
+// Places a (deformed) mesh in the world and projects it; with MTOON_OUTLINE, inflates it for the outline.
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in uvec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+
+uniform mat4 uModel;  // identity for skinned meshes: their joint matrices are in world space
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPosition;
+out vec3 vWorldNormal;
+out vec2 vUv;
+out vec4 vColor;
+
+#ifdef MTOON_OUTLINE
+uniform int uOutlineWidthMode;  // 1 world coordinates, 2 screen coordinates
+uniform float uOutlineWidth;    // metres (world), or a fraction of the screen height (screen)
+uniform float uOutlineScaledMaxDistance;
+uniform float uAspect;          // height / width of the picture
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform sampler2D uOutlineWidthTexture;
+uniform vec4 uMainTexST;
+#endif
+
+void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+    Deform(position, normal, aJoints, aWeights);
+    vec3 world = (uModel * vec4(position, 1.0)).xyz;
+    vec3 worldNormal = normalize(uNormalMatrix * normal);
+#ifdef MTOON_OUTLINE
+    float width = uOutlineWidth * textureLod(uOutlineWidthTexture, TransformUv(aUv, uMainTexST), 0.0).r;
+    if (uOutlineWidthMode == 1) world += worldNormal * width;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    if (uOutlineWidthMode == 2) {
+        vec3 viewNormal = mat3(uView) * worldNormal;
+        vec2 clipNormal = (uProjection * vec4(viewNormal, 0.0)).xy;
+        if (dot(clipNormal, clipNormal) > 0.0) {
+            vec2 offset = normalize(clipNormal) * min(gl_Position.w, uOutlineScaledMaxDistance);
+            offset.x *= uAspect;
+            gl_Position.xy += width * offset;
+        }
+    }
+#else
+    gl_Position = uViewProjection * vec4(world, 1.0);
+#endif
+    vWorldPosition = world;
+    vWorldNormal = worldNormal;
+    vUv = aUv;
+    vColor = aColor;
+}

@@ -1,0 +1,114 @@
+#include "platform/render/surface_programs.h"
+
+#include "platform/render/shader_sources.h"
+
+namespace kelvaro::render {
+namespace {
+
+RenderResult<SurfaceProgram> BuildSurface(const char* name, GlslDialect dialect, const char* fragment,
+                                          std::vector<std::string> defines) {
+    ShaderSources sources;
+    sources.vertex = {shaders::kCommonGlsl, shaders::kDeformGlsl, shaders::kSurfaceVert};
+    sources.fragment = {shaders::kCommonGlsl, shaders::kLightingGlsl, fragment};
+    sources.defines = std::move(defines);
+    auto program = ShaderProgram::Build(name, dialect, sources);
+    if (!program) return program.error();
+    const ShaderProgram& p = program.value();
+    p.SetSamplerUnit("uMorphTargets", kMorphTargetsUnit);
+    p.SetSamplerUnit("uJointMatrices", kJointMatricesUnit);
+    p.SetSamplerUnit("uShadowMap", kShadowMapUnit);
+    p.SetSamplerUnit("uShadowDepth", kShadowDepthUnit);
+    p.SetSamplerUnit("uMainTex", kMainTexUnit);
+    p.SetSamplerUnit("uShadeTexture", kShadeTextureUnit);
+    p.SetSamplerUnit("uShadingGradeTexture", kShadingGradeTextureUnit);
+    p.SetSamplerUnit("uReceiveShadowTexture", kReceiveShadowTextureUnit);
+    p.SetSamplerUnit("uRimTexture", kRimTextureUnit);
+    p.SetSamplerUnit("uSphereAdd", kSphereAddUnit);
+    p.SetSamplerUnit("uEmissionMap", kEmissionMapUnit);
+    p.SetSamplerUnit("uOutlineWidthTexture", kOutlineWidthTextureUnit);
+    SurfaceProgram surface;
+    surface.uniforms = SurfaceUniforms::Find(p);
+    surface.program = std::move(program.value());
+    return surface;
+}
+
+}  // namespace
+
+SurfaceUniforms SurfaceUniforms::Find(const ShaderProgram& p) {
+    SurfaceUniforms u{};
+    u.model = p.Uniform("uModel");
+    u.normalMatrix = p.Uniform("uNormalMatrix");
+    u.viewProjection = p.Uniform("uViewProjection");
+    u.view = p.Uniform("uView");
+    u.projection = p.Uniform("uProjection");
+    u.aspect = p.Uniform("uAspect");
+    u.morphVertexCount = p.Uniform("uMorphVertexCount");
+    u.activeMorphCount = p.Uniform("uActiveMorphCount");
+    u.morphIndex = p.Uniform("uMorphIndex");
+    u.morphWeight = p.Uniform("uMorphWeight");
+    u.skinned = p.Uniform("uSkinned");
+    u.lightDirection = p.Uniform("uLightDirection");
+    u.lightColor = p.Uniform("uLightColor");
+    u.ambientSky = p.Uniform("uAmbientSky");
+    u.ambientGround = p.Uniform("uAmbientGround");
+    u.cameraPosition = p.Uniform("uCameraPosition");
+    u.cameraUp = p.Uniform("uCameraUp");
+    u.shadowMatrix = p.Uniform("uShadowMatrix");
+    u.shadowStrength = p.Uniform("uShadowStrength");
+    u.shadowDepthRange = p.Uniform("uShadowDepthRange");
+    u.shadowSoftness = p.Uniform("uShadowSoftness");
+    u.shadowSearchRadius = p.Uniform("uShadowSearchRadius");
+    u.shadowMinRadius = p.Uniform("uShadowMinRadius");
+    u.shadowNormalOffset = p.Uniform("uShadowNormalOffset");
+    u.color = p.Uniform("uColor");
+    u.shadeColor = p.Uniform("uShadeColor");
+    u.mainTexST = p.Uniform("uMainTexST");
+    u.blendMode = p.Uniform("uBlendMode");
+    u.cutoff = p.Uniform("uCutoff");
+    u.shadeShift = p.Uniform("uShadeShift");
+    u.shadeToony = p.Uniform("uShadeToony");
+    u.shadingGradeRate = p.Uniform("uShadingGradeRate");
+    u.receiveShadowRate = p.Uniform("uReceiveShadowRate");
+    u.lightColorAttenuation = p.Uniform("uLightColorAttenuation");
+    u.indirectLightIntensity = p.Uniform("uIndirectLightIntensity");
+    u.rimColor = p.Uniform("uRimColor");
+    u.rimFresnelPower = p.Uniform("uRimFresnelPower");
+    u.rimLift = p.Uniform("uRimLift");
+    u.rimLightingMix = p.Uniform("uRimLightingMix");
+    u.emissionColor = p.Uniform("uEmissionColor");
+    u.metallic = p.Uniform("uMetallic");
+    u.glossiness = p.Uniform("uGlossiness");
+    u.outlineWidthMode = p.Uniform("uOutlineWidthMode");
+    u.outlineWidth = p.Uniform("uOutlineWidth");
+    u.outlineScaledMaxDistance = p.Uniform("uOutlineScaledMaxDistance");
+    u.outlineColor = p.Uniform("uOutlineColor");
+    u.outlineColorMode = p.Uniform("uOutlineColorMode");
+    u.outlineLightingMix = p.Uniform("uOutlineLightingMix");
+    return u;
+}
+
+RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect) {
+    SurfacePrograms programs;
+    struct Recipe {
+        SurfaceProgram* target;
+        const char* name;
+        const char* fragment;
+        std::vector<std::string> defines;
+    };
+    const Recipe recipes[] = {
+        {&programs.mtoon, "MToon", shaders::kMtoonFrag, {}},
+        {&programs.mtoonOutline, "MToon outline", shaders::kMtoonFrag, {"MTOON_OUTLINE"}},
+        {&programs.standard, "Standard", shaders::kStandardFrag, {}},
+        {&programs.unlit, "Unlit", shaders::kStandardFrag, {"UNLIT"}},
+        {&programs.shadowFloor, "shadow floor", shaders::kShadowFloorFrag, {}},
+        {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
+    };
+    for (const Recipe& recipe : recipes) {
+        auto built = BuildSurface(recipe.name, dialect, recipe.fragment, recipe.defines);
+        if (!built) return built.error();
+        *recipe.target = std::move(built.value());
+    }
+    return programs;
+}
+
+}  // namespace kelvaro::render

@@ -1,0 +1,71 @@
+// The sun light's shadows on the floor, shadow-casting modes, and the toon material's outline.
+#include <gtest/gtest.h>
+
+#include "platform/render/material_parameters.h"
+#include "platform/render/primitive_meshes.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace kelvaro::render::testing {
+namespace {
+
+constexpr glm::vec3 kBallCenter{0.0f, 0.8f, 0.0f};
+
+class LightingTest : public RenderTest {
+protected:
+    // Mean brightness of a small square of floor where the ball's shadow falls.
+    double ShadowBrightness(const Texture& picture) const {
+        const glm::vec2 p = ToPixel(ShadowOnFloor(kBallCenter), picture.width, picture.height);
+        return MeanColor(picture, {int(p.x) - 3, int(p.y) - 3, 6, 6}).Brightness();
+    }
+};
+
+TEST_F(LightingTest, ShadowStrengthSetsHowDarkTheFloorShadowIs) {
+    AddObject("Ball", MakeSphere(0.4f), MakeMToon({0.95f, 0.6f, 0.55f, 1.0f}), kBallCenter);
+    const double background = MeanColor(Render("background-probe"), {0, 0, 8, 8}).Brightness();
+
+    light->shadowStrength = 1.0f;
+    const double full = ShadowBrightness(Render("strength-1"));
+    light->shadowStrength = 0.5f;
+    const double half = ShadowBrightness(Render("strength-0.5"));
+    light->shadowStrength = 0.0f;
+    const double none = ShadowBrightness(Render("strength-0"));
+    light->shadowStrength = 1.0f;
+    light->shadows = false;
+    const double off = ShadowBrightness(Render("shadows-off"));
+
+    EXPECT_NEAR(none, background, 2.0);
+    EXPECT_NEAR(off, background, 2.0) << "a light with shadows off casts none";
+    EXPECT_LT(full, background * 0.6);
+    EXPECT_GT(half, full + 20.0);
+    EXPECT_LT(half, none - 20.0);
+}
+
+TEST_F(LightingTest, ShadowsOnlyRendererCastsButIsNotDrawn) {
+    auto& ball = AddObject("Ball", MakeSphere(0.4f), MakeMToon({0.9f, 0.2f, 0.2f, 1.0f}), kBallCenter);
+    ball.shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    const Texture picture = Render("shadows-only");
+    const glm::vec2 center = ToPixel(kBallCenter);
+    const Rgba atBall = PixelAt(picture, int(center.x), int(center.y));
+    EXPECT_NEAR(atBall.g, PixelAt(picture, 0, 0).g, 2.0) << "the red ball must not be drawn";
+    EXPECT_LT(ShadowBrightness(picture), MeanColor(picture, {0, 0, 8, 8}).Brightness() * 0.6);
+
+    ball.shadowCastingMode = ShadowCastingMode::Off;
+    const Texture noShadow = Render("shadows-off");
+    EXPECT_LT(PixelAt(noShadow, int(center.x), int(center.y)).g, atBall.g - 100.0)
+        << "drawn when not ShadowsOnly";
+    EXPECT_NEAR(ShadowBrightness(noShadow), MeanColor(noShadow, {0, 0, 8, 8}).Brightness(), 2.0);
+}
+
+TEST_F(LightingTest, FloorIsTransparentWhereNoShadowFalls) {
+    camera->clearColor = Color{0.2f, 0.4f, 0.6f, 0.0f};
+    AddObject("Ball", MakeSphere(0.4f), MakeMToon({0.95f, 0.6f, 0.55f, 1.0f}), kBallCenter);
+    const Texture picture = Render("transparent-floor");
+    const glm::vec2 openFloor = ToPixel({-1.2f, 0.0f, 1.0f});
+    EXPECT_EQ(PixelAt(picture, int(openFloor.x), int(openFloor.y)).a, 0.0);
+    const glm::vec2 shadow = ToPixel(ShadowOnFloor(kBallCenter));
+    EXPECT_GT(PixelAt(picture, int(shadow.x), int(shadow.y)).a, 100.0)
+        << "the shadow itself is opaque enough";
+}
+
+}  // namespace
+}  // namespace kelvaro::render::testing
