@@ -1,0 +1,33 @@
+// Loads the avatars of a picture and stands them on the stage: each file through the avatar loader (VRM
+// 0.x, or plain glTF), optionally posed from a clip, turned to face the camera side (+Z; VRM 0.x avatars
+// are authored facing -Z) and placed side by side, centred on the origin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene.h"
+#include "platform/humanoid/human_pose.h"
+#include "platform/render/bounds.h"
+#include "platform/vrm/loaded_avatar.h"
+
+namespace kelvaro::render_app {
+
+struct StagedAvatar {
+    vrm::LoadedAvatar avatar;
+    bool vrm0 = false;
+};
+
+// An error message naming the file on failure.
+std::string LoadAvatar(Scene& scene, const std::string& path, StagedAvatar& staged);
+
+// The first frame of a clip file, in `pose`; an error message on failure.
+std::string ReadPose(const std::string& clipPath, HumanPose& pose);
+
+// Gives the avatar the pose; false when it has no humanoid skeleton to pose.
+bool ApplyPose(const StagedAvatar& staged, const HumanPose& pose);
+
+// Turns and places the avatars in a row; the box around all of them.
+render::Bounds StandInRow(const std::vector<StagedAvatar>& avatars);
+
+}  // namespace kelvaro::render_app

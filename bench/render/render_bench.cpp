@@ -1,0 +1,166 @@
+// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars (with and without
+// 4x multisampling), and PNG encoding of such a frame with our settings against libpng's defaults, in the
+// same run. Prints the ratios at the end.
+//
+// The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/kelvaro-render/avatar_staging.h"
+#include "apps/kelvaro-render/studio.h"
+#include "platform/engine/log.h"
+#include "platform/host/headless_gl_context.h"
+#include "platform/render/png_writer.h"
+#include "platform/render/scene_renderer.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+std::string AvatarFile() {
+    if (const char* chosen = std::getenv("KELVARO_RENDER_BENCH_AVATAR")) return chosen;
+    return (std::filesystem::path(KELVARO_SHARED_DIR) / "models" / "Godette_vrm_v4.vrm").string();
+}
+
+kelvaro::render::SceneRenderer* renderer = nullptr;
+
+// The studio with `count` avatars standing in a row, framed as kelvaro-render frames it.
+struct Stage {
+    kelvaro::Scene scene;
+    kelvaro::render::Camera* camera = nullptr;
+    std::string error;
+
+    explicit Stage(int count) {
+        camera = &kelvaro::render_app::BuildStudio(scene, {0.894f, 0.906f, 0.925f, 1.0f});
+        std::vector<kelvaro::render_app::StagedAvatar> avatars(static_cast<size_t>(count));
+        for (auto& avatar : avatars) {
+            error = kelvaro::render_app::LoadAvatar(scene, AvatarFile(), avatar);
+            if (!error.empty()) return;
+        }
+        kelvaro::render_app::FrameBounds(*camera, kelvaro::render_app::StandInRow(avatars),
+                                         float(kWidth) / kHeight);
+    }
+};
+
+void Frame(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)));
+    if (!stage.error.empty()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    renderer->settings().msaaSamples = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).ok()) {
+            state.SkipWithError("the frame failed");
+            return;
+        }
+        glFinish();  // the frame is done when the GPU is done
+    }
+}
+
+const kelvaro::render::Texture& RenderedPicture() {
+    static const kelvaro::render::Texture picture = [] {
+        Stage stage(1);
+        renderer->settings().msaaSamples = 4;
+        kelvaro::render::Texture image;
+        if (stage.error.empty() && renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).ok()) {
+            if (auto frame = renderer->ReadFrame()) image = std::move(frame.value());
+        }
+        return image;
+    }();
+    return picture;
+}
+
+void EncodePng(benchmark::State& state, const kelvaro::render::PngSettings& settings) {
+    const kelvaro::render::Texture& picture = RenderedPicture();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto png = kelvaro::render::EncodePng(picture, settings);
+        if (!png) {
+            state.SkipWithError(png.error().message.c_str());
+            return;
+        }
+        bytes = png.value().size();
+        benchmark::DoNotOptimize(png.value().data());
+    }
+    state.counters["file_kB"] = double(bytes) / 1024.0;
+}
+
+void EncodePngOurs(benchmark::State& state) {
+    EncodePng(state, {});
+}
+void EncodePngLibpngDefaults(benchmark::State& state) {
+    EncodePng(state, kelvaro::render::PngSettings::LibpngDefaults());
+}
+
+BENCHMARK(Frame)
+    ->ArgNames({"avatars", "msaa"})
+    ->Args({1, 4})
+    ->Args({5, 4})
+    ->Args({1, 1})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(EncodePngLibpngDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EncodePngOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console report, keeping each benchmark's real time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+void PrintRatio(const RatioReporter& reporter, const std::string& what, const std::string& baseline) {
+    const auto a = reporter.times.find(what);
+    const auto b = reporter.times.find(baseline);
+    if (a == reporter.times.end() || b == reporter.times.end()) return;
+    std::printf("%s / %s: %.2f\n", what.c_str(), baseline.c_str(), a->second / b->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kelvaro::SetLogLevel(kelvaro::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    auto context = kelvaro::host::HeadlessGlContext::Create();
+    if (!context) {
+        std::fprintf(stderr, "%s\n", context.error().message.c_str());
+        return 1;
+    }
+    auto created = kelvaro::render::SceneRenderer::Create();
+    if (!created) {
+        std::fprintf(stderr, "%s\n", created.error().message.c_str());
+        return 1;
+    }
+    renderer = created.value().get();
+    std::printf("GL: %s; avatar: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                AvatarFile().c_str());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter, "Frame/avatars:5/msaa:4/min_time:2.000/real_time",
+               "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
+    PrintRatio(reporter, "Frame/avatars:1/msaa:4/min_time:2.000/real_time",
+               "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
+    PrintRatio(reporter, "Frame/avatars:5/msaa:4/min_time:2.000/real_time",
+               "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
+    PrintRatio(reporter, "EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "platform/vrm/avatar_importer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <filesystem>
+#include <thread>
+
+#include "platform/engine/log.h"
+#include "platform/vrm/look_at_setup.h"
+#include "platform/vrm/material_builder.h"
+#include "platform/vrm/node_tree_builder.h"
+#include "platform/vrm/spring_bone_rig.h"
+#include "platform/vrm/texture_builder.h"
+#include "platform/vrm/vrm_blend_shape_proxy.h"
+#include "platform/vrm/vrm_humanoid.h"
+#include "platform/vrm/vrm_meta.h"
+#include "platform/vrm/vrm_spring_bone.h"
+
+namespace kelvaro::vrm {
+namespace {
+
+std::string RootName(const ParsedModel& model) {
+    if (model.sourcePath.empty()) return "Model";
+    return std::filesystem::path(model.sourcePath).stem().string();
+}
+
+// The images some texture uses; the others are never decoded.
+std::vector<bool> UsedImages(const tinygltf::Model& gltf) {
+    std::vector<bool> used(gltf.images.size(), false);
+    for (const tinygltf::Texture& texture : gltf.textures) {
+        if (texture.source >= 0 && static_cast<size_t>(texture.source) < used.size()) {
+            used[static_cast<size_t>(texture.source)] = true;
+        }
+    }
+    return used;
+}
+
+}  // namespace
+
+AvatarImporter::AvatarImporter(Scene& scene, ParsedModelPtr model, std::optional<Vrm0Data> vrm)
+    : scene_(scene),
+      model_(std::move(model)),
+      vrm_(std::move(vrm)),
+      vertexBudget_(model_->limits.maxVertices) {}
+
+AvatarImporter::~AvatarImporter() {
+    // Workers write into this importer until their batch is done.
+    if (decoding_) decoding_->Wait();
+    const bool handedOver = result_.has_value() && result_->ok();
+    if (!handedOver && parts_.root) scene_.Destroy(*parts_.root);
+}
+
+LoadResult<LoadedAvatar> AvatarImporter::LoadNow() {
+    immediate_ = true;
+    while (!Step()) {
+    }
+    return TakeResult();
+}
+
+LoadResult<LoadedAvatar> AvatarImporter::TakeResult() {
+    assert(result_.has_value() && "TakeResult before the import has finished");
+    return *result_;
+}
+
+bool AvatarImporter::Step() {
+    std::optional<LoadError> failure;
+    switch (stage_) {
+        case Stage::StartDecoding:
+            StartDecoding();
+            stage_ = Stage::WaitForImages;
+            break;
+        case Stage::WaitForImages:
+            if (decoding_) {
+                if (!immediate_ && !decoding_->Done()) return false;
+                decoding_->Wait();
+                decoding_.reset();
+            }
+            failure = TakeDecodedImages();
+            stage_ = Stage::Textures;
+            break;
+        case Stage::Textures:
+            parts_.textures = BuildTextures(model_->gltf, images_);
+            images_.clear();
+            stage_ = Stage::Materials;
+            break;
+        case Stage::Materials:
+            parts_.materials =
+                BuildMaterials(model_->gltf, vrm_ ? &vrm_->materialProperties : nullptr, parts_.textures);
+            defaultMaterial_ = MakeDefaultMaterial();
+            meshUses_ = ListMeshUses(model_->gltf);
+            stage_ = Stage::Meshes;
+            break;
+        case Stage::Meshes:
+            if (nextMesh_ < meshUses_.size()) {
+                failure = BuildNextMesh();
+            } else {
+                stage_ = Stage::Nodes;
+            }
+            break;
+        case Stage::Nodes:
+            failure = BuildNodes();
+            stage_ = Stage::Renderers;
+            break;
+        case Stage::Renderers:
+            failure = AttachRenderers(parts_, model_->gltf, meshes_, defaultMaterial_);
+            meshes_.clear();
+            stage_ = vrm_ ? Stage::Meta : Stage::Activate;
+            break;
+        case Stage::Meta:
+        case Stage::Humanoid:
+        case Stage::BlendShapes:
+        case Stage::LookAt:
+        case Stage::SpringBones:
+            RunVrmStage(stage_);
+            stage_ = static_cast<Stage>(static_cast<int>(stage_) + 1);
+            break;
+        case Stage::Activate:
+            Succeed();
+            break;
+        case Stage::Done:
+            break;
+    }
+    if (failure) Fail(*failure);
+    return finished();
+}
+
+void AvatarImporter::StartDecoding() {
+    const tinygltf::Model& gltf = model_->gltf;
+    const std::vector<bool> used = UsedImages(gltf);
+    decoded_.assign(gltf.images.size(), std::nullopt);
+    const size_t wanted = static_cast<size_t>(std::count(used.begin(), used.end(), true));
+    // Loading at once, the calling thread decodes too, so one worker fewer is enough; spread over
+    // frames, it must not (a pool without workers would decode on the caller).
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = immediate_ ? std::min<size_t>(hardware - 1, wanted > 0 ? wanted - 1 : 0)
+                                      : std::min<size_t>(hardware, wanted);
+    pool_ = std::make_unique<WorkerPool>(static_cast<unsigned>(workers));
+    auto decode = [this, used](size_t i) {
+        if (used[i]) {
+            decoded_[i] = DecodeImage(EncodedImageBytes(*model_, i), model_->limits.maxImageDimension);
+        }
+    };
+    if (immediate_) {
+        pool_->ParallelFor(gltf.images.size(), decode);
+    } else {
+        decoding_ = pool_->Start(gltf.images.size(), decode);
+    }
+}
+
+std::optional<LoadError> AvatarImporter::TakeDecodedImages() {
+    images_.assign(decoded_.size(), std::nullopt);
+    for (size_t i = 0; i < decoded_.size(); ++i) {
+        if (!decoded_[i]) continue;
+        LoadResult<DecodedImage>& result = *decoded_[i];
+        if (result.ok()) {
+            images_[i] = std::move(result).value();
+            continue;
+        }
+        const std::string name = model_->gltf.images[i].name;
+        if (result.error().code == LoadErrorCode::OverLimit) {
+            return LoadError{LoadErrorCode::OverLimit,
+                             "image " + std::to_string(i) + " (" + name + "): " + result.error().message};
+        }
+        LogWarning("image " + std::to_string(i) + " (" + name + ") is left out: " + result.error().message);
+    }
+    decoded_.clear();
+    pool_.reset();
+    return std::nullopt;
+}
+
+std::optional<LoadError> AvatarImporter::BuildNextMesh() {
+    const MeshUse use = meshUses_[nextMesh_++];
+    LoadResult<BuiltMesh> built = BuildMesh(model_->gltf, use.first, use.second, vertexBudget_);
+    if (!built) return built.error();
+    meshes_[use] = std::move(built).value();
+    return std::nullopt;
+}
+
+std::optional<LoadError> AvatarImporter::BuildNodes() {
+    GameObject& root = scene_.CreateObject(RootName(*model_));
+    // Hidden while it is built: nothing on it wakes before the import has finished.
+    root.SetActive(false);
+    parts_.root = root;
+    LoadResult<std::vector<Ref<GameObject>>> nodes =
+        BuildNodeTree(scene_, root, model_->gltf, model_->limits);
+    if (!nodes) return nodes.error();
+    parts_.nodes = std::move(nodes).value();
+    return std::nullopt;
+}
+
+void AvatarImporter::RunVrmStage(Stage stage) {
+    switch (stage) {
+        case Stage::Meta:
+            AttachMeta(parts_, vrm_->meta);
+            break;
+        case Stage::Humanoid:
+            humanBones_ = ReadHumanBones(parts_, vrm_->humanoid);
+            AttachAnimator(parts_, humanBones_);
+            break;
+        case Stage::BlendShapes:
+            blendShapes_ = AttachBlendShapeProxy(parts_, model_->gltf, vrm_->blendShapeMaster);
+            break;
+        case Stage::LookAt:
+            AttachLookAt(parts_, vrm_->firstPerson, humanBones_, blendShapes_.Get());
+            break;
+        case Stage::SpringBones: {
+            SpringBoneRig rig = BuildSpringBoneRig(parts_, vrm_->secondaryAnimation);
+            if (!rig.empty()) parts_.root->AddComponent<VrmSpringBone>(std::move(rig));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void AvatarImporter::Fail(LoadError error) {
+    if (parts_.root) scene_.Destroy(*parts_.root);
+    parts_ = AvatarParts{};
+    result_ = std::move(error);
+    stage_ = Stage::Done;
+}
+
+void AvatarImporter::Succeed() {
+    parts_.root->SetActive(true);
+    std::vector<Ref<render::Renderer>> renderers;
+    for (const Ref<render::Renderer>& renderer : parts_.nodeRenderers) {
+        if (renderer) renderers.push_back(renderer);
+    }
+    result_ = LoadedAvatar(parts_.root, std::move(renderers));
+    stage_ = Stage::Done;
+}
+
+}  // namespace kelvaro::vrm

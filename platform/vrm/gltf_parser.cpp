@@ -1,0 +1,277 @@
+#include "platform/vrm/gltf_parser.h"
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "platform/engine/log.h"
+#include "platform/vrm/ascii_case.h"
+#include "platform/vrm/read_file.h"
+#include "platform/vrm/sibling_files.h"
+#include "platform/vrm/sibling_path.h"
+#include "platform/vrm/zip_archive.h"
+
+namespace kelvaro::vrm {
+namespace {
+
+// What the tinygltf callbacks share: where sibling files come from, the limits, and the first refusal
+// they met (tinygltf itself would only report "file not found").
+struct ParseContext {
+    const SiblingFiles& files;
+    const LoadLimits& limits;
+    std::vector<std::vector<std::uint8_t>>& uriImageBytes;
+    std::optional<LoadError> failure;
+
+    void Fail(LoadError error) {
+        if (!failure) failure = std::move(error);
+    }
+};
+
+ParseContext& ContextOf(void* user) {
+    return *static_cast<ParseContext*>(user);
+}
+
+// The checked relative path, or nothing (the refusal noted) for a URI that leaves the model's folder.
+std::optional<std::string> CheckedPath(const std::string& path, ParseContext& context) {
+    LoadResult<std::string> checked = SiblingPathFromUri(path);
+    if (checked) return std::move(checked).value();
+    context.Fail(checked.error());
+    return std::nullopt;
+}
+
+bool SiblingExists(const std::string& path, void* user) {
+    ParseContext& context = ContextOf(user);
+    const std::optional<std::string> checked = CheckedPath(path, context);
+    return checked && context.files.Exists(*checked);
+}
+
+// tinygltf's own expansion runs shell-style word expansion; paths stay exactly as the file gives them.
+std::string KeepPath(const std::string& path, void*) {
+    return path;
+}
+
+bool ReadSibling(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* user) {
+    ParseContext& context = ContextOf(user);
+    const std::optional<std::string> checked = CheckedPath(path, context);
+    if (!checked) return false;
+    LoadResult<std::vector<std::uint8_t>> bytes = context.files.Read(*checked, context.limits.maxBufferBytes);
+    if (!bytes) {
+        if (err != nullptr) *err += bytes.error().message;
+        if (bytes.error().code != LoadErrorCode::FileMissing) context.Fail(bytes.error());
+        return false;
+    }
+    *out = std::move(bytes).value();
+    return true;
+}
+
+bool RefuseWrite(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (err != nullptr) *err += "the loader does not write files";
+    return false;
+}
+
+// Keeps the encoded bytes; decoding happens later, in parallel. Images in a buffer view stay in their buffer.
+bool KeepEncodedImage(tinygltf::Image* image, const int imageIndex, std::string*, std::string*, int, int,
+                      const unsigned char* bytes, int size, void* user) {
+    ParseContext& context = ContextOf(user);
+    const size_t index = static_cast<size_t>(imageIndex);
+    if (imageIndex < 0 || index >= context.limits.maxTextures) {
+        context.Fail({LoadErrorCode::OverLimit,
+                      "more than the limit of " + std::to_string(context.limits.maxTextures) + " images"});
+        return false;
+    }
+    if (image->bufferView >= 0 || bytes == nullptr || size <= 0) return true;
+    if (context.uriImageBytes.size() <= index) context.uriImageBytes.resize(index + 1);
+    context.uriImageBytes[index].assign(bytes, bytes + size);
+    return true;
+}
+
+std::optional<LoadError> CheckCount(std::string_view what, size_t count, size_t limit) {
+    if (count <= limit) return std::nullopt;
+    return LoadError{LoadErrorCode::OverLimit, "the file has " + std::to_string(count) + " " +
+                                                   std::string(what) + ", above the limit of " +
+                                                   std::to_string(limit)};
+}
+
+std::optional<LoadError> CheckLimits(const tinygltf::Model& gltf, const LoadLimits& limits) {
+    if (auto e = CheckCount("nodes", gltf.nodes.size(), limits.maxNodes)) return e;
+    if (auto e = CheckCount("meshes", gltf.meshes.size(), limits.maxMeshes)) return e;
+    if (auto e = CheckCount("textures", gltf.textures.size(), limits.maxTextures)) return e;
+    if (auto e = CheckCount("images", gltf.images.size(), limits.maxTextures)) return e;
+    for (size_t i = 0; i < gltf.buffers.size(); ++i) {
+        if (gltf.buffers[i].data.size() > limits.maxBufferBytes) {
+            return LoadError{LoadErrorCode::OverLimit, "buffer " + std::to_string(i) + " holds " +
+                                                           std::to_string(gltf.buffers[i].data.size()) +
+                                                           " bytes, above the limit of " +
+                                                           std::to_string(limits.maxBufferBytes)};
+        }
+    }
+    return std::nullopt;
+}
+
+// Every later read goes through a buffer view, so each one must lie inside its buffer.
+std::optional<LoadError> CheckBufferViews(const tinygltf::Model& gltf) {
+    for (size_t i = 0; i < gltf.bufferViews.size(); ++i) {
+        const tinygltf::BufferView& view = gltf.bufferViews[i];
+        const bool bufferExists = view.buffer >= 0 && static_cast<size_t>(view.buffer) < gltf.buffers.size();
+        const size_t bufferSize =
+            bufferExists ? gltf.buffers[static_cast<size_t>(view.buffer)].data.size() : 0;
+        if (!bufferExists || view.byteOffset > bufferSize || view.byteLength > bufferSize - view.byteOffset) {
+            return LoadError{LoadErrorCode::ParseError,
+                             "buffer view " + std::to_string(i) + " lies outside its buffer"};
+        }
+    }
+    return std::nullopt;
+}
+
+// tinygltf reports some recoverable problems as errors, so both texts become warnings.
+void LogWarnings(const std::string& source, const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) LogWarning(source + ": " + line);
+    }
+}
+
+std::string FirstLine(const std::string& text) {
+    const size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
+// Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
+LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes, bool binary,
+                                         const SiblingFiles& files, ModelFileKind kind,
+                                         std::string sourcePath, const LoadLimits& limits) {
+    if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
+        return LoadError{LoadErrorCode::OverLimit, "a glTF document must be smaller than 4 GiB"};
+    }
+    auto parsed = std::make_shared<ParsedModel>();
+    parsed->sourcePath = std::move(sourcePath);
+    parsed->kind = kind;
+    parsed->limits = limits;
+    ParseContext context{files, limits, parsed->uriImageBytes, std::nullopt};
+
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({&SiblingExists, &KeepPath, &ReadSibling, &RefuseWrite, &context});
+    loader.SetImageLoader(&KeepEncodedImage, &context);
+    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+
+    std::string error;
+    std::string warning;
+    bool loaded = false;
+    try {
+        const auto size = static_cast<unsigned int>(bytes.size());
+        loaded = binary ? loader.LoadBinaryFromMemory(&parsed->gltf, &error, &warning, bytes.data(), size, "")
+                        : loader.LoadASCIIFromString(&parsed->gltf, &error, &warning,
+                                                     reinterpret_cast<const char*>(bytes.data()), size, "");
+    } catch (const std::exception& e) {
+        error = e.what();
+        loaded = false;
+    }
+    if (context.failure) return *context.failure;
+    if (!loaded) {
+        const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
+        return LoadError{
+            LoadErrorCode::ParseError,
+            "not a valid " + form + ": " + (error.empty() ? "unknown reason" : FirstLine(error))};
+    }
+    if (auto e = CheckLimits(parsed->gltf, limits)) return *e;
+    if (auto e = CheckBufferViews(parsed->gltf)) return *e;
+    parsed->uriImageBytes.resize(parsed->gltf.images.size());
+
+    const std::string shown = parsed->sourcePath.empty() ? "model" : parsed->sourcePath;
+    LogWarnings(shown, error);
+    LogWarnings(shown, warning);
+    return ParsedModelPtr(std::move(parsed));
+}
+
+bool IsMetadataEntry(const std::string& name) {
+    // Archivers on macOS add "__MACOSX/" copies and "._" resource forks beside every file.
+    const size_t slash = name.find_last_of('/');
+    const std::string fileName = slash == std::string::npos ? name : name.substr(slash + 1);
+    return name.rfind("__MACOSX/", 0) == 0 || fileName.rfind("._", 0) == 0;
+}
+
+LoadResult<ParsedModelPtr> ParseZip(std::vector<std::uint8_t> bytes, std::string sourcePath,
+                                    const LoadLimits& limits) {
+    LoadResult<std::unique_ptr<ZipArchive>> opened = ZipArchive::Open(std::move(bytes), limits);
+    if (!opened) return opened.error();
+    std::shared_ptr<const ZipArchive> archive = std::move(opened).value();
+
+    std::vector<std::string> documents;
+    for (const std::string& name : archive->EntryNames()) {
+        if (IsMetadataEntry(name)) continue;
+        const std::string lower = AsciiLower(name);
+        if (lower.ends_with(".gltf") || lower.ends_with(".glb")) documents.push_back(name);
+    }
+    if (documents.size() != 1) {
+        return LoadError{LoadErrorCode::ParseError,
+                         "a zip archive must hold exactly one .gltf or .glb file; this one holds " +
+                             std::to_string(documents.size())};
+    }
+    const std::string& document = documents.front();
+    LoadResult<std::vector<std::uint8_t>> documentBytes = archive->Read(document, limits.maxFileBytes);
+    if (!documentBytes) return documentBytes.error();
+
+    const size_t slash = document.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : document.substr(0, slash);
+    const ZipFolderFiles files(archive, folder);
+    const bool binary = AsciiLower(document).ends_with(".glb");
+    return ParseDocument(documentBytes.value(), binary, files, ModelFileKind::Zip, std::move(sourcePath),
+                         limits);
+}
+
+LoadResult<ParsedModelPtr> ParseInFolder(std::vector<std::uint8_t> bytes, ModelFileKind kind,
+                                         std::string sourcePath, const SiblingFiles& files,
+                                         const LoadLimits& limits) {
+    if (bytes.size() > limits.maxFileBytes) {
+        return LoadError{LoadErrorCode::OverLimit, "the model holds " + std::to_string(bytes.size()) +
+                                                       " bytes, above the limit of " +
+                                                       std::to_string(limits.maxFileBytes)};
+    }
+    switch (kind) {
+        case ModelFileKind::Zip:
+            return ParseZip(std::move(bytes), std::move(sourcePath), limits);
+        case ModelFileKind::Gltf:
+            return ParseDocument(bytes, false, files, kind, std::move(sourcePath), limits);
+        case ModelFileKind::Vrm:
+        case ModelFileKind::Glb:
+            return ParseDocument(bytes, true, files, kind, std::move(sourcePath), limits);
+    }
+    return LoadError{LoadErrorCode::UnsupportedFileType, "unknown model kind"};
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> EncodedImageBytes(const ParsedModel& model, size_t imageIndex) {
+    if (imageIndex >= model.gltf.images.size()) return {};
+    const tinygltf::Image& image = model.gltf.images[imageIndex];
+    if (image.bufferView < 0) {
+        if (imageIndex >= model.uriImageBytes.size()) return {};
+        return model.uriImageBytes[imageIndex];
+    }
+    // Buffer views were checked against their buffers when the file was parsed.
+    if (static_cast<size_t>(image.bufferView) >= model.gltf.bufferViews.size()) return {};
+    const tinygltf::BufferView& view = model.gltf.bufferViews[static_cast<size_t>(image.bufferView)];
+    const std::vector<unsigned char>& buffer = model.gltf.buffers[static_cast<size_t>(view.buffer)].data;
+    return std::span<const std::uint8_t>(buffer.data() + view.byteOffset, view.byteLength);
+}
+
+LoadResult<ParsedModelPtr> ParseModelFile(const std::string& path, const LoadLimits& limits) {
+    const std::optional<ModelFileKind> kind = ModelFileKindFromPath(path);
+    if (!kind) {
+        return LoadError{LoadErrorCode::UnsupportedFileType,
+                         path + " does not end in .vrm, .glb, .gltf or .zip"};
+    }
+    LoadResult<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, limits.maxFileBytes);
+    if (!bytes) return bytes.error();
+    const FolderFiles files(std::filesystem::path(path).parent_path());
+    return ParseInFolder(std::move(bytes).value(), *kind, path, files, limits);
+}
+
+LoadResult<ParsedModelPtr> ParseModelBytes(std::vector<std::uint8_t> bytes, ModelFileKind kind,
+                                           const LoadLimits& limits) {
+    const NoSiblingFiles files;
+    return ParseInFolder(std::move(bytes), kind, "", files, limits);
+}
+
+}  // namespace kelvaro::vrm

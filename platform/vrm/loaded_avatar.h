@@ -1,0 +1,41 @@
+// An avatar that the importer has built: its root object, with every mesh still hidden.
+//
+// The root carries, for a VRM 0.x file: VrmMeta; an Animator with the humanoid description (when the
+// file's humanoid bones make a usable humanoid); VrmBlendShapeProxy (when it has blend shape groups);
+// VrmLookAtHead with VrmLookAtBoneApplier or VrmLookAtBlendShapeApplier (when there is a head bone);
+// VrmSpringBone (when it has spring bones).
+// A plain glTF root carries none of them. Below the root: one object per glTF node, with the renderers.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace kelvaro::vrm {
+
+class FastSpringBoneSystem;
+
+class LoadedAvatar {
+public:
+    LoadedAvatar() = default;
+    LoadedAvatar(Ref<GameObject> root, std::vector<Ref<render::Renderer>> renderers)
+        : root_(std::move(root)), renderers_(std::move(renderers)) {}
+
+    // Empty once the avatar has been destroyed.
+    GameObject* root() const { return root_.Get(); }
+    const std::vector<Ref<render::Renderer>>& renderers() const { return renderers_; }
+
+    void ShowMeshes() const;
+    // Skinned meshes keep deforming when their bounds leave the view (a posed avatar outgrows them).
+    void EnableUpdateWhenOffscreen() const;
+    // Hands the avatar's spring bones to the fast system; false when it has none.
+    bool ReplaceSpringBonesWithFastSystem(FastSpringBoneSystem& system) const;
+
+private:
+    Ref<GameObject> root_;
+    std::vector<Ref<render::Renderer>> renderers_;
+};
+
+}  // namespace kelvaro::vrm

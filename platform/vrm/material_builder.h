@@ -1,0 +1,31 @@
+// Makes the render materials of a glTF file, one per glTF material.
+//
+// With VRM 0.x material properties, a material takes the shader named there ("VRM/MToon",
+// "VRM/UnlitTexture", …) with its float, vector and texture properties as the file states them (MToon
+// first gets every default, so "_OutlineWidth" is always present); a vector property named after a
+// texture holds that texture's offset and scale and is stored as NAME_ST. Materials marked
+// "VRM_USE_GLTFSHADER", and every material of a plain glTF, become "Standard" with the glTF PBR values
+// mapped to Unity-style names (see render/material.h).
+//
+// Colours are kept in gamma (sRGB) space, as VRM's properties store them; glTF's linear colour factors
+// are converted. Textures used only as data (normal maps, masks) are marked as not sRGB.
+#pragma once
+
+#include <tiny_gltf.h>
+
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/vrm/vrm0_schema.h"
+
+namespace kelvaro::vrm {
+
+// vrmMaterials: the file's VRM material properties, or nullptr for a plain glTF.
+std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
+                                                const std::vector<Vrm0MaterialProperties>* vrmMaterials,
+                                                const std::vector<render::TexturePtr>& textures);
+
+// The material of primitives that name none: plain white, opaque.
+render::MaterialPtr MakeDefaultMaterial();
+
+}  // namespace kelvaro::vrm

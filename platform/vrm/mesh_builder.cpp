@@ -1,0 +1,360 @@
+#include "platform/vrm/mesh_builder.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/vrm/accessor_reader.h"
+
+namespace kelvaro::vrm {
+namespace {
+
+LoadError Bad(int meshIndex, const std::string& why) {
+    return {LoadErrorCode::ParseError, "mesh " + std::to_string(meshIndex) + ": " + why};
+}
+
+int AttributeAccessor(const tinygltf::Primitive& primitive, const char* name) {
+    const auto it = primitive.attributes.find(name);
+    return it == primitive.attributes.end() ? -1 : it->second;
+}
+
+template <int N>
+std::vector<glm::vec<N, float>> AsVectors(const std::vector<float>& flat) {
+    std::vector<glm::vec<N, float>> out(flat.size() / N);
+    for (size_t i = 0; i < out.size(); ++i) {
+        for (int c = 0; c < N; ++c) out[i][c] = flat[i * N + static_cast<size_t>(c)];
+    }
+    return out;
+}
+
+// Reads an optional vector attribute; nothing when the primitive lacks it.
+template <int N>
+LoadResult<std::optional<std::vector<glm::vec<N, float>>>> ReadAttribute(const tinygltf::Model& gltf,
+                                                                         int accessor, size_t vertexCount) {
+    using Result = std::optional<std::vector<glm::vec<N, float>>>;
+    if (accessor < 0) return Result();
+    LoadResult<std::vector<float>> flat = ReadFloats(gltf, accessor, N, vertexCount);
+    if (!flat) return flat.error();
+    if (flat.value().size() != vertexCount * N) {
+        return LoadError{LoadErrorCode::ParseError,
+                         "accessor " + std::to_string(accessor) + " does not have one element per vertex"};
+    }
+    return Result(AsVectors<N>(flat.value()));
+}
+
+// Target names from extras.targetNames of the mesh, else of its first primitive that has them.
+std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh) {
+    auto namesIn = [](const std::string& extras) {
+        std::vector<std::string> names;
+        const nlohmann::json parsed = nlohmann::json::parse(extras, nullptr, false);
+        if (!parsed.is_object()) return names;
+        const auto list = parsed.find("targetNames");
+        if (list == parsed.end() || !list->is_array()) return names;
+        for (const auto& name : *list)
+            names.push_back(name.is_string() ? name.get<std::string>() : std::string());
+        return names;
+    };
+    std::vector<std::string> names = namesIn(mesh.extras_json_string);
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+        if (!names.empty()) break;
+        names = namesIn(primitive.extras_json_string);
+    }
+    return names;
+}
+
+// Smooth normals, weighted by triangle area, for the vertices [first, end) of the mesh.
+void ComputeNormals(render::Mesh& mesh, size_t first, size_t end,
+                    const std::vector<std::uint32_t>& triangles) {
+    for (size_t v = first; v < end; ++v) mesh.normals[v] = glm::vec3(0.0f);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        const glm::vec3 n =
+            glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+        mesh.normals[a] += n;
+        mesh.normals[b] += n;
+        mesh.normals[c] += n;
+    }
+    for (size_t v = first; v < end; ++v) {
+        const float length = glm::length(mesh.normals[v]);
+        mesh.normals[v] = length > 0.0f ? mesh.normals[v] / length : glm::vec3(0.0f, 1.0f, 0.0f);
+    }
+}
+
+// The vertex streams of one primitive, appended to the mesh.
+class MeshAssembler {
+public:
+    MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, size_t& vertexBudget)
+        : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), vertexBudget_(vertexBudget) {}
+
+    // Appends the primitive's vertices as a new vertex range; returns the range's number.
+    LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount);
+    // Reads the primitive's triangles over vertex range `range`, each index checked.
+    LoadResult<std::vector<std::uint32_t>> ReadTriangles(const tinygltf::Primitive& primitive, size_t range);
+    // Called once all primitives are in: fills streams some primitives lacked, fixes up normals.
+    void Finish();
+
+    render::Mesh& mesh() { return mesh_; }
+
+private:
+    struct Range {
+        size_t first = 0;
+        size_t end = 0;
+        bool hasNormals = false;
+        bool hasTangents = false;
+    };
+
+    std::optional<LoadError> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
+                                           size_t targetCount);
+
+    const tinygltf::Model& gltf_;
+    int meshIndex_;
+    size_t jointCount_;
+    size_t& vertexBudget_;
+    render::Mesh mesh_;
+    std::vector<Range> ranges_;
+    std::vector<std::vector<std::uint32_t>> rangeTriangles_;
+    bool anyUv_ = false, anyColor_ = false, anySkin_ = false;
+};
+
+LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount) {
+    const int positionAccessor = AttributeAccessor(primitive, "POSITION");
+    if (positionAccessor < 0 || static_cast<size_t>(positionAccessor) >= gltf_.accessors.size()) {
+        return Bad(meshIndex_, "a primitive has no POSITION");
+    }
+    const size_t count = gltf_.accessors[static_cast<size_t>(positionAccessor)].count;
+    if (count > vertexBudget_) {
+        return LoadError{LoadErrorCode::OverLimit, "the meshes have more vertices than the limit allows"};
+    }
+    vertexBudget_ -= count;
+    const size_t first = mesh_.positions.size();
+
+    auto positions = ReadAttribute<3>(gltf_, positionAccessor, count);
+    if (!positions) return positions.error();
+    auto normals = ReadAttribute<3>(gltf_, AttributeAccessor(primitive, "NORMAL"), count);
+    if (!normals) return normals.error();
+    auto tangents = ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count);
+    if (!tangents) return tangents.error();
+    auto uv = ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count);
+    if (!uv) return uv.error();
+
+    const int colorAccessor = AttributeAccessor(primitive, "COLOR_0");
+    const bool colorHasAlpha = colorAccessor >= 0 &&
+                               static_cast<size_t>(colorAccessor) < gltf_.accessors.size() &&
+                               gltf_.accessors[static_cast<size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC4;
+    std::optional<std::vector<glm::vec4>> colors;
+    if (colorHasAlpha) {
+        auto read = ReadAttribute<4>(gltf_, colorAccessor, count);
+        if (!read) return read.error();
+        colors = std::move(read).value();
+    } else if (colorAccessor >= 0) {
+        auto read = ReadAttribute<3>(gltf_, colorAccessor, count);
+        if (!read) return read.error();
+        colors.emplace();
+        for (const glm::vec3& c : *read.value()) colors->push_back(glm::vec4(c, 1.0f));
+    }
+
+    mesh_.positions.insert(mesh_.positions.end(), positions.value()->begin(), positions.value()->end());
+    mesh_.normals.resize(mesh_.positions.size(), glm::vec3(0.0f));
+    if (normals.value())
+        std::copy(normals.value()->begin(), normals.value()->end(), mesh_.normals.begin() + first);
+    mesh_.tangents.resize(mesh_.positions.size(), glm::vec4(0.0f));
+    if (tangents.value())
+        std::copy(tangents.value()->begin(), tangents.value()->end(), mesh_.tangents.begin() + first);
+    mesh_.uv0.resize(mesh_.positions.size(), glm::vec2(0.0f));
+    if (uv.value()) {
+        std::copy(uv.value()->begin(), uv.value()->end(), mesh_.uv0.begin() + first);
+        anyUv_ = true;
+    }
+    mesh_.colors.resize(mesh_.positions.size(), glm::vec4(1.0f));
+    if (colors) {
+        std::copy(colors->begin(), colors->end(), mesh_.colors.begin() + first);
+        anyColor_ = true;
+    }
+
+    mesh_.joints.resize(mesh_.positions.size(), glm::u16vec4(0));
+    mesh_.weights.resize(mesh_.positions.size(), glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
+    const int jointAccessor = AttributeAccessor(primitive, "JOINTS_0");
+    const int weightAccessor = AttributeAccessor(primitive, "WEIGHTS_0");
+    if (jointCount_ > 0 && jointAccessor >= 0 && weightAccessor >= 0) {
+        LoadResult<std::vector<std::uint32_t>> joints = ReadUints(gltf_, jointAccessor, 4, count);
+        if (!joints) return joints.error();
+        auto weights = ReadAttribute<4>(gltf_, weightAccessor, count);
+        if (!weights) return weights.error();
+        if (joints.value().size() != count * 4)
+            return Bad(meshIndex_, "JOINTS_0 does not have one element per vertex");
+        for (size_t v = 0; v < count; ++v) {
+            glm::vec4 w = glm::max((*weights.value())[v], glm::vec4(0.0f));
+            glm::u16vec4 j(0);
+            for (int c = 0; c < 4; ++c) {
+                const std::uint32_t joint = joints.value()[v * 4 + static_cast<size_t>(c)];
+                if (joint >= jointCount_) {
+                    if (w[c] > 0.0f)
+                        return Bad(meshIndex_, "a vertex names a skin joint that does not exist");
+                    continue;  // unused slot of a vertex with fewer than four joints
+                }
+                j[c] = static_cast<std::uint16_t>(joint);
+            }
+            const float sum = w.x + w.y + w.z + w.w;
+            mesh_.joints[first + v] = j;
+            mesh_.weights[first + v] = sum > 0.0f ? w / sum : glm::vec4(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        anySkin_ = true;
+    }
+
+    if (auto failure = AppendTargets(primitive, first, count, targetCount)) return *failure;
+    ranges_.push_back(
+        {first, mesh_.positions.size(), normals.value().has_value(), tangents.value().has_value()});
+    rangeTriangles_.emplace_back();
+    return ranges_.size() - 1;
+}
+
+std::optional<LoadError> MeshAssembler::AppendTargets(const tinygltf::Primitive& primitive, size_t first,
+                                                      size_t count, size_t targetCount) {
+    for (size_t t = 0; t < targetCount; ++t) {
+        render::BlendShape& shape = mesh_.blendShapes[t];
+        shape.positionDeltas.resize(mesh_.positions.size(), glm::vec3(0.0f));
+        shape.normalDeltas.resize(mesh_.positions.size(), glm::vec3(0.0f));
+        if (t >= primitive.targets.size()) continue;
+        const auto& target = primitive.targets[t];
+        for (const char* attribute : {"POSITION", "NORMAL"}) {
+            const auto it = target.find(attribute);
+            if (it == target.end()) continue;
+            auto deltas = ReadAttribute<3>(gltf_, it->second, count);
+            if (!deltas) return deltas.error();
+            auto& into =
+                std::string_view(attribute) == "POSITION" ? shape.positionDeltas : shape.normalDeltas;
+            std::copy(deltas.value()->begin(), deltas.value()->end(),
+                      into.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+    }
+    return std::nullopt;
+}
+
+LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygltf::Primitive& primitive,
+                                                                    size_t range) {
+    const size_t base = ranges_[range].first;
+    const size_t vertexCount = ranges_[range].end - base;
+    std::vector<std::uint32_t> indices;
+    if (primitive.indices >= 0) {
+        // Indices live in a buffer view (tinygltf requires one), so their count is bounded by the file.
+        LoadResult<std::vector<std::uint32_t>> read = ReadUints(gltf_, primitive.indices, 1, 0);
+        if (!read) return read.error();
+        indices = std::move(read).value();
+    } else {
+        indices.resize(vertexCount);
+        for (size_t i = 0; i < vertexCount; ++i) indices[i] = static_cast<std::uint32_t>(i);
+    }
+    if (indices.size() % 3 != 0) {
+        LogWarning("mesh " + std::to_string(meshIndex_) +
+                   ": an index list that is not whole triangles; the rest is dropped");
+        indices.resize(indices.size() - indices.size() % 3);
+    }
+    for (std::uint32_t& index : indices) {
+        if (index >= vertexCount) return Bad(meshIndex_, "an index beyond the primitive's vertices");
+        index += static_cast<std::uint32_t>(base);
+    }
+    rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
+    return indices;
+}
+
+void MeshAssembler::Finish() {
+    bool allTangents = !ranges_.empty();
+    for (size_t r = 0; r < ranges_.size(); ++r) {
+        if (!ranges_[r].hasNormals)
+            ComputeNormals(mesh_, ranges_[r].first, ranges_[r].end, rangeTriangles_[r]);
+        allTangents = allTangents && ranges_[r].hasTangents;
+    }
+    if (!allTangents) mesh_.tangents.clear();
+    if (!anyUv_) mesh_.uv0.clear();
+    if (!anyColor_) mesh_.colors.clear();
+    if (!anySkin_) {
+        mesh_.joints.clear();
+        mesh_.weights.clear();
+    }
+    for (render::BlendShape& shape : mesh_.blendShapes) {
+        const bool anyNormal = std::any_of(shape.normalDeltas.begin(), shape.normalDeltas.end(),
+                                           [](const glm::vec3& d) { return d != glm::vec3(0.0f); });
+        if (!anyNormal) shape.normalDeltas.clear();
+    }
+    mesh_.RecalculateBounds();
+}
+
+LoadResult<std::vector<glm::mat4>> ReadBindPoses(const tinygltf::Model& gltf, const tinygltf::Skin& skin) {
+    std::vector<glm::mat4> poses(skin.joints.size(), glm::mat4(1.0f));
+    if (skin.inverseBindMatrices < 0) return poses;
+    LoadResult<std::vector<float>> flat = ReadFloats(gltf, skin.inverseBindMatrices, 16, skin.joints.size());
+    if (!flat) return flat.error();
+    if (flat.value().size() < poses.size() * 16) {
+        return LoadError{LoadErrorCode::ParseError, "a skin has fewer inverse bind matrices than joints"};
+    }
+    for (size_t i = 0; i < poses.size(); ++i) poses[i] = glm::make_mat4(flat.value().data() + i * 16);
+    return poses;
+}
+
+}  // namespace
+
+LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int skinIndex,
+                                size_t& vertexBudget) {
+    if (meshIndex < 0 || static_cast<size_t>(meshIndex) >= gltf.meshes.size())
+        return Bad(meshIndex, "does not exist");
+    const tinygltf::Mesh& source = gltf.meshes[static_cast<size_t>(meshIndex)];
+    const tinygltf::Skin* skin = nullptr;
+    if (skinIndex >= 0) {
+        if (static_cast<size_t>(skinIndex) >= gltf.skins.size())
+            return Bad(meshIndex, "its node names a missing skin");
+        skin = &gltf.skins[static_cast<size_t>(skinIndex)];
+        if (skin->joints.size() > 65535)
+            return Bad(meshIndex, "its skin has more joints than a vertex can address");
+    }
+
+    MeshAssembler assembler(gltf, meshIndex, skin != nullptr ? skin->joints.size() : 0, vertexBudget);
+    render::Mesh& mesh = assembler.mesh();
+    mesh.name = source.name;
+    size_t targetCount = 0;
+    for (const tinygltf::Primitive& primitive : source.primitives)
+        targetCount = std::max(targetCount, primitive.targets.size());
+    const std::vector<std::string> names = TargetNames(source);
+    mesh.blendShapes.resize(targetCount);
+    for (size_t t = 0; t < targetCount; ++t)
+        mesh.blendShapes[t].name = t < names.size() ? names[t] : std::to_string(t);
+
+    BuiltMesh built;
+    // Primitives with the same vertex accessors share one vertex range (VRoid writes one per material).
+    std::vector<std::pair<const tinygltf::Primitive*, size_t>> ranges;
+    for (size_t p = 0; p < source.primitives.size(); ++p) {
+        const tinygltf::Primitive& primitive = source.primitives[p];
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
+            LogWarning("mesh " + source.name + ": primitive " + std::to_string(p) +
+                       " is not a triangle list; skipped");
+            continue;
+        }
+        std::optional<size_t> range;
+        for (const auto& [other, number] : ranges) {
+            if (other->attributes == primitive.attributes && other->targets == primitive.targets)
+                range = number;
+        }
+        if (!range) {
+            LoadResult<size_t> appended = assembler.AppendVertices(primitive, targetCount);
+            if (!appended) return appended.error();
+            range = appended.value();
+            ranges.emplace_back(&primitive, *range);
+        }
+        LoadResult<std::vector<std::uint32_t>> triangles = assembler.ReadTriangles(primitive, *range);
+        if (!triangles) return triangles.error();
+        mesh.subMeshes.push_back({std::move(triangles).value()});
+        built.materialIndices.push_back(primitive.material);
+    }
+    assembler.Finish();
+    if (skin != nullptr) {
+        LoadResult<std::vector<glm::mat4>> poses = ReadBindPoses(gltf, *skin);
+        if (!poses) return poses.error();
+        mesh.bindPoses = std::move(poses).value();
+    }
+    built.mesh = std::make_shared<render::Mesh>(std::move(mesh));
+    return built;
+}
+
+}  // namespace kelvaro::vrm

@@ -1,0 +1,152 @@
+#include "platform/vrm/spring_bone_job.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace kelvaro::vrm {
+namespace {
+
+float LargestScale(const glm::vec3& scale) {
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+Placement ReadPlacement(const Transform& transform) {
+    return {transform.position(), transform.rotation(), transform.lossyScale()};
+}
+
+// The shortest rotation that turns unit vector `from` onto unit vector `to`.
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+    const float d = glm::dot(from, to);
+    if (d >= 1.0f - 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (d <= -1.0f + 1e-6f) {
+        // Opposite: half a turn about any axis at right angles to `from`.
+        glm::vec3 axis = glm::cross(glm::vec3(1.0f, 0.0f, 0.0f), from);
+        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), from);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    const glm::vec3 c = glm::cross(from, to);
+    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
+}
+
+}  // namespace
+
+void SpringBoneState::Prepare(const SpringBoneRig& rig) {
+    currentTails.assign(rig.joints.size(), glm::vec3(0.0f));
+    previousTails.assign(rig.joints.size(), glm::vec3(0.0f));
+    watched.assign(rig.watched.size(), Placement{});
+    sphereCenters.assign(rig.spheres.size(), glm::vec3(0.0f));
+    sphereRadii.assign(rig.spheres.size(), 0.0f);
+    jointWorld.assign(rig.joints.size(), Placement{});
+    localRotations.assign(rig.joints.size(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    resetPending = true;
+}
+
+bool SpringBoneJob::Validate() const {
+    if (rig == nullptr || state == nullptr) return false;
+    const size_t joints = rig->joints.size();
+    return state->currentTails.size() == joints && state->previousTails.size() == joints &&
+           state->jointWorld.size() == joints && state->localRotations.size() == joints &&
+           state->watched.size() == rig->watched.size() &&
+           state->sphereCenters.size() == rig->spheres.size() &&
+           state->sphereRadii.size() == rig->spheres.size();
+}
+
+void SpringBoneJob::PlaceColliders() const {
+    for (const SpringColliderGroup& group : rig->colliderGroups) {
+        const Placement& object = state->watched[static_cast<size_t>(group.object)];
+        for (size_t s = group.firstSphere; s < group.firstSphere + group.sphereCount; ++s) {
+            state->sphereCenters[s] = object.TransformPoint(rig->spheres[s].offset);
+            state->sphereRadii[s] = rig->spheres[s].radius * LargestScale(object.scale);
+        }
+    }
+}
+
+void SpringBoneJob::RunChain(size_t chainIndex) const {
+    const SpringChain& chain = rig->chains[chainIndex];
+    const SpringGroup& group = rig->groups[static_cast<size_t>(chain.group)];
+    const Placement center =
+        group.center >= 0 ? state->watched[static_cast<size_t>(group.center)] : Placement{};
+    const Placement& anchor = state->watched[static_cast<size_t>(chain.anchor)];
+
+    for (size_t j = chain.firstJoint; j < chain.firstJoint + chain.jointCount; ++j) {
+        const SpringJoint& joint = rig->joints[j];
+        const Placement& parent =
+            joint.parent >= 0 ? state->jointWorld[static_cast<size_t>(joint.parent)] : anchor;
+        const glm::vec3 position = parent.TransformPoint(joint.localPosition);
+        const glm::quat restRotation = parent.rotation * joint.restLocalRotation;
+        const glm::vec3 scale = parent.scale * joint.localScale;
+        const glm::vec3 restOffset = restRotation * (scale * joint.tail);
+        const float length = glm::length(restOffset);
+
+        glm::quat rotation = restRotation;
+        if (length > 1e-6f) {
+            const glm::vec3 restDirection = restOffset / length;
+            glm::vec3 next = position + restOffset;
+            if (!state->resetPending) {
+                const glm::vec3 current = center.TransformPoint(state->currentTails[j]);
+                const glm::vec3 previous = center.TransformPoint(state->previousTails[j]);
+                next = current + (current - previous) * (1.0f - group.dragForce) +
+                       restDirection * (group.stiffness * deltaTime) +
+                       group.gravityDir * (group.gravityPower * deltaTime);
+                auto keepLength = [&](const glm::vec3& point) {
+                    const glm::vec3 along = point - position;
+                    const float l = glm::length(along);
+                    return l > 1e-6f ? position + along * (length / l) : position + restOffset;
+                };
+                next = keepLength(next);
+                const float hitRadius = group.hitRadius * LargestScale(scale);
+                for (const int colliderGroup : group.colliderGroups) {
+                    const SpringColliderGroup& colliders =
+                        rig->colliderGroups[static_cast<size_t>(colliderGroup)];
+                    for (size_t s = colliders.firstSphere; s < colliders.firstSphere + colliders.sphereCount;
+                         ++s) {
+                        const float reach = hitRadius + state->sphereRadii[s];
+                        const glm::vec3 away = next - state->sphereCenters[s];
+                        const float distance = glm::length(away);
+                        if (distance > reach || distance <= 1e-6f) continue;
+                        next = keepLength(state->sphereCenters[s] + away * (reach / distance));
+                    }
+                }
+                state->previousTails[j] = state->currentTails[j];
+            } else {
+                state->previousTails[j] = center.InverseTransformPoint(next);
+            }
+            state->currentTails[j] = center.InverseTransformPoint(next);
+            rotation =
+                glm::normalize(FromToRotation(restDirection, glm::normalize(next - position)) * restRotation);
+        }
+        state->jointWorld[j] = {position, rotation, scale};
+        state->localRotations[j] = glm::normalize(glm::conjugate(parent.rotation) * rotation);
+    }
+}
+
+void SpringBoneJob::Run() const {
+    PlaceColliders();
+    for (size_t c = 0; c < rig->chains.size(); ++c) RunChain(c);
+    Finish();
+}
+
+void ReadWatched(const SpringBoneRig& rig, SpringBoneState& state) {
+    for (size_t i = 0; i < rig.watched.size(); ++i) {
+        if (const GameObject* object = rig.watched[i].Get())
+            state.watched[i] = ReadPlacement(object->transform());
+    }
+}
+
+void WriteJointRotations(const SpringBoneRig& rig, const SpringBoneState& state) {
+    for (size_t j = 0; j < rig.joints.size(); ++j) {
+        if (GameObject* object = rig.jointObjects[j].Get())
+            object->transform().SetLocalRotation(state.localRotations[j]);
+    }
+}
+
+void WriteRestRotations(const SpringBoneRig& rig) {
+    for (size_t j = 0; j < rig.joints.size(); ++j) {
+        if (GameObject* object = rig.jointObjects[j].Get()) {
+            object->transform().SetLocalRotation(rig.joints[j].restLocalRotation);
+        }
+    }
+}
+
+}  // namespace kelvaro::vrm

@@ -1,0 +1,70 @@
+// One step of spring-bone simulation over a rig (spring_bone_rig.h), as a job: the caller reads the
+// pose into the state (ReadWatched), runs the job, and writes the results back (WriteJointRotations).
+// The job itself touches no scene object and allocates nothing, so chains can run on worker threads.
+//
+// Per joint, parents first: the joint sits where its parent puts it, turned by its rest rotation; its
+// tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
+// along gravity, keeps the bone's length, is pushed out of the collider spheres, and the joint turns to
+// point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x.
+// After a reset the next step puts every tail back at rest instead of moving it.
+#pragma once
+
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/vrm/spring_bone_rig.h"
+
+namespace kelvaro::vrm {
+
+// Where an object is in the world: position, rotation and per-axis scale, composed like transforms.
+struct Placement {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
+        return (glm::conjugate(rotation) * (world - position)) / scale;
+    }
+};
+
+struct SpringBoneState {
+    std::vector<glm::vec3> currentTails;  // per joint, in its group's centre space
+    std::vector<glm::vec3> previousTails;
+    std::vector<Placement> watched;        // this frame's placement of each watched object
+    std::vector<glm::vec3> sphereCenters;  // this frame's collider spheres, in the world
+    std::vector<float> sphereRadii;
+    std::vector<Placement> jointWorld;      // scratch: each joint after this step
+    std::vector<glm::quat> localRotations;  // the result: each joint's new local rotation
+    bool resetPending = true;
+
+    // Sizes the state for the rig; the first step then starts every tail at rest.
+    void Prepare(const SpringBoneRig& rig);
+};
+
+struct SpringBoneJob {
+    const SpringBoneRig* rig = nullptr;
+    SpringBoneState* state = nullptr;
+    float deltaTime = 0.0f;
+
+    bool Validate() const;
+    // Places this frame's collider spheres; run once before the chains.
+    void PlaceColliders() const;
+    // Steps one chain; chains may run in parallel once the colliders are placed.
+    void RunChain(size_t chain) const;
+    // After every chain: a pending reset is done.
+    void Finish() const { state->resetPending = false; }
+    // PlaceColliders, every chain, Finish.
+    void Run() const;
+};
+
+// Main thread: reads the placements of the rig's watched objects into the state.
+void ReadWatched(const SpringBoneRig& rig, SpringBoneState& state);
+// Main thread: writes the joints' new local rotations to their objects.
+void WriteJointRotations(const SpringBoneRig& rig, const SpringBoneState& state);
+// Main thread: puts every joint back at its rest rotation.
+void WriteRestRotations(const SpringBoneRig& rig);
+
+}  // namespace kelvaro::vrm

@@ -1,0 +1,134 @@
+#include "platform/vrm/spring_bone_rig.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/engine/log.h"
+
+namespace kelvaro::vrm {
+namespace {
+
+// The file's vectors are in the exporter's left-handed space.
+glm::vec3 ToGltfSpace(const glm::vec3& v) {
+    return {v.x, v.y, -v.z};
+}
+
+constexpr float kLeafTailLength = 0.07f;
+
+class RigBuilder {
+public:
+    explicit RigBuilder(SpringBoneRig& rig) : rig_(rig) {}
+
+    int Watch(GameObject& object) {
+        const auto found = watchedIndex_.find(&object);
+        if (found != watchedIndex_.end()) return found->second;
+        const int index = static_cast<int>(rig_.watched.size());
+        rig_.watched.emplace_back(&object);
+        watchedIndex_[&object] = index;
+        return index;
+    }
+
+    void AddChain(GameObject& root, int group) {
+        if (root.parent() == nullptr || claimed_.count(&root) != 0) {
+            LogWarning("VRM spring bone root \"" + root.name() + "\" is already simulated; skipped");
+            return;
+        }
+        SpringChain chain;
+        chain.firstJoint = rig_.joints.size();
+        chain.anchor = Watch(*root.parent());
+        chain.group = group;
+        struct Pending {
+            GameObject* object;
+            int parent;
+        };
+        std::vector<Pending> pending{{&root, -1}};
+        while (!pending.empty()) {
+            const Pending next = pending.back();
+            pending.pop_back();
+            if (!claimed_.insert(next.object).second) continue;
+            const int index = static_cast<int>(rig_.joints.size());
+            rig_.joints.push_back(MakeJoint(*next.object, next.parent));
+            rig_.jointObjects.emplace_back(next.object);
+            for (size_t c = next.object->childCount(); c-- > 0;)
+                pending.push_back({&next.object->child(c), index});
+        }
+        chain.jointCount = rig_.joints.size() - chain.firstJoint;
+        rig_.chains.push_back(chain);
+    }
+
+private:
+    SpringJoint MakeJoint(GameObject& object, int parent) const {
+        const Transform& t = object.transform();
+        SpringJoint joint;
+        joint.parent = parent;
+        joint.localPosition = t.localPosition();
+        joint.restLocalRotation = t.localRotation();
+        joint.localScale = t.localScale();
+        if (object.childCount() > 0) {
+            joint.tail = object.child(0).transform().localPosition();
+        } else {
+            // A leaf: 7 cm on, along the line from its parent.
+            const glm::vec3 position = t.position();
+            const glm::vec3 along = position - object.parent()->transform().position();
+            const float length = glm::length(along);
+            const glm::vec3 direction = length > 1e-6f ? along / length : glm::vec3(0.0f, -1.0f, 0.0f);
+            joint.tail = t.InverseTransformPoint(position + direction * kLeafTailLength);
+        }
+        return joint;
+    }
+
+    SpringBoneRig& rig_;
+    std::map<const GameObject*, int> watchedIndex_;
+    std::set<const GameObject*> claimed_;
+};
+
+}  // namespace
+
+SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm0SecondaryAnimation& secondary) {
+    SpringBoneRig rig;
+    RigBuilder builder(rig);
+
+    std::vector<int> colliderGroupIndex(secondary.colliderGroups.size(), -1);
+    for (size_t g = 0; g < secondary.colliderGroups.size(); ++g) {
+        const Vrm0ColliderGroup& source = secondary.colliderGroups[g];
+        GameObject* object = parts.Node(source.node);
+        if (object == nullptr) {
+            LogWarning("VRM collider group " + std::to_string(g) + " names no node; skipped");
+            continue;
+        }
+        SpringColliderGroup group;
+        group.object = builder.Watch(*object);
+        group.firstSphere = rig.spheres.size();
+        for (const Vrm0SphereCollider& sphere : source.colliders) {
+            rig.spheres.push_back({ToGltfSpace(sphere.offset), sphere.radius});
+        }
+        group.sphereCount = rig.spheres.size() - group.firstSphere;
+        colliderGroupIndex[g] = static_cast<int>(rig.colliderGroups.size());
+        rig.colliderGroups.push_back(group);
+    }
+
+    for (const Vrm0BoneGroup& source : secondary.boneGroups) {
+        SpringGroup group;
+        group.stiffness = source.stiffiness;
+        group.gravityPower = source.gravityPower;
+        group.gravityDir = ToGltfSpace(source.gravityDir);
+        group.dragForce = source.dragForce;
+        group.hitRadius = source.hitRadius;
+        if (GameObject* center = parts.Node(source.center)) group.center = builder.Watch(*center);
+        for (const int index : source.colliderGroups) {
+            if (index >= 0 && static_cast<size_t>(index) < colliderGroupIndex.size() &&
+                colliderGroupIndex[static_cast<size_t>(index)] >= 0) {
+                group.colliderGroups.push_back(colliderGroupIndex[static_cast<size_t>(index)]);
+            }
+        }
+        const int groupIndex = static_cast<int>(rig.groups.size());
+        rig.groups.push_back(std::move(group));
+        for (const int bone : source.bones) {
+            if (GameObject* root = parts.Node(bone)) builder.AddChain(*root, groupIndex);
+        }
+    }
+    return rig;
+}
+
+}  // namespace kelvaro::vrm

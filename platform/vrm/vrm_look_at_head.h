@@ -1,0 +1,49 @@
+// The gaze component on a VRM avatar root: turns the eyes towards a target object.
+//
+// Each update, while enabled and while the head bone exists: the target's world position is taken
+// into the head bone's local frame (its full world-to-local mapping, so the avatar's scale applies),
+// xAjustValue is added to x and yAjustValue to y (z, the forward axis, stays), and the point becomes a
+// yaw and a pitch in degrees (the head faces −Z: yaw > 0 to the avatar's right, pitch > 0 up), which
+// the applier turns into eye movement.
+//
+// updateTiming chooses when that happens: in the ordinary update pass, in the pass after animation
+// (LateUpdate, after the pose has been applied), or only when LookAt is called.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/vrm/look_at_applier.h"
+
+namespace kelvaro::vrm {
+
+enum class LookAtUpdateTiming { Manual, Update, AfterAnimation };
+
+class VrmLookAtHead : public Component {
+public:
+    Ref<GameObject> target;
+    Ref<GameObject> head;
+    Ref<LookAtApplier> applier;
+    LookAtUpdateTiming updateTiming = LookAtUpdateTiming::Update;
+    float xAjustValue = 0.0f;
+    float yAjustValue = 0.0f;
+
+    // Looks at a world point now, whatever the timing; nothing without a head bone.
+    void LookAt(const glm::vec3& worldPoint);
+    float yaw() const { return yaw_; }
+    float pitch() const { return pitch_; }
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void LookAtTarget();
+
+    float yaw_ = 0.0f;
+    float pitch_ = 0.0f;
+};
+
+}  // namespace kelvaro::vrm

@@ -1,0 +1,32 @@
+#include "tests/platform/vrm/import_helpers.h"
+
+#include "platform/vrm/avatar_importer.h"
+#include "platform/vrm/vrm0_reader.h"
+
+namespace kelvaro::vrm::testing {
+
+Imported ImportParsed(Scene& scene, const ParsedModelPtr& parsed) {
+    Imported imported;
+    LoadResult<Vrm0Data> vrm = ReadVrm0(*parsed);
+    imported.asVrm = vrm.ok();
+    std::optional<Vrm0Data> data;
+    if (vrm.ok()) data = std::move(vrm).value();
+    imported.avatar = AvatarImporter(scene, parsed, std::move(data)).LoadNow();
+    return imported;
+}
+
+Imported ImportFile(Scene& scene, const std::string& path, const LoadLimits& limits) {
+    LoadResult<ParsedModelPtr> parsed = ParseModelFile(path, limits);
+    if (!parsed) {
+        Imported failed;
+        failed.avatar = parsed.error();
+        return failed;
+    }
+    return ImportParsed(scene, parsed.value());
+}
+
+std::string Describe(const LoadError& error) {
+    return std::string(LoadErrorCodeName(error.code)) + ": " + error.message;
+}
+
+}  // namespace kelvaro::vrm::testing
