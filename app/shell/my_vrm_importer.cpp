@@ -1,0 +1,160 @@
+#include "app/shell/my_vrm_importer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "app/shell/humanoid_animator.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/vrm/avatar_importer.h"
+#include "platform/vrm/vrm0_reader.h"
+
+namespace kelvaro {
+namespace {
+
+// Drawn first: the picker covers the screen once it opens.
+constexpr float kFileRequestDelaySeconds = 0.01f;
+
+std::string LowerCaseExtension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+void LogLoadFailure(const std::string& path, const vrm::LoadError& error) {
+    LogWarning("import of " + path + " failed: " + std::string(vrm::LoadErrorCodeName(error.code)) + ": " +
+               error.message);
+}
+
+}  // namespace
+
+void MyVRMImporter::Start() {
+    vrmFileType = filePicker_.ConvertExtensionToFileType("vrm");
+}
+
+void MyVRMImporter::LoadVRM() {
+    if (loadingPanel) loadingPanel->SetActive(true);
+    Invoke("RequestFile", kFileRequestDelaySeconds, [this] { RequestFile(); });
+}
+
+void MyVRMImporter::RequestFile() {
+    if (filePicker_.IsPickerOpen()) return;
+    filePicker_.PickFile(
+        [self = Ref<MyVRMImporter>(this)](std::optional<std::string> path) {
+            if (self) self->OnPicked(std::move(path));
+        },
+        {vrmFileType, "glb", "gltf", "zip"});
+}
+
+void MyVRMImporter::OnPicked(std::optional<std::string> path) {
+    if (!path) {
+        HideLoadingPanel();
+        return;
+    }
+    LoadModel(*path);
+}
+
+void MyVRMImporter::LoadModel(const std::string& path) {
+    if (path.empty()) {
+        ShowError(kEmptyPathText);
+        return;
+    }
+    const std::string extension = LowerCaseExtension(path);
+    const bool asVrm = extension == ".vrm";
+    if (!asVrm && extension != ".gltf" && extension != ".glb" && extension != ".zip") {
+        HideLoadingPanel();
+        return;
+    }
+    if (!StartRoutine(Load(path, asVrm))) HideLoadingPanel();
+}
+
+Routine MyVRMImporter::Load(std::string path, bool asVrm) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        ShowError(kFileMissingText);
+        co_return;
+    }
+    vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(path);
+    if (!parsed) {
+        LogLoadFailure(path, parsed.error());
+        ShowError(kConversionErrorText);
+        co_return;
+    }
+
+    std::optional<vrm::LoadResult<vrm::LoadedAvatar>> built;
+    if (asVrm) {
+        vrm::LoadResult<vrm::Vrm0Data> vrmData = vrm::ReadVrm0(*parsed.value());
+        if (vrmData) {
+            built = co_await Build(parsed.value(), std::move(vrmData).value());
+        } else {
+            built.emplace(vrmData.error());
+        }
+        // Not VRM 0.x after all: the same parsed data is built as plain glTF below.
+        if (!built->ok() && built->error().code == vrm::LoadErrorCode::NotVrm0) {
+            LogInfo("import of " + path + ": not VRM 0.x, loading it as glTF");
+            built.reset();
+        }
+    }
+    if (!built) built = co_await Build(parsed.value(), std::nullopt);
+
+    if (!built->ok()) {
+        LogLoadFailure(path, built->error());
+        ShowError(kConversionErrorText);
+        co_return;
+    }
+    const vrm::LoadedAvatar avatar = std::move(*built).value();
+    GameObject* root = avatar.root();
+    if (root == nullptr) {
+        LogWarning("import of " + path + ": the avatar was destroyed while it loaded");
+        HideLoadingPanel();
+        co_return;
+    }
+    if (FindHumanoidAnimator(*root) == nullptr) {
+        LogWarning("import of " + path + ": no humanoid bones, the avatar cannot be posed and is dropped");
+        scene().Destroy(*root);
+        ShowError(kNotHumanoidText);
+        co_return;
+    }
+    FinishAvatar(avatar, *root);
+}
+
+Task<vrm::LoadResult<vrm::LoadedAvatar>> MyVRMImporter::Build(vrm::ParsedModelPtr parsed,
+                                                              std::optional<vrm::Vrm0Data> vrm) {
+    auto importer = std::make_unique<vrm::AvatarImporter>(scene(), std::move(parsed), std::move(vrm));
+    return vrm::LoadAvatar(*this, std::move(importer), GetIAwaitCaller(m_useAsync));
+}
+
+void MyVRMImporter::FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root) {
+    if (m_useFastSpringBone) {
+        if (fastSpringBoneSystem) {
+            avatar.ReplaceSpringBonesWithFastSystem(*fastSpringBoneSystem);
+        } else {
+            LogWarning(
+                "import: no fast spring-bone system is set; the avatar simulates its own spring bones");
+        }
+    }
+    avatar.EnableUpdateWhenOffscreen();
+    avatar.ShowMeshes();
+    HideLoadingPanel();
+    if (!vRoidMain) {
+        LogError("import: no shell to hand the avatar to; it is dropped");
+        scene().Destroy(root);
+        return;
+    }
+    vRoidMain->OnModelLoaded(std::nullopt, root);
+}
+
+void MyVRMImporter::ShowError(std::string_view text) {
+    if (vrmImportErrorText) vrmImportErrorText->text = std::string(text);
+    HideLoadingPanel();
+}
+
+void MyVRMImporter::HideLoadingPanel() {
+    if (loadingPanel) loadingPanel->SetActive(false);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,31 @@
+// The only component of the start scene: asks for the main scene "MainScene" as soon as it starts.
+//
+// Scenes are built by the application, not loaded from files, so the host that runs the start scene
+// gives this component a scene loader. The loader is called from inside the frame and should switch
+// scenes once that frame has ended.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/component.h"
+
+namespace kelvaro {
+
+inline constexpr std::string_view kMainSceneName = "MainScene";
+
+using SceneLoader = std::function<void(std::string_view sceneName)>;
+
+class StartSceneChange : public Component {
+public:
+    explicit StartSceneChange(SceneLoader loadScene) : loadScene_(std::move(loadScene)) {}
+
+protected:
+    void Start() override;
+
+private:
+    SceneLoader loadScene_;
+};
+
+}  // namespace kelvaro

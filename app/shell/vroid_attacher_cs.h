@@ -1,0 +1,56 @@
+// The model set-up: prepares an avatar that has just been filed in a slot so that the other subsystems
+// can drive it. It runs once per avatar, inside the hand-off (VRoidMain).
+//
+// VroidAttacher(model, n), in this order:
+//    1. take the avatar's animation component (`animator`) from the root;
+//    2. give it slot n's controller asset from `animatorController_array` and switch root motion on;
+//    3. register it with the posing component (`SetVroidAnimator`);
+//    4. register it with the pose mixer (`SetAnimator`);
+//    5. mark slot n as holding a set-up avatar (`SetOnModelFlag`);
+//   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
+//       keep updating when off screen; meshes deeper down are left as the loader made them.
+// A registration whose component is not set is skipped: a subsystem that is not present receives none.
+// The outline, blink, face-driver, cheek-blush, gaze and eye-bone steps (6 to 9, 11, 12) belong to
+// components that are not part of the application yet; this set-up does not do them.
+//
+// An avatar that cannot be registered fully is refused before anything changes, so a slot is never
+// half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component
+// (plain glTF), or a scene that gives the set-up no slot manager or no controller for the slot. Plain
+// glTF files are refused earlier still, by the file import, with a message to the user.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/shell/model_number_manager.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/humanoid/animator.h"
+#include "platform/humanoid/animator_controller.h"
+
+namespace kelvaro {
+
+class AnimationMixManager;
+class ChangeAnimationClip;
+
+class VRoidAttacher_cs : public Component {
+public:
+    Ref<Animator> animator;  // of the avatar set up last
+    std::array<std::shared_ptr<const AnimatorController>, kModelSlotCount> animatorController_array;
+    Ref<ChangeAnimationClip> _changeAnimationClip;
+    Ref<AnimationMixManager> _animationMixManager;
+    Ref<ModelNumberManager> _modelNumberManager;
+
+    // Empty when VroidAttacher can set this avatar up in slot modelNumber; else why it cannot.
+    std::string CannotSetUpReason(const GameObject& model, int modelNumber) const;
+    // Sets up `model` (an avatar root) for slot modelNumber; a refused avatar is left untouched (logged).
+    void VroidAttacher(GameObject& model, int modelNumber);
+
+private:
+    void RegisterAnimator(Animator& modelAnimator, int modelNumber);
+    static void KeepMeshesUpdatingOffscreen(const GameObject& model);
+};
+
+}  // namespace kelvaro

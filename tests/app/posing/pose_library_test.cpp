@@ -1,0 +1,221 @@
+// Applying poses: listed and random poses on the open side, default poses, clip changes and new models.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/humanoid/pose_mix_controller.h"
+#include "tests/app/posing/posing_scene.h"
+#include "tests/platform/humanoid/vroid_like_avatar.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::PosingScene;
+constexpr int kArm = MuscleIndex(Muscle_TYPE::LeftArmDownUp);
+const std::set<int> kNoDefaultPoses{7, 16, 21, 24, 25, 26, 33, 35};
+
+void OpenMenu(PosingScene& posing, POSE_BUTTON_TYPE side) {
+    if (side == POSE_BUTTON_TYPE::LEFT_POSE_BUTTON) posing.posing->ChangePosePanelLeftButton();
+    if (side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON) posing.posing->ChangePosePanelRightButton();
+}
+
+struct ListedPoseCase {
+    const char* language;
+    POSE_BUTTON_TYPE side;
+    int button;
+    const char* expectedLabel;
+};
+
+class ListedPoseTest : public ::testing::TestWithParam<ListedPoseCase> {};
+
+TEST_P(ListedPoseTest, GoesToTheOpenSideAndNamesItsButton) {
+    const ListedPoseCase& c = GetParam();
+    PosingScene posing(c.language);
+    testing::PosedModel& model = posing.AddModel(0);
+    posing.RunFrames(1);
+    OpenMenu(posing, c.side);
+    posing.mixSlider->SetValue(0.3f);
+    posing.posing->ChangeOriginalPoseUI();
+
+    posing.poseButtons[c.button]->onClick.Invoke();
+    posing.RunFrames(1);
+
+    const bool right = c.side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON;
+    EXPECT_EQ(posing.PlacedClip(0, right ? kEndClipPlace : kStartClipPlace),
+              posing.posing->standing1PoseClip[c.button]);
+    EXPECT_EQ(posing.mixSlider->value(), right ? posing.mixSlider->maxValue() : posing.mixSlider->minValue());
+    ui::Button* chosenSide = right ? posing.rightPoseButton : posing.leftPoseButton;
+    ui::Button* otherSide = right ? posing.leftPoseButton : posing.rightPoseButton;
+    EXPECT_EQ(chosenSide->labelText->text, c.expectedLabel);
+    EXPECT_EQ(posing.posing->poseText, c.expectedLabel);
+    EXPECT_EQ(otherSide->labelText->text, right ? "Pose L" : "Pose R");
+    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(0, c.button), 1e-3f);
+    EXPECT_TRUE(posing.presetPieces[0]->activeSelf());  // a preset pose brings the preset interface back
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ListedPoseTest,
+    ::testing::Values(ListedPoseCase{"en", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, 3, "Standing1-04"},
+                      ListedPoseCase{"ja", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, 3, "たつ1-04"},
+                      ListedPoseCase{"ja", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, 11, "たつ1-12"}));
+
+TEST(ListedPoseTest, WithTheMenuClosedOnlyRestartsTheAnimation) {
+    PosingScene posing;
+    testing::PosedModel& model = posing.AddModel(0);
+    posing.RunFrames(1);
+    const auto left = posing.PlacedClip(0, kStartClipPlace);
+    const auto right = posing.PlacedClip(0, kEndClipPlace);
+    model.animator->SetEnabled(false);
+
+    posing.poseButtons[2]->onClick.Invoke();
+    EXPECT_TRUE(model.animator->enabled());
+    EXPECT_EQ(posing.PlacedClip(0, kStartClipPlace), left);
+    EXPECT_EQ(posing.PlacedClip(0, kEndClipPlace), right);
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
+}
+
+struct RandomPoseCase {
+    const char* language;
+    POSE_BUTTON_TYPE side;
+    const char* expectedLabel;
+};
+
+class RandomPoseTest : public ::testing::TestWithParam<RandomPoseCase> {};
+
+TEST_P(RandomPoseTest, DrawsFromTheCategoryForTheOpenSide) {
+    const RandomPoseCase& c = GetParam();
+    PosingScene posing(c.language);
+    posing.AddModel(0);
+    posing.RunFrames(1);
+    posing.posing->SetPoseNameAndMethod(testing::kCrouchingCategory);
+    OpenMenu(posing, c.side);
+    posing.mixSlider->SetValue(0.5f);
+
+    posing.randomButton->onClick.Invoke();
+
+    const bool right = c.side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON;
+    EXPECT_NE(posing.ClipIndex(testing::kCrouchingCategory,
+                               posing.PlacedClip(0, right ? kEndClipPlace : kStartClipPlace)),
+              -1);
+    EXPECT_EQ(posing.ClipIndex(testing::kCrouchingCategory,
+                               posing.PlacedClip(0, right ? kStartClipPlace : kEndClipPlace)),
+              -1);
+    EXPECT_EQ(posing.mixSlider->value(), right ? 1.0f : 0.0f);
+    EXPECT_EQ((right ? posing.rightPoseButton : posing.leftPoseButton)->labelText->text, c.expectedLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, RandomPoseTest,
+    ::testing::Values(RandomPoseCase{"en", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, "Random"},
+                      RandomPoseCase{"ja", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, "ランダム"},
+                      RandomPoseCase{"ja", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, "ランダム"}));
+
+TEST(RandomPoseTest, WithTheMenuClosedDoesNothing) {
+    PosingScene posing;
+    testing::PosedModel& model = posing.AddModel(0);
+    posing.RunFrames(1);
+    const auto left = posing.PlacedClip(0, kStartClipPlace);
+    const auto right = posing.PlacedClip(0, kEndClipPlace);
+    model.animator->SetEnabled(false);
+    posing.randomButton->onClick.Invoke();
+    EXPECT_FALSE(model.animator->enabled());
+    EXPECT_EQ(posing.PlacedClip(0, kStartClipPlace), left);
+    EXPECT_EQ(posing.PlacedClip(0, kEndClipPlace), right);
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
+}
+
+TEST(DefaultPoseTest, NeverUsesTheExcludedStandingPoses) {
+    PosingScene posing;
+    posing.AddModel(0);
+    posing.RunFrames(1);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 500; ++draw) {
+        posing.posing->SetDefaultLeftPose();
+        posing.posing->SetDefaultRightPose();
+        for (const char* place : {kStartClipPlace, kEndClipPlace}) {
+            const int index = posing.ClipIndex(0, posing.PlacedClip(0, place));
+            ASSERT_NE(index, -1);
+            EXPECT_FALSE(kNoDefaultPoses.contains(index)) << "drew standing pose " << index;
+            drawn.insert(index);
+        }
+    }
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(testing::kStandingClipCount) - kNoDefaultPoses.size());
+}
+
+TEST(NewModelTest, GetsItsOwnOverrideControllerAndTwoDefaultPoses) {
+    PosingScene posing;
+    posing.RunFrames(1);
+    posing.posing->ChangePosePanelLeftButton();
+    posing.mixSlider->SetValue(0.6f);
+    testing::PosedModel& model = posing.AddModel(2);
+
+    EXPECT_EQ(posing.posing->anim[2], model.animator);
+    const auto& wrapped = posing.posing->overrideController[2];
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(model.animator->runtimeAnimatorController(), wrapped);
+    EXPECT_EQ(posing.posing->overrideController[0], nullptr);
+    for (const char* place : {kStartClipPlace, kEndClipPlace}) {
+        const int index = posing.ClipIndex(0, posing.PlacedClip(2, place));
+        EXPECT_NE(index, -1) << place;
+        EXPECT_FALSE(kNoDefaultPoses.contains(index)) << place;
+    }
+    // The first standing pose went to the open side before the default poses replaced it.
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Standing1-01");
+    EXPECT_EQ(posing.mixSlider->value(), 0.0f);
+    EXPECT_TRUE(model.animator->enabled());
+}
+
+TEST(NewModelTest, TheScenesSlotZeroModelIsPosedAtStart) {
+    PosingScene posing;
+    testing::SceneAvatar avatar = testing::MakeSceneAvatar(posing.scene, testing::VroidLikeAvatar());
+    auto& animator = avatar.root->AddComponent<Animator>();
+    animator.SetAvatar(avatar.avatar);
+    animator.SetRuntimeAnimatorController(MakePoseMixController());
+    posing.posing->anim[0] = animator;
+    posing.RunFrames(1);
+
+    ASSERT_NE(posing.posing->overrideController[0], nullptr);
+    EXPECT_EQ(animator.runtimeAnimatorController(), posing.posing->overrideController[0]);
+    EXPECT_NE(posing.ClipIndex(0, posing.PlacedClip(0, kStartClipPlace)), -1);
+    EXPECT_NE(posing.ClipIndex(0, posing.PlacedClip(0, kEndClipPlace)), -1);
+}
+
+// A looping clip whose LeftArmDownUp rises over `length` seconds.
+std::shared_ptr<const AnimationClip> ArmRamp(float from, float to, float length) {
+    auto clip = std::make_shared<AnimationClip>("ramp", true);
+    clip->SetCurve(kArm, {{0.0f, from}, {length, to}});
+    return clip;
+}
+
+TEST(ChangeClipTest, KeepsEveryLayersStateAndTime) {
+    PosingScene posing;
+    testing::PosedModel& model = posing.AddModel(0);
+    posing.RunFrames(1);
+    posing.posing->overrideClipName = kStartClipPlace;
+    posing.posing->ChangeClip(ArmRamp(0.0f, 0.5f, 2.0f));
+    posing.posing->overrideClipName = kEndClipPlace;
+    posing.posing->ChangeClip(ArmRamp(-0.5f, 0.0f, 2.0f));
+    posing.mixSlider->SetValue(1.0f);
+    posing.RunFrames(20);
+    model.animator->Play(AnimatorStateNameHash(kStartClipPlace), 0, 0.7f);
+    const AnimatorStateInfo base = model.animator->GetCurrentAnimatorStateInfo(0);
+    const AnimatorStateInfo blend = model.animator->GetCurrentAnimatorStateInfo(1);
+    ASSERT_GT(blend.normalizedTime, 0.1f);
+
+    const auto replacement = posing.posing->standing1PoseClip[5];
+    posing.posing->ChangeClip(replacement);
+
+    for (int layer : {0, 1}) {
+        const AnimatorStateInfo before = layer == 0 ? base : blend;
+        const AnimatorStateInfo after = model.animator->GetCurrentAnimatorStateInfo(layer);
+        EXPECT_EQ(after.nameHash, before.nameHash) << "layer " << layer;
+        EXPECT_FLOAT_EQ(after.normalizedTime, before.normalizedTime) << "layer " << layer;
+    }
+    EXPECT_FLOAT_EQ(model.animator->GetLayerWeight(1), 1.0f);
+    // The replacement shows at once, without waiting for the next frame.
+    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(0, 5), 1e-3f);
+}
+
+}  // namespace
+}  // namespace kelvaro

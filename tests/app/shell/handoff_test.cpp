@@ -1,0 +1,322 @@
+// The hand-off (VRoidMain), the set-up (VRoidAttacher_cs), the ring indicator and deletion, on real
+// avatars written by the avatar tool.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/posing/animation_mix_manager.h"
+#include "app/posing/change_animation_clip.h"
+#include "platform/engine/transform.h"
+#include "platform/humanoid/animation_clip.h"
+#include "platform/humanoid/animator.h"
+#include "platform/humanoid/animator_override_controller.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/vrm/vrm_meta.h"
+#include "tests/app/shell/avatar_files.h"
+#include "tests/app/shell/shell_scene.h"
+
+namespace kelvaro::testing {
+namespace {
+
+bool SameRotation(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
+
+void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
+    for (int n = 0; n < kModelSlotCount; ++n) {
+        EXPECT_EQ(shell.ringObjects[static_cast<size_t>(n)]->activeSelf(), n == shown) << "ring " << n;
+    }
+}
+
+TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
+    ShellScene shell;
+    shell.slots->SetVRoidButtonNumber(2);
+    GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
+
+    // The click action of transformButton (step 9) sees what the steps before it did, and not the later ones.
+    struct Seen {
+        std::string name;
+        bool underContainer, slotFlag, loadButtonInteractable, markerShown, ringShown;
+        render::TexturePtr picture;
+        std::string recordedName;
+    };
+    std::optional<Seen> atClick;
+    shell.transformButton->onClick.AddPersistentListener([&] {
+        atClick = Seen{avatar.name(),
+                       avatar.parent() == shell.container,
+                       shell.slots->isSetModel[2],
+                       shell.loadButtons[2]->interactable,
+                       shell.markers[2]->activeSelf(),
+                       shell.ringObjects[2]->activeSelf(),
+                       shell.pictures[2]->texture,
+                       shell.shell->characterName_array[2]};
+    });
+    shell.shell->SetTrue_isVRMImport();
+    shell.shell->OnModelLoaded(std::nullopt, avatar);
+
+    ASSERT_TRUE(atClick.has_value());
+    EXPECT_EQ(atClick->name, "VRoid2");
+    EXPECT_TRUE(atClick->underContainer);
+    EXPECT_TRUE(atClick->slotFlag);
+    EXPECT_FALSE(atClick->loadButtonInteractable);
+    EXPECT_TRUE(atClick->markerShown);
+    EXPECT_FALSE(atClick->ringShown);
+    EXPECT_EQ(atClick->picture, shell.earlierPicture);
+    EXPECT_EQ(atClick->recordedName, "");
+
+    EXPECT_EQ(shell.scene.Find("VRoid2"), &avatar);
+    ExpectOnlyRingShown(shell, 2);
+    EXPECT_EQ(shell.shell->characterName_array[2], "Hub character");
+    const Animator* animator = avatar.GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->runtimeAnimatorController(), shell.attacher->animatorController_array[2]);
+    EXPECT_TRUE(animator->applyRootMotion());
+    EXPECT_EQ(shell.attacher->animator.Get(), animator);
+    // The other slots and the current slot number are as they were.
+    EXPECT_EQ(shell.slots->modelNumber, 2);
+    for (int n : {0, 1, 3, 4}) {
+        EXPECT_FALSE(shell.slots->isSetModel[static_cast<size_t>(n)]) << n;
+        EXPECT_TRUE(shell.loadButtons[static_cast<size_t>(n)]->interactable) << n;
+    }
+}
+
+TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
+    ShellScene shell;
+    auto& mixer = shell.scene.CreateObject("AnimationMixManager").AddComponent<AnimationMixManager>();
+    mixer._modelNumberManager = shell.slots;
+    mixer.animationPlayButton_ob = &shell.scene.CreateObject("PlayButton");
+    mixer.animationStopButton_ob = &shell.scene.CreateObject("StopButton");
+    mixer.animationPlayButton_ob->SetActive(false);
+    auto& posing = shell.scene.CreateObject("ChangeAnimationClip").AddComponent<ChangeAnimationClip>();
+    posing._modelNumberManager = shell.slots;
+    posing._animationMixManager = &mixer;
+    posing.standing1PoseClip = {
+        std::make_shared<const AnimationClip>(AnimationClip::FromPose("standing", {}))};
+    shell.attacher->_changeAnimationClip = &posing;
+    shell.attacher->_animationMixManager = &mixer;
+    shell.shell->_animationMixManager = &mixer;
+    shell.RunFrames(1);
+    shell.slots->SetVRoidButtonNumber(1);
+
+    const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
+
+    ASSERT_TRUE(avatar);
+    Animator* animator = avatar->GetComponent<Animator>();
+    EXPECT_EQ(posing.anim[1].Get(), animator);
+    EXPECT_EQ(mixer.animator[1].Get(), animator);
+    // The posing component wraps the slot's controller asset for this avatar.
+    const auto* wrapper =
+        dynamic_cast<const AnimatorOverrideController*>(animator->runtimeAnimatorController().get());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->wrapped(), shell.attacher->animatorController_array[1]);
+    EXPECT_TRUE(mixer.animationPlayButton_ob->activeSelf())
+        << "the play/stop button follows the current slot";
+}
+
+TEST(HandOff, KeepsWorldPlacementThenTurnsTheAvatarAroundItsOwnVerticalAxis) {
+    ShellScene shell;
+    shell.container->transform().SetPosition({1.0f, 0.0f, 2.0f});
+    shell.container->transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+    GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
+    avatar.transform().SetPosition({0.5f, 0.0f, -1.0f});
+    avatar.transform().SetEulerAngles({0.0f, 10.0f, 0.0f});
+
+    shell.shell->OnModelLoaded(std::nullopt, avatar);
+
+    const glm::vec3 position = avatar.transform().position();
+    EXPECT_NEAR(position.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(position.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(position.z, -1.0f, 1e-5f);
+    EXPECT_TRUE(SameRotation(avatar.transform().rotation(), EulerToQuat({0.0f, 190.0f, 0.0f})));
+}
+
+enum class Picture { Thumbnail, NoTexture, Earlier, HubPortrait };
+
+struct PictureCase {
+    const char* name;
+    const char* fileName;
+    avatar::AvatarOptions options;
+    bool fromFile;     // isVRMImport
+    bool withoutMeta;  // the avatar root carries no VRM meta
+    Picture expected;
+};
+
+class SlotPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(SlotPicture, FollowsTheLoaderAndTheMeta) {
+    const PictureCase& c = GetParam();
+    ShellScene shell;
+    GameObject& avatar = shell.BuildAvatar(AvatarFile(c.fileName, c.options));
+    auto* meta = avatar.GetComponent<vrm::VrmMeta>();
+    ASSERT_NE(meta, nullptr);
+    const render::TexturePtr thumbnail = meta->thumbnail;
+    if (c.withoutMeta) shell.scene.Destroy(*meta);
+    if (c.fromFile) {
+        shell.shell->SetTrue_isVRMImport();
+    } else {
+        shell.shell->SetFalse_isVRMImport();
+    }
+
+    shell.shell->OnModelLoaded(std::nullopt, avatar);
+
+    const render::TexturePtr& picture = shell.pictures[0]->texture;
+    switch (c.expected) {
+        case Picture::Thumbnail:
+            ASSERT_NE(thumbnail, nullptr);
+            EXPECT_EQ(picture, thumbnail);
+            break;
+        case Picture::NoTexture:
+            EXPECT_EQ(picture, nullptr);
+            break;
+        case Picture::Earlier:
+            EXPECT_EQ(picture, shell.earlierPicture);
+            break;
+        case Picture::HubPortrait:
+            EXPECT_EQ(picture, shell.portraitTexture);
+            break;
+    }
+    // The slot's records are what the Hub screens show, whichever loader it was.
+    EXPECT_EQ(shell.shell->characterTexture_array[0], shell.portraitTexture);
+    EXPECT_EQ(shell.shell->characterName_array[0], "Hub character");
+    EXPECT_EQ(shell.shell->characterPublisherName_array[0], "Hub publisher");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOff, SlotPicture,
+    ::testing::Values(PictureCase{"VrmFileWithThumbnail", "avatar.vrm", {}, true, false, Picture::Thumbnail},
+                      PictureCase{"VrmFileWithoutThumbnail", "no-thumbnail.vrm",
+                                  OptionsWith(&avatar::AvatarOptions::noThumbnail), true, false,
+                                  Picture::NoTexture},
+                      PictureCase{"FileWithoutVrmMeta", "avatar.vrm", {}, true, true, Picture::Earlier},
+                      PictureCase{"HubDownload", "avatar.vrm", {}, false, false, Picture::HubPortrait}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    bool plainGltf;  // else a VRM avatar
+    bool slotHasController;
+};
+
+class RefusedHandOff : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedHandOff, LeavesTheSlotEmpty) {
+    const RefusalCase& c = GetParam();
+    ShellScene shell;
+    if (!c.slotHasController) shell.attacher->animatorController_array[0] = nullptr;
+    int clicks = 0;
+    shell.transformButton->onClick.AddPersistentListener([&] { ++clicks; });
+
+    const Ref<GameObject> avatar = shell.ImportAvatar(c.plainGltf ? PlainAvatarFile() : VrmAvatarFile());
+
+    EXPECT_FALSE(avatar) << "a refused avatar is destroyed";
+    EXPECT_EQ(shell.scene.Find("VRoid0"), nullptr);
+    EXPECT_EQ(shell.container->childCount(), 0u);
+    EXPECT_FALSE(shell.slots->isSetModel[0]);
+    EXPECT_TRUE(shell.loadButtons[0]->interactable);
+    EXPECT_FALSE(shell.markers[0]->activeSelf());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(shell.pictures[0]->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.shell->characterName_array[0], "");
+    EXPECT_EQ(shell.shell->characterTexture_array[0], nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOff, RefusedHandOff,
+                         ::testing::Values(RefusalCase{"PlainGltfWithoutHumanoid", true, true},
+                                           RefusalCase{"NoControllerForTheSlot", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
+    ShellScene shell;
+    shell.slots->SetVRoidButtonNumber(1);
+    const Ref<GameObject> neighbour = shell.ImportAvatar(VrmAvatarFile());
+    shell.slots->SetVRoidButtonNumber(2);
+    const Ref<GameObject> old = shell.ImportAvatar(VrmAvatarFile());
+    ASSERT_TRUE(old);
+    const Ref<Animator> oldAnimator = old->GetComponent<Animator>();
+
+    shell.destroyer->SetDestroyButton();
+
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldAnimator) << "other tables' references to the avatar read empty";
+    EXPECT_FALSE(shell.attacher->animator);
+    EXPECT_EQ(shell.scene.Find("VRoid2"), nullptr);
+    EXPECT_FALSE(shell.slots->isSetModel[2]);
+    EXPECT_TRUE(shell.loadButtons[2]->interactable);
+    EXPECT_FALSE(shell.markers[2]->activeSelf());
+    EXPECT_FALSE(shell.licenseButtonObjects[2]->activeSelf());
+    // The ring, the picture and the records stay; the neighbouring slot is untouched.
+    ExpectOnlyRingShown(shell, 2);
+    EXPECT_NE(shell.pictures[2]->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.shell->characterName_array[2], "Hub character");
+    EXPECT_TRUE(neighbour);
+    EXPECT_TRUE(shell.slots->isSetModel[1]);
+    EXPECT_TRUE(shell.licenseButtonObjects[1]->activeSelf());
+
+    shell.RunFrames(1);
+    const Ref<GameObject> reloaded = shell.ImportAvatar(VrmAvatarFile());
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(shell.scene.Find("VRoid2"), reloaded.Get());
+    EXPECT_TRUE(shell.slots->isSetModel[2]);
+}
+
+TEST(Deletion, OfAnEmptySlotDestroysNothing) {
+    ShellScene shell;
+    const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
+    shell.slots->SetVRoidButtonNumber(4);
+    shell.destroyer->_vRoidLicenseButtonChange = nullptr;  // a scene without licence buttons
+
+    shell.destroyer->SetDestroyButton();
+
+    EXPECT_TRUE(avatar);
+    EXPECT_TRUE(shell.slots->isSetModel[0]);
+    EXPECT_FALSE(shell.slots->isSetModel[4]);
+    EXPECT_TRUE(shell.loadButtons[4]->interactable);
+}
+
+TEST(HandOff, DeleteAllChildrenEmptiesTheContainerButNoSlotRecord) {
+    ShellScene shell;
+    const Ref<GameObject> first = shell.ImportAvatar(VrmAvatarFile());
+    shell.slots->SetVRoidButtonNumber(3);
+    const Ref<GameObject> second = shell.ImportAvatar(VrmAvatarFile());
+
+    shell.shell->DeleteAllChildren();
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(shell.container->childCount(), 0u);
+    EXPECT_TRUE(shell.slots->isSetModel[0]);
+    EXPECT_TRUE(shell.slots->isSetModel[3]);
+    EXPECT_TRUE(shell.markers[3]->activeSelf());
+}
+
+TEST(SetUp, KeepsTheMeshesOfDirectChildrenAndHairsUpdatingOffscreen) {
+    ShellScene shell;
+    GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
+    // A mesh deeper down is left as the loader made it.
+    GameObject* hips = avatar.FindDescendant("J_Bip_C_Hips");
+    ASSERT_NE(hips, nullptr);
+    auto& deepMesh = shell.scene.CreateObject("Accessory", hips).AddComponent<render::SkinnedMeshRenderer>();
+    const auto meshes = avatar.GetComponentsInChildren<render::SkinnedMeshRenderer>(true);
+    for (render::SkinnedMeshRenderer* mesh : meshes) ASSERT_FALSE(mesh->updateWhenOffscreen);
+
+    shell.attacher->VroidAttacher(avatar, 0);
+
+    const GameObject* hairs = avatar.FindChild("Hairs");
+    ASSERT_NE(hairs, nullptr);
+    ASSERT_GT(hairs->childCount(), 0u);
+    int updating = 0;
+    for (render::SkinnedMeshRenderer* mesh : meshes) {
+        const GameObject* parent = mesh->gameObject().parent();
+        const bool nearTop = parent == &avatar || parent == hairs;
+        EXPECT_EQ(mesh->updateWhenOffscreen, nearTop) << mesh->gameObject().name();
+        updating += mesh->updateWhenOffscreen ? 1 : 0;
+    }
+    EXPECT_GE(updating, 3) << "face, body and at least one hair mesh";
+    EXPECT_FALSE(deepMesh.updateWhenOffscreen);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

@@ -1,0 +1,158 @@
+// The file import (MyVRMImporter) through the scripted picker, on real files.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/vrm/vrm_meta.h"
+#include "tests/app/shell/avatar_files.h"
+#include "tests/app/shell/shell_scene.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr const char* kNoMessage = "";
+
+// Runs the import as the user does: the import control, then the picker's answer.
+void ImportThroughPicker(ShellScene& shell, std::optional<std::string> answer) {
+    shell.picker.Script(std::move(answer));
+    shell.importer->LoadVRM();
+    ASSERT_TRUE(shell.loadingPanel->activeSelf());
+    ASSERT_TRUE(shell.RunUntilPanelHidden()) << "the loading panel is still shown";
+}
+
+TEST(Import, ShowsThePanelAndOpensThePickerAfterAShortDelay) {
+    ShellScene shell;
+    shell.importer->LoadVRM();
+    EXPECT_TRUE(shell.loadingPanel->activeSelf());
+
+    shell.scene.RunFrame(0.005f);
+    EXPECT_TRUE(shell.picker.requests().empty()) << "the panel is drawn before the picker opens";
+    shell.scene.RunFrame(0.01f);
+    ASSERT_EQ(shell.picker.requests().size(), 1u);
+    EXPECT_EQ(shell.picker.requests()[0], (std::vector<std::string>{"vrm", "glb", "gltf", "zip"}));
+    EXPECT_EQ(shell.importer->vrmFileType, "vrm");
+}
+
+struct ImportCase {
+    const char* name;
+    std::optional<std::string> (*answer)();
+    const char* message;
+    bool filled;
+};
+
+class ImportAnswer : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportAnswer, EndsWithItsMessageAndThePanelHidden) {
+    const ImportCase& c = GetParam();
+    ShellScene shell;
+    const size_t rootsBefore = shell.scene.rootCount();
+    ImportThroughPicker(shell, c.answer());
+
+    EXPECT_EQ(shell.errorText->text, c.message);
+    EXPECT_EQ(shell.slots->isSetModel[0], c.filled);
+    EXPECT_EQ(shell.scene.Find("VRoid0") != nullptr, c.filled);
+    EXPECT_EQ(shell.container->childCount(), c.filled ? 1u : 0u);
+    EXPECT_EQ(shell.loadButtons[0]->interactable, !c.filled);
+    // A refused avatar does not linger at the top of the scene either.
+    EXPECT_EQ(shell.scene.rootCount(), rootsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, ImportAnswer,
+    ::testing::Values(
+        ImportCase{"Cancelled", [] { return std::optional<std::string>(); }, kNoMessage, false},
+        ImportCase{"EmptyPath", [] { return std::optional<std::string>(""); }, "The path does not exist.",
+                   false},
+        ImportCase{"MissingFile", [] { return std::optional<std::string>(AvatarFolder() + "/missing.vrm"); },
+                   "The file does not exist.", false},
+        ImportCase{"TextNamedGlb",
+                   [] { return std::optional<std::string>(TextFile("notes.glb", "not a model")); },
+                   "Conversion error", false},
+        ImportCase{"UnsupportedExtension",
+                   [] { return std::optional<std::string>(TextFile("notes.txt", "not a model")); },
+                   kNoMessage, false},
+        ImportCase{"UpperCaseVrm",
+                   [] { return std::optional<std::string>(CopyAs(VrmAvatarFile(), "UPPER.VRM")); },
+                   kNoMessage, true},
+        // Plain glTF parses and builds, but has no humanoid to pose.
+        ImportCase{"ZipHoldingGltf", [] { return std::optional<std::string>(ZippedPlainAvatarFile()); },
+                   kNotHumanoidText.data(), false},
+        // A ".vrm" that is not VRM 0.x falls back to plain glTF (so it is not a conversion error).
+        ImportCase{"VrmThatIsPlainGltf",
+                   [] { return std::optional<std::string>(CopyAs(PlainAvatarFile(), "plain.vrm")); },
+                   kNotHumanoidText.data(), false},
+        // Only ".vrm" files are read as VRM.
+        ImportCase{"VrmDataInGlb",
+                   [] { return std::optional<std::string>(CopyAs(VrmAvatarFile(), "vrm-data.glb")); },
+                   kNotHumanoidText.data(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {
+    ShellScene shell;
+    shell.importer->LoadVRM();
+    shell.RunFrames(2);
+    shell.importer->LoadVRM();
+    shell.RunFrames(2);
+    EXPECT_EQ(shell.picker.requests().size(), 1u);
+    EXPECT_TRUE(shell.loadingPanel->activeSelf());
+
+    shell.picker.Script(std::nullopt);
+    shell.RunFrames(1);
+    EXPECT_FALSE(shell.loadingPanel->activeSelf()) << "the open picker's answer ends the import";
+}
+
+TEST(Import, FinishesTheAvatarBeforeTheHandOff) {
+    for (const bool fastSpringBone : {true, false}) {
+        SCOPED_TRACE(fastSpringBone ? "fast spring bones" : "own spring bones");
+        ShellScene shell;
+        shell.importer->m_useFastSpringBone = fastSpringBone;
+        std::optional<bool> panelShownAtHandOff;
+        shell.transformButton->onClick.AddPersistentListener(
+            [&] { panelShownAtHandOff = shell.loadingPanel->activeSelf(); });
+        shell.shell->SetTrue_isVRMImport();
+
+        ImportThroughPicker(shell, VrmAvatarFile());
+
+        GameObject* avatar = shell.scene.Find("VRoid0");
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_TRUE(panelShownAtHandOff.has_value());
+        EXPECT_FALSE(*panelShownAtHandOff);
+        const auto meshes = avatar->GetComponentsInChildren<render::SkinnedMeshRenderer>(true);
+        ASSERT_FALSE(meshes.empty());
+        for (const render::SkinnedMeshRenderer* mesh : meshes) {
+            EXPECT_TRUE(mesh->enabled()) << mesh->gameObject().name();
+            EXPECT_TRUE(mesh->updateWhenOffscreen) << mesh->gameObject().name();
+        }
+        EXPECT_EQ(shell.springs->memberCount(), fastSpringBone ? 1u : 0u);
+        const auto* meta = avatar->GetComponent<vrm::VrmMeta>();
+        ASSERT_NE(meta, nullptr);
+        EXPECT_EQ(shell.pictures[0]->texture, meta->thumbnail);
+        EXPECT_EQ(shell.errorText->text, "");
+    }
+}
+
+TEST(Import, ALoadSpreadOverFramesFilesIntoTheSlotCurrentWhenItCompletes) {
+    ShellScene shell;
+    shell.importer->m_useAsync = true;
+    shell.picker.Script(VrmAvatarFile());
+    shell.importer->LoadVRM();
+    for (int i = 0; i < 10 && shell.picker.requests().empty(); ++i) shell.RunFrames(1);
+    ASSERT_EQ(shell.picker.requests().size(), 1u);
+    shell.RunFrames(2);  // the picker has answered and the load is under way
+    ASSERT_TRUE(shell.loadingPanel->activeSelf()) << "the load should take several frames";
+    EXPECT_EQ(shell.container->childCount(), 0u);
+
+    shell.slots->SetVRoidButtonNumber(3);
+    ASSERT_TRUE(shell.RunUntilPanelHidden());
+
+    EXPECT_NE(shell.scene.Find("VRoid3"), nullptr);
+    EXPECT_TRUE(shell.slots->isSetModel[3]);
+    EXPECT_FALSE(shell.slots->isSetModel[0]);
+    EXPECT_EQ(shell.container->childCount(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
