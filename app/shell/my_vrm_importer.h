@@ -65,7 +65,9 @@ public:
     void LoadVRM();
     void LoadModel(const std::string& path);
 
-    static vrm::AwaitStrategy GetIAwaitCaller(bool useAsync) { return vrm::GetAwaitStrategy(useAsync); }
+    static vrm::AwaitStrategy GetIAwaitCaller(bool useAsync) {
+        return useAsync ? vrm::AwaitStrategy::SpreadOverFrames : vrm::AwaitStrategy::Immediate;
+    }
 
 protected:
     void Start() override;
