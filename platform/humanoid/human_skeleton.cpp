@@ -114,8 +114,19 @@ std::optional<glm::vec3> FrameDirection(const HumanSkeleton& skeleton,
     glm::vec3 direction = rule.fixedDirection;
     if (rule.aim != FrameAim::FixedDirection) {
         const int from = skeleton.aimBone[bone] == kNoBone ? skeleton.parent[bone] : bone;
-        const int to = skeleton.aimBone[bone] == kNoBone ? bone : skeleton.aimBone[bone];
+        int to = skeleton.aimBone[bone] == kNoBone ? bone : skeleton.aimBone[bone];
         direction = joints[to] - joints[from];
+        // Exporters may stack torso joints (a spine on the hips): aim past them, further up the trunk.
+        // Limbs get no such pass: a limb bone of no length cannot bend.
+        const auto isTorso = [](int b) {
+            return b == BoneIndex(HumanBodyBones::Spine) || b == BoneIndex(HumanBodyBones::Chest) ||
+                   b == BoneIndex(HumanBodyBones::UpperChest);
+        };
+        for (int hop = 0; glm::length(direction) < kShortestBone && hop < kHumanBoneCount; ++hop) {
+            if (!isTorso(to) || skeleton.aimBone[to] == kNoBone) break;
+            to = skeleton.aimBone[to];
+            direction = joints[to] - joints[from];
+        }
     }
     if (glm::length(direction) < kShortestBone) return std::nullopt;
     return glm::normalize(direction);

@@ -54,6 +54,15 @@ TEST(HumanSkeletonTest, OptionalBonesMayBeMissing) {
     EXPECT_NEAR(mass, 1.0f, 1e-5f);
 }
 
+TEST(HumanSkeletonTest, ASpinePlacedOnTheHipsAimsTheHipsFurtherUp) {
+    // Some exporters put the spine joint exactly on the hips joint.
+    AvatarDescription description = VroidLikeAvatar();
+    description.nodes[NodeOf(description, Spine)].position = glm::vec3(0.0f);
+    auto built = BuildHumanSkeleton(description);
+    ASSERT_TRUE(built) << built.error().message;
+    EXPECT_TRUE(built.value().Has(Spine));
+}
+
 struct BadDescriptionCase {
     std::string name;
     std::function<void(AvatarDescription&)> spoil;

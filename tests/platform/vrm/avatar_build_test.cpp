@@ -291,6 +291,7 @@ TEST(SampleModels, GodetteCarriesItsVrmData) {
     const auto* meta = root.GetComponent<VrmMeta>();
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->title, "Low-Poly Godette");
+    EXPECT_NE(root.GetComponent<Animator>(), nullptr) << "its spine sits on its hips, which must still pose";
     EXPECT_EQ(meta->license, LicenseType::CC_BY);
     ASSERT_NE(meta->thumbnail, nullptr);
     EXPECT_TRUE(meta->thumbnail->IsValid());
