@@ -1,4 +1,5 @@
-// kelvaro-avatar: writes VRoid-like test avatars (VRM 0.x). Subcommands: write.
+// kelvaro-avatar: writes VRoid-like test avatars (VRM 0.x) and shows what the loader builds from a file.
+// Subcommands: write, inspect.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -6,6 +7,7 @@
 
 #include "tools/avatar/avatar_file.h"
 #include "tools/avatar/command_line.h"
+#include "tools/inspect/avatar_inspection.h"
 
 namespace {
 
@@ -24,15 +26,29 @@ int Write(const std::vector<std::string_view>& arguments) {
     return 0;
 }
 
+int Inspect(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: kelvaro-avatar inspect FILE\n");
+        return 1;
+    }
+    const kelvaro::inspect::Inspection inspection = kelvaro::inspect::InspectAvatarFile(std::string(arguments[0]));
+    if (!inspection.error.empty()) {
+        std::fprintf(stderr, "kelvaro-avatar: %s\n", inspection.error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", inspection.summary.dump(2).c_str());
+    return 0;
+}
+
 struct Subcommand {
     std::string_view name;
     int (*run)(const std::vector<std::string_view>& arguments);
 };
 
-constexpr Subcommand kSubcommands[] = {{"write", Write}};
+constexpr Subcommand kSubcommands[] = {{"write", Write}, {"inspect", Inspect}};
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write   write an avatar file\n\n%s",
+    std::fprintf(out, "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write     write an avatar file\n  inspect   print what the loader builds from FILE, as JSON\n\n%s",
                  kelvaro::avatar::WriteUsage().c_str());
 }
 

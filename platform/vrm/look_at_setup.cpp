@@ -21,6 +21,9 @@ void AttachLookAt(const AvatarParts& parts, const Vrm0FirstPerson& firstPerson, 
     auto bone = [&](HumanBodyBones b) { return bones[static_cast<size_t>(BoneIndex(b))]; };
     GameObject* head = bone(HumanBodyBones::Head).Get();
     if (head == nullptr) return;
+    // Eye-bone gaze without eye bones has nothing to turn: such an avatar gets no gaze at all.
+    const bool byBones = firstPerson.lookAtTypeName != "BlendShape";
+    if (byBones && !bone(HumanBodyBones::LeftEye) && !bone(HumanBodyBones::RightEye)) return;
     VrmLookAtHead& gaze = parts.root->AddComponent<VrmLookAtHead>();
     gaze.head = head;
 
