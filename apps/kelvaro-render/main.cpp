@@ -1,9 +1,13 @@
-// kelvaro-render: photographs avatars on the studio stage, headless, into a PNG file.
+// kelvaro-render: photographs avatars on the studio stage, headless, into a PNG file; or, with
+// --scenario FILE, plays a scenario on the application and writes the pictures it asks for
+// (app/scene/scenario_command.h, docs/scenarios.md).
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/scene/scenario_command.h"
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/render_options.h"
 #include "apps/kelvaro-render/studio.h"
@@ -22,6 +26,9 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace kelvaro;
+    if (argc > 1 && std::string(argv[1]) == "--scenario") {
+        return RunScenarioCommand(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    }
     const auto parsed = render_app::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         const bool askedForHelp = parsed.message == render_app::UsageText();

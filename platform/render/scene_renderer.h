@@ -56,6 +56,9 @@ public:
     RenderStatus ReadPixels(const PixelRect& source, Texture& image, int destX, int destY) const;
     // The whole last picture as a new image.
     RenderResult<Texture> ReadFrame() const;
+    // The framebuffer holding the last picture (8-bit RGBA), to draw the interface over it or to copy it to
+    // a window; valid until the next Render.
+    GLuint outputFramebuffer() const { return output_.framebuffer(); }
 
 private:
     SceneRenderer(const RendererSettings& settings, const GpuLimits& limits);

@@ -1,0 +1,43 @@
+#include "app/scene/built_in_avatar.h"
+
+#include <optional>
+
+#include "app/shell/humanoid_animator.h"
+#include "platform/engine/log.h"
+#include "platform/vrm/avatar_importer.h"
+#include "platform/vrm/gltf_parser.h"
+#include "platform/vrm/vrm0_reader.h"
+
+namespace kelvaro {
+
+SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesystem::path& file) {
+    const std::string failure = "cannot load the built-in avatar " + file.string() + ": ";
+    vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(file.string());
+    if (!parsed) return SceneError{failure + parsed.error().message};
+    vrm::LoadResult<vrm::Vrm0Data> vrmData = vrm::ReadVrm0(*parsed.value());
+    if (!vrmData) return SceneError{failure + vrmData.error().message};
+    vrm::LoadResult<vrm::LoadedAvatar> built =
+        vrm::AvatarImporter(scene, parsed.value(), std::move(vrmData.value())).LoadNow();
+    if (!built) return SceneError{failure + built.error().message};
+    GameObject* root = built.value().root();
+    if (root == nullptr || FindHumanoidAnimator(*root) == nullptr) {
+        if (root != nullptr) scene.Destroy(*root);
+        return SceneError{failure + "it has no humanoid bones to pose"};
+    }
+    return std::move(built.value());
+}
+
+void BuiltInAvatar::Start() {
+    GameObject* root = avatar_.root();
+    if (root == nullptr || !shell_) {
+        LogError("the built-in avatar cannot be handed to the shell");
+        return;
+    }
+    if (springs_) avatar_.ReplaceSpringBonesWithFastSystem(*springs_);
+    avatar_.EnableUpdateWhenOffscreen();
+    avatar_.ShowMeshes();
+    shell_->SetTrue_isVRMImport();
+    shell_->OnModelLoaded(std::nullopt, *root);
+}
+
+}  // namespace kelvaro

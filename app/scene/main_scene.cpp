@@ -1,0 +1,273 @@
+#include "app/scene/main_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/scene/built_in_avatar.h"
+#include "app/scene/interface_kit.h"
+#include "app/scene/mix_bar.h"
+#include "app/scene/pose_assets.h"
+#include "app/scene/pose_menu_panel.h"
+#include "app/scene/refresh_labels_on_start.h"
+#include "app/scene/slot_bar.h"
+#include "app/scene/slot_selection.h"
+#include "app/scene/stage.h"
+#include "app/scene/status_overlays.h"
+#include "app/shell/vroid_attacher_cs.h"
+#include "app/shell/vroid_circle_switcher.h"
+#include "app/shell/vroid_license_button_change.h"
+#include "app/ui/button_language_manager.h"
+#include "platform/humanoid/pose_mix_controller.h"
+#include "platform/vrm/fast_spring_bone_system.h"
+
+namespace kelvaro {
+namespace {
+
+// The pose menu opens just below the slot bar: its top is where the posing component places it.
+constexpr float kPoseMenuTop = 287.9f;
+constexpr float kGapAboveMixBar = 16.0f;
+// One sweep of playback takes 1 / (8 × speed) seconds: from 2.5 s down to an eighth of a second.
+constexpr SpeedRange kPlaybackSpeed{0.05f, 1.0f, 0.25f};
+constexpr glm::vec2 kCameraControlAreaSize{1080.0f, 1240.0f};
+
+template <class T, class... Args>
+T& AddSingle(Scene& scene, const char* name, Args&&... args) {
+    return scene.CreateObject(name).AddComponent<T>(std::forward<Args>(args)...);
+}
+
+// Every component of the scene, made before any of them is configured so that they can refer to each
+// other.
+struct Components {
+    ModelNumberManager& slots;
+    vrm::FastSpringBoneSystem& springs;
+    ButtonLanguageManager& language;
+    ChangeAnimationClip& posing;
+    AnimationMixManager& mixer;
+    VRoidAttacher_cs& attacher;
+    VRoidCircleSwitcher& rings;
+    VRoidLicenseButtonChange& licenseButtons;
+    VRoidDestroyButton& destroyer;
+    VRoidMain& shell;
+    MyVRMImporter& importer;
+};
+
+Components MakeComponents(Scene& scene, FilePicker& picker) {
+    return {
+        AddSingle<ModelNumberManager>(scene, "ModelNumberManager"),
+        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
+        AddSingle<ButtonLanguageManager>(scene, "ButtonLanguageManager"),
+        AddSingle<ChangeAnimationClip>(scene, "ChangeAnimationClip"),
+        AddSingle<AnimationMixManager>(scene, "AnimationMixManager"),
+        AddSingle<VRoidAttacher_cs>(scene, "VRoidAttacher"),
+        AddSingle<VRoidCircleSwitcher>(scene, "VRoidCircleSwitcher"),
+        AddSingle<VRoidLicenseButtonChange>(scene, "VRoidLicenseButtonChange"),
+        AddSingle<VRoidDestroyButton>(scene, "VRoidDestroyButton"),
+        AddSingle<VRoidMain>(scene, "Models"),
+        AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
+    };
+}
+
+struct Interface {
+    GameObject& cameraControlArea;
+    SlotBar slotBar;
+    PoseMenuPanel poseMenu;
+    MixBar mixBar;
+    StatusOverlays overlays;
+};
+
+// In drawing order: later pieces lie on top.
+Interface BuildInterface(Scene& scene, GameObject& canvas) {
+    // The observation camera takes the touches inside this area; the posing component moves it to the
+    // side opposite the pose menu.
+    GameObject& cameraArea =
+        kit::Element(scene, "CameraControlArea", canvas, kit::TopCentre(0.0f, kCameraControlAreaSize));
+    SlotBar slotBar = BuildSlotBar(scene, canvas);
+    PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
+    MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
+    StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
+    return {cameraArea, std::move(slotBar), std::move(poseMenu), std::move(mixBar), std::move(overlays)};
+}
+
+void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
+    for (auto& controller : c.attacher.animatorController_array) controller = MakePoseMixController();
+    c.attacher._changeAnimationClip = c.posing;
+    c.attacher._animationMixManager = c.mixer;
+    c.attacher._modelNumberManager = c.slots;
+
+    const SlotBar& bar = ui.slotBar;
+    c.shell.vRoidAttacher_cs = c.attacher;
+    c.shell._modelNumberManager = c.slots;
+    c.shell._animationMixManager = c.mixer;
+    c.shell.vroidReadButton = bar.loadButtons;
+    c.shell.vRoidImage_ob = bar.markers;
+    c.shell.charactorImage_array = bar.pictures;
+    c.shell.vRoidCircleSwitcher = c.rings;
+    c.rings.circleLine_array = bar.rings;
+
+    c.destroyer._modelNumberManager = c.slots;
+    c.destroyer.loadVroidButton_array = bar.loadButtons;
+    c.destroyer.vRoidImage_ob = bar.markers;
+    c.destroyer._vRoidLicenseButtonChange = c.licenseButtons;
+
+    c.importer.vrmImportErrorText = ui.overlays.importErrorText;
+    c.importer.loadingPanel = ui.overlays.loadingPanel;
+    c.importer.m_useAsync = importOverFrames;
+    c.importer.vRoidMain = c.shell;
+    c.importer.fastSpringBoneSystem = c.springs;
+}
+
+void ConfigurePosing(Components& c, const Interface& ui, PoseCategoryClips clips) {
+    const PoseMenuPanel& menu = ui.poseMenu;
+    const MixBar& mix = ui.mixBar;
+    for (int category = 0; category < kPoseCategoryCount; ++category) {
+        *c.posing.PoseClipsOfCategory(category) = std::move(clips[static_cast<size_t>(category)]);
+    }
+    c.posing.poseButtonManager_array = menu.poseButtons;
+    c.posing.randomButtonManager = menu.randomButton;
+    c.posing.poseCatalogButton = menu.poseCatalogButton;
+    c.posing.leftPoseButtonManager = mix.leftPoseButton;
+    c.posing.rightPoseButtonManager = mix.rightPoseButton;
+    c.posing.mixSlider = mix.mixSlider;
+    c.posing.poseMenuParent_ob = menu.menu;
+    c.posing.cameraControlArea = ui.cameraControlArea;
+    c.posing.presetPoseUIElements = {menu.poseList->gameObject(), menu.footer};
+    c.posing.buttonLanguageManager = c.language;
+    c.posing._animationMixManager = c.mixer;
+    c.posing._modelNumberManager = c.slots;
+
+    ButtonLanguageManager& language = c.language;
+    language.poseButton_L = mix.leftPoseButton;
+    language.poseButton_R = mix.rightPoseButton;
+    Ref<ui::Button>* categoryFields[kPoseCategoryCount] = {
+        &language.standing1PoseButtonManager,    &language.standing2PoseButtonManager,
+        &language.standing3PoseButtonManager,    &language.crouchingPoseButtonManager,
+        &language.standingkneePoseButtonManager, &language.sitPoseButtonManager,
+        &language.chairPoseButtonManager,        &language.falldownPoseButtonManager,
+        &language.sleepyPoseButtonManager,       &language.gymnasticPoseButtonManager,
+        &language.restPoseButtonManager,         &language.groundPoseButtonManager,
+        &language.tread_onPoseButtonManager,     &language.apologizePoseButtonManager,
+        &language.grabPoseButtonManager,         &language.jumpPoseButtonManager,
+        &language.flyPoseButtonManager,
+    };
+    for (int category = 0; category < kPoseCategoryCount; ++category) {
+        *categoryFields[category] = menu.categoryButtons[static_cast<size_t>(category)];
+    }
+    language.originalPoseButtonManager = menu.originalCategoryButton;
+
+    c.mixer.mixSlider = mix.mixSlider;
+    c.mixer.posePlaySpeedRatioSlider = mix.speedSlider;
+    c.mixer.mixStartPointBar_rect = mix.startMarker;
+    c.mixer.mixEndPointBar_rect = mix.endMarker;
+    c.mixer.animationPlayButton_ob = mix.playButton->gameObject();
+    c.mixer.animationStopButton_ob = mix.stopButton->gameObject();
+    c.mixer._modelNumberManager = c.slots;
+    c.mixer.posePlaySpeedRatio.fill(kPlaybackSpeed.initial);
+}
+
+// Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
+// control that outlives the component calls nothing.
+void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
+    auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection");
+    selection.slots = c.slots;
+    selection.mixer = c.mixer;
+    selection.posing = c.posing;
+    selection.highlight = bar.currentSlot;
+    selection.shell = c.shell;
+    selection.importer = c.importer;
+    const Ref<SlotSelection> select = selection;
+    for (int n = 0; n < kModelSlotCount; ++n) {
+        const auto slot = static_cast<size_t>(n);
+        bar.slotButtons[slot]->onClick.AddPersistentListener([select, n] { select->Select(n); }, &selection);
+        bar.loadButtons[slot]->onClick.AddPersistentListener([select, n] { select->ImportInto(n); },
+                                                             &selection);
+    }
+    const Ref<VRoidDestroyButton> destroyer = c.destroyer;
+    bar.deleteButton->onClick.AddPersistentListener([destroyer] { destroyer->SetDestroyButton(); },
+                                                    &c.destroyer);
+    bar.currentSlot->Select(c.slots.modelNumber);
+}
+
+void WirePoseMenu(Components& c, const PoseMenuPanel& menu) {
+    const Ref<ChangeAnimationClip> posing = c.posing;
+    const Ref<HighlightGroup> highlight = menu.category;
+    const Ref<ui::ScrollRect> list = menu.poseList;
+    for (int category = 0; category < kPoseCategoryCount; ++category) {
+        menu.categoryButtons[static_cast<size_t>(category)]->onClick.AddPersistentListener(
+            [posing, highlight, list, category] {
+                posing->SetPoseNameAndMethod(category);
+                if (highlight) highlight->Select(category);
+                if (list) list->SetVerticalNormalizedPosition(1.0f);
+            },
+            &c.posing);
+    }
+    menu.category->Select(0);  // the posing component shows category 0 when it starts
+}
+
+void WireMixBar(Components& c, const MixBar& mix) {
+    const Ref<ChangeAnimationClip> posing = c.posing;
+    const Ref<AnimationMixManager> mixer = c.mixer;
+    mix.leftPoseButton->onClick.AddPersistentListener([posing] { posing->ChangePosePanelLeftButton(); },
+                                                      &c.posing);
+    mix.rightPoseButton->onClick.AddPersistentListener([posing] { posing->ChangePosePanelRightButton(); },
+                                                       &c.posing);
+    mix.mixSlider->onValueChanged.AddPersistentListener([mixer](float value) { mixer->SetMixValue(value); },
+                                                        &c.mixer);
+    mix.speedSlider->onValueChanged.AddPersistentListener(
+        [mixer](float value) { mixer->SetPlaySpeed(value); }, &c.mixer);
+    mix.rangeStartButton->onClick.AddPersistentListener([mixer] { mixer->SetLeftAnimeRange(); }, &c.mixer);
+    mix.rangeEndButton->onClick.AddPersistentListener([mixer] { mixer->SetRightAnimeRange(); }, &c.mixer);
+    mix.playButton->onClick.AddPersistentListener(
+        [mixer] {
+            mixer->StartPoseAnime();
+            mixer->ChangePlayStopButton();
+        },
+        &c.mixer);
+    mix.stopButton->onClick.AddPersistentListener(
+        [mixer] {
+            mixer->StopPoseAnime();
+            mixer->ChangePlayStopButton();
+        },
+        &c.mixer);
+}
+
+}  // namespace
+
+void MainScene::FitToScreen(glm::ivec2 pixels) const {
+    if (!canvas) return;
+    canvas->pixelSize = glm::vec2(pixels);
+    const glm::vec2 scale = canvas->pixelSize / kReferenceScreen;
+    canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
+}
+
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const MainSceneOptions& options) {
+    SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
+    if (!clips) return SceneError{clips.error()};
+    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, options.assets.builtInAvatar);
+    if (!builtIn) return SceneError{builtIn.error()};
+
+    render::Camera& camera = BuildStage(scene);
+    Components c = MakeComponents(scene, picker);
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+    Interface ui = BuildInterface(scene, canvasObject);
+
+    ConfigureShell(c, ui, options.importOverFrames);
+    ConfigurePosing(c, ui, std::move(clips.value()));
+    WireSlotBar(scene, c, ui.slotBar);
+    WirePoseMenu(c, ui.poseMenu);
+    WireMixBar(c, ui.mixBar);
+
+    // Both start after the posing component, which relabels the category buttons when it starts.
+    auto& labels = AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart");
+    labels.buttons.assign(ui.poseMenu.categoryButtons.begin(), ui.poseMenu.categoryButtons.end());
+    labels.buttons.push_back(ui.poseMenu.originalCategoryButton);
+    AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), Ref<VRoidMain>(c.shell),
+                             Ref<vrm::FastSpringBoneSystem>(c.springs));
+
+    MainScene built{canvas,     camera,   c.slots, c.shell.gameObject(), c.shell, c.destroyer,
+                    c.importer, c.posing, c.mixer};
+    built.FitToScreen(glm::ivec2(kReferenceScreen));
+    return built;
+}
+
+}  // namespace kelvaro

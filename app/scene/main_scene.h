@@ -1,0 +1,79 @@
+// The main scene ("MainScene"), built in code: every component of the application's subsystems, their
+// fields set, and the interface wired to their operations.
+//
+// What it holds:
+//   - the slot manager, the model set-up with one pose-mix controller per slot, the model container
+//     ("Models", with the hand-off VRoidMain), the ring indicator, deletion, the file import and the
+//     fast spring-bone system;
+//   - the posing component with the seventeen preset-pose lists from the poses folder, the language
+//     table of the pose menu, and the pose mixer;
+//   - the stage (camera, light, shadow floor) and the interface on one canvas ("Canvas"): the slot bar,
+//     the pose menu, the mix bar, the camera control area, the import error text and the loading panel
+//     (slot_bar.h, pose_menu_panel.h, mix_bar.h, status_overlays.h list the controls by name);
+//   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h).
+//
+// The wiring, control → operation:
+//   SlotButtonN       the slot becomes current, and its mix value, speed, range markers, play/stop button
+//                     and pose-interface mode are shown again;
+//   LoadButtonN       the same, then a VRM file import into the slot;
+//   DeleteButton      deletes the current slot's avatar;
+//   CategoryButtonC   shows pose category C in the menu (the list scrolls back to its top);
+//   LeftPoseButton / RightPoseButton   open, switch or close the pose menu on that side;
+//   MixSlider, SpeedSlider             the current slot's blend value and playback speed;
+//   RangeStartButton / RangeEndButton  the mix slider's value becomes the start / end of the range;
+//   PlayButton / StopButton            playback on / off, then the play/stop button is refreshed.
+// The pose buttons and the random button are bound by the posing component at run time. The original
+// category button and the pose-catalogue button have nothing to call yet: the original-pose store and
+// the outreach links are not part of the application.
+//
+// A missing or unreadable pose file or built-in avatar makes the build fail with a message naming the
+// file, before anything is added to the scene.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "app/posing/animation_mix_manager.h"
+#include "app/posing/change_animation_clip.h"
+#include "app/scene/asset_paths.h"
+#include "app/scene/scene_result.h"
+#include "app/shell/model_number_manager.h"
+#include "app/shell/my_vrm_importer.h"
+#include "app/shell/vroid_destroy_button.h"
+#include "app/shell/vroid_main.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/os/file_picker.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+
+namespace kelvaro {
+
+// The interface is laid out for this screen, in canvas units, and scaled to fit the real one.
+inline constexpr glm::vec2 kReferenceScreen{1080.0f, 1920.0f};
+
+struct MainSceneOptions {
+    AssetPaths assets;
+    // The file import builds an avatar over several frames, so the interface keeps drawing meanwhile.
+    bool importOverFrames = true;
+};
+
+// The parts of the main scene that programs and tests reach directly.
+struct MainScene {
+    Ref<ui::Canvas> canvas;
+    Ref<render::Camera> camera;
+    Ref<ModelNumberManager> slots;
+    Ref<GameObject> modelContainer;
+    Ref<VRoidMain> shell;
+    Ref<VRoidDestroyButton> destroyer;
+    Ref<MyVRMImporter> importer;
+    Ref<ChangeAnimationClip> posing;
+    Ref<AnimationMixManager> mixer;
+
+    // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
+    void FitToScreen(glm::ivec2 pixels) const;
+};
+
+// The picker must outlive the scene.
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const MainSceneOptions& options);
+
+}  // namespace kelvaro

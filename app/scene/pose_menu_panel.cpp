@@ -1,0 +1,136 @@
+#include "app/scene/pose_menu_panel.h"
+
+#include <string>
+
+#include "app/scene/grid_layout.h"
+#include "app/scene/interface_kit.h"
+#include "platform/ui/draw/shape_style.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/scrollbar.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace kit;
+
+constexpr float kReferenceHeight = 1920.0f;
+constexpr float kMenuWidth = 366.0f;
+constexpr float kPadding = 14.0f;
+constexpr float kGap = 8.0f;
+constexpr float kCellWidth = (kMenuWidth - 2.0f * kPadding - kGap) / 2.0f;
+constexpr float kChipHeight = 50.0f;
+constexpr float kPoseButtonHeight = 72.0f;
+constexpr float kFooterHeight = 72.0f;
+constexpr float kScrollbarWidth = 6.0f;
+
+constexpr ButtonStyle kChip{Rgb(0xF1F3F6), kInk, kChipHeight * 0.5f, 22.0f, kClear, 0.0f, false};
+constexpr ButtonStyle kPoseButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
+
+// Chip `index` of the two-column category grid.
+Placement ChipPlacement(int index) {
+    const float column = static_cast<float>(index % 2);
+    const float row = static_cast<float>(index / 2);
+    return TopLeft(kPadding + column * (kCellWidth + kGap), kPadding + row * (kChipHeight + kGap),
+                   {kCellWidth, kChipHeight});
+}
+
+std::string PoseButtonName(int k) {
+    const int number = k + 1;
+    return "PoseButton" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+
+void BuildCategoryChips(Scene& scene, GameObject& menu, PoseMenuPanel& built) {
+    built.category = menu.AddComponent<HighlightGroup>();
+    built.category->plain = {kChip.fill, kClear, 0.0f, kChip.ink};
+    built.category->chosen = {kAccent, kClear, 0.0f, kWhite};
+    auto addMember = [&](const ui::Button& chip) {
+        built.category->members.push_back({chip.gameObject().GetComponent<ui::Image>(),
+                                           chip.gameObject().GetComponent<ui::ShapeStyle>(), chip.labelText});
+    };
+    for (int c = 0; c < kPoseCategoryCount; ++c) {
+        ui::Button& chip = MakeButton(scene, "CategoryButton" + std::to_string(c), menu, ChipPlacement(c),
+                                      std::string(PoseCategoryLabelsOf(c).english), kChip);
+        built.categoryButtons[static_cast<size_t>(c)] = chip;
+        addMember(chip);
+    }
+    ui::Button& original =
+        MakeButton(scene, "CategoryButtonOriginal", menu, ChipPlacement(kPoseCategoryCount),
+                   std::string(kOriginalCategoryLabels.english), kChip);
+    built.originalCategoryButton = original;
+    addMember(original);
+}
+
+// The list shows the pose buttons of the category, two to a row, and scrolls when they are more than fit.
+void BuildPoseList(Scene& scene, GameObject& menu, float listTop, float listHeight, PoseMenuPanel& built) {
+    GameObject& viewport = Element(scene, "PoseList", menu,
+                                   TopLeft(kPadding, listTop, {kMenuWidth - 2.0f * kPadding, listHeight}));
+    // Drags in the gaps between the buttons scroll the list too.
+    viewport.AddComponent<ui::Image>().color = kClear;
+    viewport.AddComponent<ui::RectMask>();
+
+    GameObject& content = scene.CreateObject("PoseListContent", &viewport);
+    auto& contentRect = content.AddComponent<ui::RectTransform>();
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.5f, 1.0f};
+    contentRect.sizeDelta = {0.0f, 0.0f};
+    auto& grid = content.AddComponent<GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {kCellWidth, kPoseButtonHeight};
+    grid.spacing = {kGap, kGap};
+    for (int k = 0; k < kPoseButtonCount; ++k) {
+        built.poseButtons[static_cast<size_t>(k)] = MakeButton(
+            scene, PoseButtonName(k), content, TopLeft(0.0f, 0.0f, grid.cellSize), "", kPoseButton);
+    }
+
+    ui::Image& track = Panel(scene, "PoseListScrollbar", menu,
+                             TopLeft(kMenuWidth - kPadding * 0.5f - kScrollbarWidth * 0.5f, listTop,
+                                     {kScrollbarWidth, listHeight}),
+                             kTrack, kScrollbarWidth * 0.5f);
+    ui::Image& thumb =
+        Panel(scene, "PoseListScrollbarThumb", track.gameObject(), {}, kHairline, kScrollbarWidth * 0.5f);
+    auto& scrollbar = track.gameObject().AddComponent<ui::Scrollbar>();
+    scrollbar.handleRect = thumb.rectTransform();
+    scrollbar.targetGraphic = &thumb;
+
+    auto& list = viewport.AddComponent<ui::ScrollRect>();
+    list.content = contentRect;
+    list.verticalScrollbar = scrollbar;
+    built.poseList = list;
+}
+
+void BuildFooter(Scene& scene, GameObject& menu, float menuHeight, PoseMenuPanel& built) {
+    GameObject& footer = Element(scene, "PoseMenuFooter", menu,
+                                 TopLeft(kPadding, menuHeight - kPadding - kFooterHeight,
+                                         {kMenuWidth - 2.0f * kPadding, kFooterHeight}));
+    built.footer = footer;
+    built.randomButton =
+        MakeButton(scene, "RandomButton", footer, TopLeft(0.0f, 0.0f, {kCellWidth, kFooterHeight}), "Random",
+                   {kAccent, kWhite, 18.0f, 26.0f, kClear, 0.0f, true});
+    built.poseCatalogButton = MakeButton(
+        scene, "PoseCatalogButton", footer, TopLeft(kCellWidth + kGap, 0.0f, {kCellWidth, kFooterHeight}),
+        "[ad] Pose Catalog", {kWhite, kMutedInk, 18.0f, 21.0f, kHairline, 1.5f, false});
+}
+
+}  // namespace
+
+PoseMenuPanel BuildPoseMenuPanel(Scene& scene, GameObject& canvas, float top, float bottom) {
+    const float height = kReferenceHeight - top - bottom;
+    // Pinned by its top centre; the posing component anchors it to the left or the right top corner.
+    ui::Image& card =
+        Panel(scene, "PoseMenu", canvas, {{0.0f, 1.0f}, {kMenuWidth * 0.5f, -top}, {kMenuWidth, height}},
+              kSurface, 36.0f, true);
+    card.rectTransform()->pivot = {0.5f, 1.0f};
+
+    PoseMenuPanel built;
+    built.menu = card.gameObject();
+    BuildCategoryChips(scene, card.gameObject(), built);
+    const float listTop = ChipPlacement(kPoseCategoryCount).offset.y * -1.0f + kChipHeight + 2.0f * kPadding;
+    const float listHeight = height - listTop - kFooterHeight - 2.0f * kPadding;
+    BuildPoseList(scene, card.gameObject(), listTop, listHeight, built);
+    BuildFooter(scene, card.gameObject(), height, built);
+    card.gameObject().SetActive(false);
+    return built;
+}
+
+}  // namespace kelvaro

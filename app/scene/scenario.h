@@ -1,0 +1,103 @@
+// A scenario: a JSON file that tells the headless renderer what a user does with the application and
+// when to take pictures (the format is described in docs/scenarios.md).
+//
+//   {
+//     "size": [1080, 1920],        optional: the screen in pixels (default 1080 × 1920)
+//     "seed": 7,                   optional: seeds the scene's random source, for a repeatable run
+//     "frameStep": 0.0166667,      optional: seconds per frame (default 1/60)
+//     "steps": [ {"do": "click", "control": "LoadButton2"}, … ]
+//   }
+//
+// Steps ("do"): click, setSlider, setToggle, tap, drag, pinch, pickFile, cancelPicker, wait,
+// waitUntilHidden, capture. Screen points are [x, y] in pixels from the top-left corner of the picture.
+// Paths (pickFile, capture) are relative to the scenario file's folder unless absolute.
+//
+// Parsing refuses, with a message naming the step: a file over 1 MiB, text that is not JSON, a member
+// that is unknown, missing or of the wrong type, a size outside 16–8192, a frame step outside (0, 1] s,
+// more than 10 000 steps, a wait of more than 100 000 frames. Nothing is run from a scenario that does
+// not parse.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/scene/scene_result.h"
+
+namespace kelvaro {
+
+inline constexpr std::size_t kMaxScenarioBytes = 1u << 20;
+inline constexpr std::size_t kMaxScenarioSteps = 10000;
+inline constexpr int kMaxScenarioFrames = 100000;
+
+namespace scenario {
+
+struct Click {
+    std::string control;
+};
+struct SetSlider {
+    std::string control;
+    float value = 0.0f;
+};
+struct SetToggle {
+    std::string control;
+    bool on = false;
+};
+struct Tap {
+    glm::vec2 at{0.0f};
+};
+struct Drag {
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    int frames = 10;  // frames the finger takes to move
+};
+// Two fingers, each moving from its `from` point to its `to` point (a pinch, a spread, a two-finger pan).
+struct Pinch {
+    std::array<glm::vec2, 2> from{};
+    std::array<glm::vec2, 2> to{};
+    int frames = 10;
+};
+// Answers the file picker once it is open: a file, or nothing (the user cancels).
+struct PickFile {
+    std::optional<std::filesystem::path> path;
+};
+struct Wait {
+    int frames = 0;
+};
+struct WaitUntilHidden {
+    std::string control;
+    int maxFrames = 600;
+};
+struct Capture {
+    std::filesystem::path file;
+};
+
+using Action =
+    std::variant<Click, SetSlider, SetToggle, Tap, Drag, Pinch, PickFile, Wait, WaitUntilHidden, Capture>;
+
+struct Step {
+    int number = 0;           // 1 for the first step
+    std::string description;  // "click LoadButton2", for messages
+    Action action;
+};
+
+}  // namespace scenario
+
+struct Scenario {
+    glm::ivec2 size{1080, 1920};
+    std::optional<std::uint32_t> seed;
+    float frameStep = 1.0f / 60.0f;
+    std::vector<scenario::Step> steps;
+};
+
+// `folder` is where relative paths lead.
+SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem::path& folder);
+SceneResult<Scenario> ReadScenarioFile(const std::filesystem::path& file);
+
+}  // namespace kelvaro

@@ -1,0 +1,77 @@
+#include "app/scene/scenario_command.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/scene/app_runtime.h"
+#include "app/scene/scenario_runner.h"
+#include "platform/host/headless_gl_context.h"
+#include "platform/os/scripted_file_picker.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kUsage = "usage: kelvaro-render --scenario FILE [--assets FOLDER]\n";
+
+struct CommandLine {
+    std::filesystem::path scenario;
+    std::filesystem::path assets = DefaultAssetFolder();
+};
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool haveScenario = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--scenario" && hasValue && !haveScenario) {
+            line.scenario = arguments[++i];
+            haveScenario = true;
+        } else if (arguments[i] == "--assets" && hasValue) {
+            line.assets = arguments[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveScenario) return std::nullopt;
+    return line;
+}
+
+}  // namespace
+
+int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& errors) {
+    const std::optional<CommandLine> line = ParseCommandLine(arguments);
+    if (!line) {
+        errors << kUsage;
+        return 2;
+    }
+    SceneResult<Scenario> scenario = ReadScenarioFile(line->scenario);
+    if (!scenario) {
+        errors << "kelvaro-render: " << scenario.error() << "\n";
+        return 1;
+    }
+    auto context = host::HeadlessGlContext::Create();
+    if (!context) {
+        errors << "kelvaro-render: " << context.error().message << "\n";
+        return 1;
+    }
+    ScriptedFilePicker picker;
+    AppRuntimeOptions options;
+    options.scene.assets = AssetPaths::In(line->assets);
+    // Imports finish in the frame they are answered, so a scenario's frames mean the same on every machine.
+    options.scene.importOverFrames = false;
+    options.screenSize = scenario.value().size;
+    options.seed = scenario.value().seed;
+    SceneResult<std::unique_ptr<AppRuntime>> runtime = AppRuntime::Create(picker, options);
+    if (!runtime) {
+        errors << "kelvaro-render: " << runtime.error() << "\n";
+        return 1;
+    }
+    SceneResult<ScenarioReport> report = RunScenario(scenario.value(), *runtime.value(), picker);
+    if (!report) {
+        errors << "kelvaro-render: " << line->scenario.string() << ": " << report.error() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace kelvaro

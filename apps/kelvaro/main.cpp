@@ -1,0 +1,87 @@
+// kelvaro: the application in a desktop window, with the built-in avatar standing in slot 0.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/scene/app_runtime.h"
+#include "apps/kelvaro/window_options.h"
+#include "platform/host/gtk_file_picker.h"
+#include "platform/host/sdl_window.h"
+#include "platform/render/png_writer.h"
+
+namespace {
+
+using namespace kelvaro;
+
+// A frame that took longer (a stall, a breakpoint) counts as this long, so nothing jumps.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "kelvaro: %s\n", message.c_str());
+    return 1;
+}
+
+std::string WriteScreenshot(const AppRuntime& runtime, const std::filesystem::path& file) {
+    auto picture = runtime.ReadBack();
+    if (!picture) return picture.error().message;
+    auto png = render::EncodePng(picture.value());
+    if (!png) return png.error().message;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.value().data()), std::streamsize(png.value().size()));
+    return out.flush() ? std::string() : "cannot write " + file.string();
+}
+
+}  // namespace
+
+// GTK and D-Bus keep a few allocations for the life of the process on purpose; sanitizer builds are told
+// not to report them as leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libglib-2.0.so\nleak:libgtk-3.so\nleak:libfontconfig.so\n";
+}
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        window_app::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultAssetFolder());
+    if (!parsed.options) {
+        std::fprintf(stderr, "kelvaro: %s\n%s", parsed.message.c_str(), window_app::kUsage);
+        return 2;
+    }
+    const window_app::WindowOptions& options = *parsed.options;
+
+    auto window = host::SdlWindow::Create("Kelvaro", options.size.x, options.size.y);
+    if (!window) return Fail(window.error().message);
+    std::unique_ptr<host::GtkFilePicker> picker = host::GtkFilePicker::Create();
+    if (!picker) return Fail("cannot open the desktop's file picker");
+
+    AppRuntimeOptions runtimeOptions;
+    runtimeOptions.scene.assets = AssetPaths::In(options.assets);
+    runtimeOptions.screenSize = window.value()->DrawableSize();
+    auto runtime = AppRuntime::Create(*picker, runtimeOptions);
+    if (!runtime) return Fail(runtime.error());
+    AppRuntime& app = *runtime.value();
+
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 1; window.value()->PumpEvents(app.input()); ++frame) {
+        const auto now = std::chrono::steady_clock::now();
+        const float seconds =
+            std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+        last = now;
+
+        const glm::ivec2 drawable = window.value()->DrawableSize();
+        if (drawable != app.screenSize() && drawable.x > 0 && drawable.y > 0) app.SetScreenSize(drawable);
+        app.Step(seconds);
+        if (auto status = app.Render(); !status) return Fail(status.error().message);
+        app.PresentTo(0, drawable);
+        window.value()->SwapBuffers();
+        window.value()->SetTextInput(app.events().WantsTextInput());
+
+        if (options.screenshot && frame == options.screenshot->afterFrames) {
+            const std::string error = WriteScreenshot(app, options.screenshot->file);
+            return error.empty() ? 0 : Fail(error);
+        }
+    }
+    return 0;
+}

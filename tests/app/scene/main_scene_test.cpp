@@ -1,0 +1,114 @@
+// The main scene built without a GL context: the built-in avatar's place in slot 0, its deletion, and the
+// errors at start for broken assets.
+#include "app/scene/main_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/scene/control_reach.h"
+#include "platform/engine/scene.h"
+#include "platform/humanoid/animator.h"
+#include "platform/os/scripted_file_picker.h"
+#include "platform/ui/button.h"
+#include "platform/ui/raw_image.h"
+#include "platform/vrm/vrm_meta.h"
+#include "tests/app/scene/scene_assets.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    SceneResult<MainScene> Build() { return BuildMainScene(scene, picker, {assets.paths(), false}); }
+
+    template <class T>
+    T& Control(const std::string& name) {
+        GameObject* object = FindObjectNamed(scene, name);
+        EXPECT_NE(object, nullptr) << name;
+        T* control = object != nullptr ? object->GetComponent<T>() : nullptr;
+        if (control == nullptr) throw std::runtime_error(name + " is missing");
+        return *control;
+    }
+
+    SceneAssets assets;
+    Scene scene;
+    ScriptedFilePicker picker;
+};
+
+TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
+    SceneResult<MainScene> built = Build();
+    ASSERT_TRUE(built.ok()) << built.error();
+    const MainScene& main = built.value();
+    scene.RunFrame(kFrame);
+
+    GameObject* avatar = scene.Find("VRoid0");
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->parent(), main.modelContainer.Get());
+    EXPECT_EQ(main.slots->isSetModel, (std::array<bool, kModelSlotCount>{true, false, false, false, false}));
+    EXPECT_EQ(main.posing->anim[0].Get(), avatar->GetComponent<Animator>());
+    EXPECT_EQ(main.mixer->animator[0].Get(), avatar->GetComponent<Animator>());
+    EXPECT_NE(main.posing->overrideController[0], nullptr) << "it has its own clip places";
+    EXPECT_FALSE(Control<ui::Button>("LoadButton0").interactable);
+    EXPECT_TRUE(Control<ui::Button>("LoadButton1").interactable);
+    EXPECT_TRUE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
+    EXPECT_TRUE(FindObjectNamed(scene, "SlotRing0")->activeSelf());
+    const auto* meta = avatar->GetComponent<vrm::VrmMeta>();
+    ASSERT_NE(meta, nullptr);
+    EXPECT_NE(meta->thumbnail, nullptr);
+    EXPECT_EQ(Control<ui::RawImage>("SlotPicture0").texture, meta->thumbnail);
+
+    const Ref<GameObject> deleted = avatar;
+    Control<ui::Button>("DeleteButton").onClick.Invoke();
+    scene.RunFrame(kFrame);
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(scene.Find("VRoid0"), nullptr);
+    EXPECT_FALSE(main.slots->isSetModel[0]);
+    EXPECT_TRUE(Control<ui::Button>("LoadButton0").interactable);
+    EXPECT_FALSE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
+    EXPECT_FALSE(main.mixer->animator[0]) << "the mixer's reference reads empty";
+}
+
+TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
+    struct Case {
+        const char* what;
+        std::function<void(const SceneAssets&)> breakIt;
+        std::string expected;  // "{}" stands for the asset folder
+    };
+    const Case cases[] = {
+        {"a missing category",
+         [](const SceneAssets& a) { std::filesystem::remove_all(a.folder() / "poses/sit"); },
+         "the pose folder {}/poses/sit is missing"},
+        {"a category without poses",
+         [](const SceneAssets& a) {
+             for (int n = 1; n <= 3; ++n) std::filesystem::remove(a.PoseFile("fly", n));
+         },
+         "the pose folder {}/poses/fly has no pose files"},
+        {"a file that is not a clip",
+         [](const SceneAssets& a) { a.Write("poses/chair/02.json", "{\"format\": 1}"); },
+         "cannot read the pose file {}/poses/chair/02.json"},
+        {"a gap in the numbering",
+         [](const SceneAssets& a) { std::filesystem::remove(a.PoseFile("rest", 2)); },
+         "the pose file {}/poses/rest/02.json is missing"},
+        {"no built-in avatar",
+         [](const SceneAssets& a) { std::filesystem::remove(a.folder() / "avatars/builtin.vrm"); },
+         "cannot load the built-in avatar {}/avatars/builtin.vrm"},
+    };
+    for (const Case& c : cases) {
+        SceneAssets broken;
+        c.breakIt(broken);
+        std::string expected = c.expected;
+        expected.replace(expected.find("{}"), 2, broken.folder().string());
+        Scene fresh;
+        SceneResult<MainScene> built = BuildMainScene(fresh, picker, {broken.paths(), false});
+        ASSERT_FALSE(built.ok()) << c.what;
+        EXPECT_NE(built.error().find(expected), std::string::npos) << c.what << ": " << built.error();
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

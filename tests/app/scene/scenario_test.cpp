@@ -1,0 +1,214 @@
+// Scenarios: the format's errors, and whole runs of kelvaro-render's scenario mode that act on the
+// application by control names and check the pictures it writes.
+#include "app/scene/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene/scenario_command.h"
+#include "platform/vrm/image_decoder.h"
+#include "tests/app/scene/scene_assets.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
+    const SceneResult<Scenario> parsed = ParseScenario(R"({
+        "size": [360, 640], "seed": 3, "frameStep": 0.05,
+        "steps": [
+            {"do": "click", "control": "PlayButton"},
+            {"do": "setSlider", "control": "MixSlider", "value": 0.25},
+            {"do": "drag", "from": [10, 20], "to": [30, 40]},
+            {"do": "pickFile", "path": "avatars/a.vrm"},
+            {"do": "cancelPicker"},
+            {"do": "wait", "seconds": 0.5},
+            {"do": "capture", "file": "/tmp/x.png"}
+        ]})",
+                                                       "/work/run");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const Scenario& scenario = parsed.value();
+    EXPECT_EQ(scenario.size, glm::ivec2(360, 640));
+    EXPECT_EQ(scenario.seed, 3u);
+    ASSERT_EQ(scenario.steps.size(), 7u);
+    EXPECT_EQ(scenario.steps[0].description, "click PlayButton");
+    EXPECT_EQ(std::get<scenario::SetSlider>(scenario.steps[1].action).value, 0.25f);
+    EXPECT_EQ(std::get<scenario::Drag>(scenario.steps[2].action).frames, 10);
+    EXPECT_EQ(std::get<scenario::PickFile>(scenario.steps[3].action).path, "/work/run/avatars/a.vrm");
+    EXPECT_FALSE(std::get<scenario::PickFile>(scenario.steps[4].action).path.has_value());
+    EXPECT_EQ(std::get<scenario::Wait>(scenario.steps[5].action).frames, 10);
+    EXPECT_EQ(std::get<scenario::Capture>(scenario.steps[6].action).file, "/tmp/x.png");
+}
+
+TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{\"steps\": [", "not JSON"},
+        {"{\"steps\": [], \"sizes\": [1, 2]}", "unknown member \"sizes\""},
+        {"{\"size\": [8, 8], \"steps\": []}", "\"size\" must be [width, height], each from 16 to 8192"},
+        {"{\"steps\": [{\"do\": \"jump\"}]}", "step 1 does \"jump\", which is no step"},
+        {"{\"steps\": [{\"do\": \"wait\", \"frames\": 1}, {\"do\": \"click\"}]}", "step 2 needs \"control\""},
+        {"{\"steps\": [{\"do\": \"click\", \"contrl\": \"A\"}]}", "step 1 has an unknown member \"contrl\""},
+        {"{\"steps\": [{\"do\": \"tap\", \"at\": [2000, 10]}]}",
+         "step 1 \"at\" lies outside the 1080 × 1920 screen"},
+        {"{\"steps\": [{\"do\": \"wait\", \"frames\": 2, \"seconds\": 1}]}",
+         "needs either \"frames\" or \"seconds\""},
+        {"{\"steps\": [{\"do\": \"wait\", \"frames\": 0}]}", "\"frames\" must be a whole number from 1"},
+    };
+    for (const auto& c : cases) {
+        const SceneResult<Scenario> parsed = ParseScenario(c.text, ".");
+        ASSERT_FALSE(parsed.ok()) << c.text;
+        EXPECT_NE(parsed.error().find(c.expected), std::string::npos) << c.text << " → " << parsed.error();
+    }
+}
+
+// A small screen: a quarter of the reference screen, so runs stay quick.
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+// The stage between the slot bar and the mix bar, where the avatar stands.
+constexpr int kStageTop = 72;
+constexpr int kStageBottom = 370;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    const std::uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
+};
+
+// Stage pixels whose colour differs in some channel by more than `tolerance`.
+int ChangedStagePixels(const Picture& a, const Picture& b, int tolerance = 40) {
+    int changed = 0;
+    for (int y = kStageTop; y < kStageBottom; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const std::uint8_t* p = a.At(x, y);
+            const std::uint8_t* q = b.At(x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(int(p[channel]) - int(q[channel])) > tolerance) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+class ScenarioRunTest : public ::testing::Test {
+protected:
+    struct Outcome {
+        int status = 0;
+        std::string errors;
+    };
+
+    // Writes the steps into a scenario beside the pictures and runs it as kelvaro-render does.
+    Outcome Run(const std::string& steps) {
+        const std::string text = "{\"size\": [" + std::to_string(kWidth) + ", " + std::to_string(kHeight) +
+                                 "], \"seed\": 11, \"steps\": [" + steps + "]}";
+        const std::filesystem::path file = assets.Write("run/scenario.json", text);
+        std::ostringstream errors;
+        const int status =
+            RunScenarioCommand({"--scenario", file.string(), "--assets", assets.folder().string()}, errors);
+        return {status, errors.str()};
+    }
+
+    Picture Read(const std::string& name) const {
+        std::ifstream in(assets.folder() / "run" / name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        auto decoded = vrm::DecodeImage(bytes, 4096);
+        if (!decoded.ok()) {
+            ADD_FAILURE() << name << " cannot be read";
+            return {};
+        }
+        EXPECT_EQ(decoded.value().width, kWidth);
+        EXPECT_EQ(decoded.value().height, kHeight);
+        return {decoded.value().width, decoded.value().height, std::move(decoded.value().rgba)};
+    }
+
+    SceneAssets assets;
+};
+
+TEST_F(ScenarioRunTest, AnAvatarLoadedIntoSlotTwoAppearsOnTheStage) {
+    const std::string avatar = (assets.folder() / "avatars/builtin.vrm").string();
+    const Outcome outcome = Run(R"(
+        {"do": "click", "control": "DeleteButton"},
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "empty.png"},
+        {"do": "click", "control": "LoadButton2"},
+        {"do": "pickFile", "path": ")" +
+                                avatar + R"("},
+        {"do": "waitUntilHidden", "control": "LoadingPanel"},
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "loaded.png"},
+        {"do": "click", "control": "DeleteButton"},
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "deleted.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const Picture empty = Read("empty.png");
+    const Picture loaded = Read("loaded.png");
+    const Picture deleted = Read("deleted.png");
+    EXPECT_GT(ChangedStagePixels(empty, loaded), 4000) << "the avatar stands where the stage was empty";
+    EXPECT_LT(ChangedStagePixels(empty, deleted), 50) << "deleting slot 2's avatar empties the stage again";
+}
+
+TEST_F(ScenarioRunTest, TheMixSliderShowsTheLeftPoseAtZeroAndTheRightPoseAtOne) {
+    // The stage renderer's first picture shades the avatar darker than every later one, whatever it shows;
+    // one picture is taken first so that the compared pictures are all later ones.
+    const Outcome outcome = Run(R"(
+        {"do": "capture", "file": "start.png"},
+        {"do": "click", "control": "LeftPoseButton"},
+        {"do": "click", "control": "PoseButton01"},
+        {"do": "click", "control": "RightPoseButton"},
+        {"do": "click", "control": "PoseButton02"},
+        {"do": "click", "control": "RightPoseButton"},
+        {"do": "setSlider", "control": "MixSlider", "value": 0},
+        {"do": "wait", "frames": 30},
+        {"do": "capture", "file": "left.png"},
+        {"do": "setSlider", "control": "MixSlider", "value": 1},
+        {"do": "wait", "frames": 30},
+        {"do": "capture", "file": "right.png"},
+        {"do": "setSlider", "control": "MixSlider", "value": 0},
+        {"do": "wait", "frames": 30},
+        {"do": "capture", "file": "left-again.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const Picture left = Read("left.png");
+    const Picture right = Read("right.png");
+    const Picture leftAgain = Read("left-again.png");
+    EXPECT_GT(ChangedStagePixels(left, right), 1500) << "arms down and arms raised are different poses";
+    EXPECT_LT(ChangedStagePixels(left, leftAgain), 60) << "0 shows the same left pose each time";
+}
+
+TEST_F(ScenarioRunTest, AStepAUserCouldNotTakeFailsTheRunWithItsMessage) {
+    const struct {
+        const char* steps;
+        const char* expected;
+    } cases[] = {
+        {R"({"do": "click", "control": "NoSuchButton"})",
+         "step 1 (click NoSuchButton): there is no control named"},
+        {R"({"do": "click", "control": "StopButton"})",
+         "step 1 (click StopButton): \"StopButton\" is hidden"},
+        {R"({"do": "click", "control": "LoadButton0"})", "\"LoadButton0\" is not interactable"},
+        {R"({"do": "click", "control": "LoadButton1"}, {"do": "wait", "frames": 3},
+            {"do": "click", "control": "SlotButton0"})",
+         "step 3 (click SlotButton0): \"SlotButton0\" is covered by \"LoadingPanel\""},
+        {R"({"do": "setSlider", "control": "MixSlider", "value": 2})",
+         "the value 2 lies outside the range 0 … 1"},
+        {R"({"do": "pickFile", "path": "a.vrm"})", "no file picker opened within 10 seconds"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.steps);
+        EXPECT_EQ(outcome.status, 1) << c.steps;
+        EXPECT_NE(outcome.errors.find(c.expected), std::string::npos) << c.steps << " → " << outcome.errors;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
