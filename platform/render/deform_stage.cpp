@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/texture_upload_unit.h"
 
 namespace kelvaro::render {
 namespace {
@@ -94,7 +95,7 @@ GLuint DeformStage::UploadJoints(const std::vector<glm::mat4>& jointMatrices) {
     // Each matrix is four RGBA texels (its columns); rows are padded to the full width.
     const int height = int((jointMatrices.size() * 4 + kJointTextureWidth - 1) / kJointTextureWidth);
     jointMatrices_.resize(size_t(height) * kJointTextureWidth / 4, glm::mat4(0.0f));
-    glBindTexture(GL_TEXTURE_2D, slot.texture.id());
+    BindTextureForUpload(GL_TEXTURE_2D, slot.texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (slot.height != height) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointTextureWidth, height, 0, GL_RGBA, GL_FLOAT,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/texture_upload_unit.h"
+
 namespace kelvaro::render {
 namespace {
 
@@ -39,7 +41,7 @@ GlTexture UploadMorphTargets(const Mesh& mesh, int width, int height) {
         }
     }
     GlTexture texture = NewGlTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    BindTextureForUpload(GL_TEXTURE_2D, texture.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -1,6 +1,7 @@
 #include "platform/render/gpu_texture.h"
 
 #include "platform/render/lookup_table.h"
+#include "platform/render/texture_upload_unit.h"
 
 namespace kelvaro::render {
 namespace {
@@ -23,7 +24,7 @@ GlTexture UploadTexture(const Texture& image, const GpuLimits& limits) {
     if (!image.IsValid() || image.width > limits.maxTextureSize || image.height > limits.maxTextureSize)
         return {};
     GlTexture texture = NewGlTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    BindTextureForUpload(GL_TEXTURE_2D, texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up top row first, so a top-left (glTF) UV of (0, 0) reads the image's first pixel.
     glTexImage2D(GL_TEXTURE_2D, 0, image.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0,
@@ -46,7 +47,7 @@ GpuTexture UploadLut(const Texture& strip) {
     if (n == 0) return {};
     const std::vector<std::uint8_t> volume = LutStripToVolume(strip);
     GpuTexture lut{NewGlTexture(), n};
-    glBindTexture(GL_TEXTURE_3D, lut.texture.id());
+    BindTextureForUpload(GL_TEXTURE_3D, lut.texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, n, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, volume.data());
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -60,7 +61,7 @@ GpuTexture UploadLut(const Texture& strip) {
 GlTexture SolidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     const std::uint8_t pixel[4] = {r, g, b, a};
     GlTexture texture = NewGlTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    BindTextureForUpload(GL_TEXTURE_2D, texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

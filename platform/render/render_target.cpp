@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/render/texture_upload_unit.h"
+
 namespace kelvaro::render {
 namespace {
 
@@ -14,7 +16,7 @@ GLenum TransferType(GLenum colorFormat) {
 RenderStatus RenderTarget::Allocate(int width, int height, GLenum colorFormat, bool withDepth) {
     if (Matches(width, height, colorFormat, withDepth)) return Done{};
     color_ = NewGlTexture();
-    glBindTexture(GL_TEXTURE_2D, color_.id());
+    BindTextureForUpload(GL_TEXTURE_2D, color_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(colorFormat), width, height, 0, GL_RGBA, TransferType(colorFormat),
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,7 +29,7 @@ RenderStatus RenderTarget::Allocate(int width, int height, GLenum colorFormat, b
     depth_.Reset();
     if (withDepth) {
         depth_ = NewGlTexture();
-        glBindTexture(GL_TEXTURE_2D, depth_.id());
+        BindTextureForUpload(GL_TEXTURE_2D, depth_.id());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         // Depth textures are not filterable on OpenGL ES 3.0.

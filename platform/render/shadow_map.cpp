@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "platform/render/texture_upload_unit.h"
+
 namespace kelvaro::render {
 namespace {
 
@@ -52,7 +54,7 @@ ShadowProjection FitShadowProjection(const glm::vec3& lightDirection, const Boun
 RenderStatus ShadowMap::Allocate(int size) {
     if (size == size_ && depth_) return Done{};
     depth_ = NewGlTexture();
-    glBindTexture(GL_TEXTURE_2D, depth_.id());
+    BindTextureForUpload(GL_TEXTURE_2D, depth_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

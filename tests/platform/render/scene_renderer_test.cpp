@@ -136,6 +136,22 @@ TEST_F(SceneRendererTest, ReadPixelsCopiesARectangleFromTheTopLeft) {
     EXPECT_EQ(renderer().ReadPixels({0, 0, 10, 10}, image, 25, 0).error().code, RenderErrorCode::BadSize);
 }
 
+TEST_F(SceneRendererTest, FirstFrameMatchesTheNextOfAnUnchangedScene) {
+    // Textures are made on first use, mid-frame: making one must not replace a texture bound for a draw.
+    auto material = MakeMToon({1.0f, 1.0f, 1.0f, 1.0f});
+    material->textures["_MainTex"] = MakeTexture(1, 1, {{255, 255, 255, 255}});
+    material->textures["_ShadeTexture"] = MakeTexture(1, 1, {{150, 120, 230, 255}});
+    material->textures["_ShadingGradeTexture"] = MakeTexture(1, 1, {{255, 255, 255, 255}});
+    material->textures["_RimTexture"] = MakeTexture(1, 1, {{0, 0, 0, 255}});
+    AddObject("Ball", MakeSphere(0.4f), material, {0.0f, 0.7f, 0.0f});
+    const Texture first = Render("first");
+    const Texture second = Render("second");
+    EXPECT_LT(MeanDifference(first, second), 0.05);
+    const glm::vec2 center = ToPixel({0.0f, 0.7f, 0.0f});
+    const PixelRect middle{int(center.x) - 5, int(center.y) - 5, 10, 10};
+    EXPECT_NEAR(MeanColor(first, middle).Brightness(), MeanColor(second, middle).Brightness(), 1.0);
+}
+
 TEST_F(SceneRendererTest, ImpossibleFrameSizesAndBrokenMeshesAreReportedNotDrawn) {
     const auto zero = renderer().Render(scene, *camera, 0, 100);
     ASSERT_FALSE(zero.ok());
