@@ -160,10 +160,7 @@ TEST_F(ScenarioRunTest, AnAvatarLoadedIntoSlotTwoAppearsOnTheStage) {
 }
 
 TEST_F(ScenarioRunTest, TheMixSliderShowsTheLeftPoseAtZeroAndTheRightPoseAtOne) {
-    // The stage renderer's first picture shades the avatar darker than every later one, whatever it shows;
-    // one picture is taken first so that the compared pictures are all later ones.
     const Outcome outcome = Run(R"(
-        {"do": "capture", "file": "start.png"},
         {"do": "click", "control": "LeftPoseButton"},
         {"do": "click", "control": "PoseButton01"},
         {"do": "click", "control": "RightPoseButton"},

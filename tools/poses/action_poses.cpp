@@ -1,0 +1,164 @@
+// Exercising, treading, apologising, grabbing, jumping and flying poses.
+#include "tools/poses/pose_lists.h"
+
+namespace kelvaro::poses {
+namespace {
+using enum Side;
+using enum HandShape;
+}  // namespace
+
+std::vector<NamedPose> GymnasticPoses() {
+    return {
+        {"stretching up", PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Head(-10)},
+        {"side bend", PoseBuilder()
+                          .OnFeet()
+                          .ArmUp(Right)
+                          .Arm(Right, 60, 10)
+                          .Arm(Left, -55, 10)
+                          .Elbow(Left, 30)
+                          .Trunk(0, 25)
+                          .Head(0, 0, 10)
+                          .Thighs(0, 8)},
+        {"forward bend", PoseBuilder().OnFeet().Body(60).Thighs(72).FlatFeet().Trunk(30).Arms(-10, 90)},
+        {"knee raise", PoseBuilder()
+                           .OnOneFoot(Left)
+                           .Thigh(Right, 90)
+                           .Knee(Right, 90)
+                           .Foot(Right, 20)
+                           .Arm(Left, -60, 45)
+                           .Elbow(Left, 90)
+                           .Arm(Right, -65, -25)
+                           .Elbow(Right, 60)
+                           .Hands(Fist)},
+        {"arms out to the sides", PoseBuilder().OnFeet().Arms(0, 0).Elbows(0).Hands(Flat).Thighs(0, 10)},
+        {"squat",
+         PoseBuilder().OnFeet().Thighs(95).Knees(100).FlatFeet().Body(30).ReachForward(Left, 0).ReachForward(
+             Right, 0)},
+    };
+}
+
+std::vector<NamedPose> TreadOnPoses() {
+    return {
+        {"stepping down", PoseBuilder()
+                              .OnOneFoot(Left)
+                              .Thigh(Right, 60)
+                              .Knee(Right, 50)
+                              .FlatFoot(Right)
+                              .HandOnHip(Left)
+                              .HandOnHip(Right)},
+        {"arms crossed",
+         PoseBuilder().OnOneFoot(Left).Thigh(Right, 80).Knee(Right, 60).FlatFoot(Right).ArmsCrossed().Body(
+             -5)},
+        {"stomping",
+         PoseBuilder().OnOneFoot(Right).Thigh(Left, 70).Knee(Left, 90).FlatFoot(Left).Hands(Fist).Arms(-60,
+                                                                                                       -20)},
+        {"foot up high",
+         PoseBuilder().OnOneFoot(Left).Thigh(Right, 95).Knee(Right, 95).FlatFoot(Right).Trunk(20)},
+        {"pointing down", PoseBuilder()
+                              .OnOneFoot(Left)
+                              .Thigh(Right, 50)
+                              .Knee(Right, 40)
+                              .FlatFoot(Right)
+                              .PointForward(Right)
+                              .Arm(Right, -40, 70)
+                              .Head(25)
+                              .HandOnHip(Left)},
+        {"left foot raised",
+         PoseBuilder().OnOneFoot(Right).Thigh(Left, 60).Knee(Left, 50).FlatFoot(Left).HandOnHip(Right)},
+    };
+}
+
+std::vector<NamedPose> ApologizePoses() {
+    return {
+        {"deep bow",
+         PoseBuilder().OnFeet().Body(55).Thighs(63).FlatFeet().Trunk(10).Head(10).HandsClaspedFront()},
+        {"slight bow",
+         PoseBuilder().OnFeet().Body(20).Thighs(23).FlatFeet().Trunk(10).Head(15).HandsClaspedFront()},
+        {"hands together", PoseBuilder().OnFeet().PrayerHands().Head(10, 0, 12).Trunk(8)},
+        {"kneeling bow", PoseBuilder().Thighs(120).Knees(160).Feet(50).Body(80).Head(20)},
+        {"hand behind the head",
+         PoseBuilder().OnFeet().Body(25).Thighs(28).FlatFeet().HandBehindHead(Right).Head(10, 0, -10)},
+        {"head down", PoseBuilder().OnFeet().HandsClaspedFront().Head(30).Trunk(5)},
+    };
+}
+
+std::vector<NamedPose> GrabPoses() {
+    return {
+        {"both hands", PoseBuilder().ReachForward(Left, 5).ReachForward(Right, 5).Trunk(15).Step(Left, 12)},
+        {"one hand", PoseBuilder().ReachForward(Right, 0).Trunk(10, 0, 15).Step(Right, 10)},
+        {"reaching up",
+         PoseBuilder().ArmUp(Right).Fingers(Right, Grip).Thigh(Left, 0).FlatFeet(20).Head(-20)},
+        {"grabbing at you",
+         PoseBuilder().ReachForward(Left, -10).ReachForward(Right, 0).Hands(Grip).Trunk(20)},
+        {"pulling",
+         PoseBuilder().ReachForward(Left, 20).ReachForward(Right, 25).Hands(Grip).Body(-10).Step(Left, 20)},
+        {"reaching down", PoseBuilder()
+                              .Body(35)
+                              .Thighs(100)
+                              .Knees(110)
+                              .FlatFeet()
+                              .Trunk(25)
+                              .Arm(Right, -60, 70)
+                              .Elbow(Right, 10)
+                              .Fingers(Right, Grip)
+                              .Arm(Left, -60, 40)
+                              .Elbow(Left, 60)},
+    };
+}
+
+std::vector<NamedPose> JumpPoses() {
+    return {
+        {"arms up", PoseBuilder()
+                        .ArmUp(Left)
+                        .ArmUp(Right)
+                        .Thigh(Left, -10)
+                        .Thigh(Right, -5)
+                        .Knee(Left, 60)
+                        .Knee(Right, 50)
+                        .Feet(40)
+                        .Lift(0.25f)},
+        {"star jump", PoseBuilder().Arms(45, 0).Elbows(5).Hands(Open).Thighs(5, 30).Feet(30).Lift(0.3f)},
+        {"tuck jump",
+         PoseBuilder().Thighs(90).Knees(120).Feet(30).ReachForward(Left, 10).ReachForward(Right, 10).Lift(
+             0.35f)},
+        {"leap", PoseBuilder()
+                     .Body(10)
+                     .Thigh(Left, 70)
+                     .Knee(Left, 10)
+                     .Thigh(Right, -20)
+                     .Knee(Right, 30)
+                     .Foot(Left, 20)
+                     .Foot(Right, 40)
+                     .Arm(Left, 10, 40)
+                     .Arm(Right, 0, -20)
+                     .Lift(0.3f)},
+        {"knee and fist up", PoseBuilder()
+                                 .Thigh(Right, 80)
+                                 .Knee(Right, 90)
+                                 .Thigh(Left, -10)
+                                 .Knee(Left, 40)
+                                 .Foot(Left, 30)
+                                 .Foot(Right, 20)
+                                 .ArmUp(Right)
+                                 .Fingers(Right, Fist)
+                                 .Lift(0.25f)},
+        {"feet kicked back",
+         PoseBuilder().Thighs(-10).Knee(Left, 110).Knee(Right, 100).Feet(40).FistsAtChin().Lift(0.3f)},
+    };
+}
+
+std::vector<NamedPose> FlyPoses() {
+    return {
+        {"arm forward",
+         PoseBuilder().Body(80, kAcross).ArmUp(Right).Knee(Left, 30).Feet(40).Head(-50).Lift(0.6f)},
+        {"floating",
+         PoseBuilder().Arms(-30, 10).Elbows(20).Hands(Open).Knee(Left, 20).Knee(Right, 10).Feet(40).Lift(
+             0.4f)},
+        {"gliding", PoseBuilder().Body(80, kAcross).Arms(0, 0).Feet(40).Head(-50).Lift(0.7f)},
+        {"sitting in the air", PoseBuilder().Thighs(90, 20, 30).Knees(110).Lift(0.5f)},
+        {"diving", PoseBuilder().Body(120, kAcross).ArmUp(Left).ArmUp(Right).Feet(40).Head(-30).Lift(0.5f)},
+        {"on the back", PoseBuilder().LieOnBack(kAcross).Arms(-40, 0).Knee(Left, 20).Lift(0.4f)},
+    };
+}
+
+}  // namespace kelvaro::poses

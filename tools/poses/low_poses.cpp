@@ -1,0 +1,102 @@
+// Crouching, kneeling and sitting poses (on the floor and on a chair).
+#include "tools/poses/pose_lists.h"
+
+namespace kelvaro::poses {
+namespace {
+using enum Side;
+using enum HandShape;
+
+// A deep squat on flat feet, knees apart, the hips tipped forward over the feet.
+PoseBuilder Squat() {
+    return PoseBuilder().Thighs(120, 15, 15).Knees(135).FlatFeet().Body(25).Trunk(10);
+}
+
+}  // namespace
+
+std::vector<NamedPose> CrouchingPoses() {
+    return {
+        {"squat", Squat()},
+        {"arms round the knees", Squat().Arms(-53, 72, -35).Elbows(32).Wrists(2, 32)},
+        {"chin in the hands", Squat().Arms(-47, 84, 37).Elbows(130).Wrists(-2, 6)},
+        {"half crouch", PoseBuilder()
+                            .Thighs(85, 5)
+                            .Knees(90)
+                            .FlatFeet()
+                            .Body(35)
+                            .Trunk(15)
+                            .Arms(-55, 58, -42)
+                            .Elbows(27)
+                            .Wrists(-42, -8)},
+        {"squat on tiptoe", Squat().FlatFeet(35).Toes(Left, 30).Toes(Right, 30).PeaceSign(Right)},
+        {"looking up", Squat().Head(-20)},
+    };
+}
+
+std::vector<NamedPose> StandingKneePoses() {
+    return {
+        {"kneeling upright", PoseBuilder().Kneel()},
+        {"hands on the thighs", PoseBuilder().Kneel().Arms(-82, 22, -30).Elbows(20)},
+        {"on one knee", PoseBuilder()
+                            .Thigh(Left, 90, 5)
+                            .Knee(Left, 90)
+                            .FlatFoot(Left)
+                            .Thigh(Right, -10, 5)
+                            .Knee(Right, 100)
+                            .Foot(Right, 30)
+                            .Toes(Right, 40)},
+        {"praying", PoseBuilder().Kneel().PrayerHands().Head(20)},
+        {"cheering", PoseBuilder().Kneel().ArmUp(Left).ArmUp(Right)},
+        {"hands on the hips", PoseBuilder().Kneel().HandOnHip(Left).HandOnHip(Right)},
+    };
+}
+
+std::vector<NamedPose> SitPoses() {
+    return {
+        {"legs out, leaning back", PoseBuilder()
+                                       .SitOnFloor()
+                                       .Thighs(40, 5)
+                                       .Body(-50)
+                                       .Trunk(-5)
+                                       .Arms(-84, -56, 24)
+                                       .Elbows(4, 24)
+                                       .Wrists(-40, -24)},
+        {"soles together", PoseBuilder().Thighs(82, 44, 60).Knees(108).Body(-5).Trunk(10)},
+        {"kneeling on the heels", PoseBuilder().Thighs(90).Knees(160).Feet(50)},
+        {"hugging the knees", PoseBuilder()
+                                  .Thighs(120)
+                                  .Knees(140)
+                                  .FlatFeet()
+                                  .Body(-20)
+                                  .Trunk(25)
+                                  .Arms(-64, 78, -35)
+                                  .Elbows(26)
+                                  .Wrists(9, 27)},
+        {"knees up", PoseBuilder()
+                         .Thighs(80, 5)
+                         .Knees(110)
+                         .FlatFeet()
+                         .Body(-50)
+                         .Trunk(-5)
+                         .Arms(-84, -56, 24)
+                         .Elbows(4, 24)
+                         .Wrists(-40, -24)
+                         .Head(10)},
+        {"one knee up",
+         PoseBuilder().SitOnFloor().Thigh(Right, 120, 5).Knee(Right, 120).FlatFoot(Right).Body(-10)},
+    };
+}
+
+std::vector<NamedPose> ChairPoses() {
+    return {
+        {"hands on the lap", PoseBuilder().SitOnChair().Arms(-65, 18, -41).Elbows(64).Wrists(-34, 10)},
+        {"legs crossed",
+         PoseBuilder().SitOnChair().Thigh(Right, 96, -26).Knee(Right, 86).HandsClaspedFront()},
+        {"hands on the knees",
+         PoseBuilder().SitOnChair().Trunk(30).Arms(-54, 63, -6).Elbows(26).Wrists(-18, 11)},
+        {"leaning back", PoseBuilder().SitOnChair().Body(-15)},
+        {"knees together", PoseBuilder().SitOnChair().Thighs(90, -2, -20)},
+        {"one leg stretched", PoseBuilder().SitOnChair().Thigh(Left, 80).Knee(Left, 20)},
+    };
+}
+
+}  // namespace kelvaro::poses

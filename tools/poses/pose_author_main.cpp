@@ -1,0 +1,114 @@
+// kelvaro-pose-author: builds the preset poses of pose_lists.h, places each on the built-in avatar (on the
+// floor, balanced), checks it, and writes the clip files under assets/poses/.
+//
+//   kelvaro-pose-author [--avatar FILE.vrm] [--out FOLDER] [CATEGORY ...]
+//
+// Without categories it writes all 17. It prints one line per pose and fails (exit 1) when a pose does
+// not pass its checks or a category has fewer poses than it must; the files are written all the same,
+// so that a contact sheet can show what is wrong.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/poses/clip_folder.h"
+#include "tools/poses/pose_categories.h"
+#include "tools/poses/pose_inspection.h"
+#include "tools/poses/pose_placement.h"
+#include "tools/poses/pose_table.h"
+#include "tools/poses/posed_avatar.h"
+#include "tools/poses/torso_core.h"
+
+namespace {
+
+using namespace kelvaro;
+using namespace kelvaro::poses;
+
+struct Arguments {
+    std::filesystem::path avatar = KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm";
+    std::filesystem::path out = KELVARO_SOURCE_DIR "/assets/poses";
+    std::vector<PoseCategory> categories;
+    bool help = false;
+    std::string error;
+};
+
+constexpr const char* kUsage =
+    "usage: kelvaro-pose-author [--avatar FILE.vrm] [--out FOLDER] [CATEGORY ...]\n";
+
+Arguments Parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            arguments.help = true;
+        } else if ((argument == "--avatar" || argument == "--out") && i + 1 < argc) {
+            (argument == "--avatar" ? arguments.avatar : arguments.out) = argv[++i];
+        } else if (const auto category = FindPoseCategory(argument)) {
+            arguments.categories.push_back(*category);
+        } else {
+            arguments.error = "unknown argument \"" + std::string(argument) + "\"";
+            return arguments;
+        }
+    }
+    if (arguments.categories.empty())
+        arguments.categories.assign(kPoseCategories.begin(), kPoseCategories.end());
+    return arguments;
+}
+
+// Places, checks and writes one category; false when something is wrong with it.
+bool AuthorCategory(PosedAvatar& avatar, const TorsoCore& torso, const PoseCategory& category,
+                    const std::filesystem::path& out) {
+    const std::vector<NamedPose> poses = CategoryPoses(category.name);
+    bool good = true;
+    std::vector<AnimationClip> clips;
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const PlacedPose placed = PlacePose(avatar, poses[i].pose, category.grounding);
+        const PoseInspection inspection = InspectPose(avatar, torso);
+        std::vector<std::string> problems = PoseProblems(inspection, category.grounding);
+        for (const std::string& muscle : poses[i].pose.clampedMuscles()) {
+            problems.push_back(muscle + " was asked to go beyond its range");
+        }
+        std::printf("%s %02zu %-40s tilt %4.1f  torso %.2f  balance %+.3f %s\n",
+                    std::string(category.name).c_str(), i + 1, poses[i].name.c_str(),
+                    double(placed.tiltDegrees), double(inspection.torsoDepth), double(inspection.balance),
+                    problems.empty() ? "ok" : "PROBLEM");
+        for (const std::string& problem : problems) std::printf("    %s\n", problem.c_str());
+        good = good && problems.empty();
+        clips.push_back(AnimationClip::FromPose(poses[i].name, placed.pose));
+    }
+    if (int(poses.size()) < category.minimumClips) {
+        std::printf("%s has %zu poses, fewer than %d\n", std::string(category.name).c_str(), poses.size(),
+                    category.minimumClips);
+        good = false;
+    }
+    if (const std::string error = WriteCategoryClips(out, category.name, clips); !error.empty()) {
+        std::fprintf(stderr, "kelvaro-pose-author: %s\n", error.c_str());
+        return false;
+    }
+    return good;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments arguments = Parse(argc, argv);
+    if (arguments.help) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    if (!arguments.error.empty()) {
+        std::fprintf(stderr, "kelvaro-pose-author: %s\n%s", arguments.error.c_str(), kUsage);
+        return 1;
+    }
+    auto loaded = PosedAvatar::Load(arguments.avatar);
+    if (!loaded.avatar) {
+        std::fprintf(stderr, "kelvaro-pose-author: %s\n", loaded.error.c_str());
+        return 1;
+    }
+    const TorsoCore torso(*loaded.avatar);
+    bool good = true;
+    for (const PoseCategory& category : arguments.categories) {
+        good = AuthorCategory(*loaded.avatar, torso, category, arguments.out) && good;
+    }
+    return good ? 0 : 1;
+}

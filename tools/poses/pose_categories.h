@@ -1,0 +1,47 @@
+// The 17 preset-pose categories in menu order, the fewest clips each must offer, and how the poses of
+// each meet the floor.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace kelvaro::poses {
+
+// How a pose of the category meets the floor.
+enum class Grounding {
+    Standing,  // on the feet: the feet touch the floor and carry the centre of mass
+    Resting,   // on the floor with some other part (sitting, kneeling, lying): lowest point on the floor
+    Chair,     // sitting on a seat that is not drawn: the feet touch the floor
+    Airborne,  // above the floor (jumping, flying): nothing below it
+};
+
+struct PoseCategory {
+    std::string_view name;  // "standing1", also the folder name
+    int minimumClips;
+    Grounding grounding;
+};
+
+inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
+    {"standing1", 40, Grounding::Standing},
+    {"standing2", 6, Grounding::Standing},
+    {"standing3", 6, Grounding::Standing},
+    {"crouching", 6, Grounding::Standing},
+    {"standingknee", 6, Grounding::Resting},
+    {"sit", 6, Grounding::Resting},
+    {"chair", 6, Grounding::Chair},
+    {"falldown", 6, Grounding::Resting},
+    {"sleepy", 6, Grounding::Resting},
+    {"gymnastic", 6, Grounding::Resting},
+    {"rest", 6, Grounding::Resting},
+    {"ground", 6, Grounding::Resting},
+    {"tread_on", 6, Grounding::Standing},
+    {"apologize", 6, Grounding::Resting},
+    {"grab", 6, Grounding::Standing},
+    {"jump", 6, Grounding::Airborne},
+    {"fly", 6, Grounding::Airborne},
+}};
+
+std::optional<PoseCategory> FindPoseCategory(std::string_view name);
+
+}  // namespace kelvaro::poses

@@ -1,0 +1,34 @@
+// The pose lists of each category, one function per category, defined in the files that group them:
+// standing_poses.cpp, low_poses.cpp (crouching, kneeling, sitting), floor_poses.cpp (lying) and
+// action_poses.cpp. Only pose_table.cpp calls them.
+#pragma once
+
+#include <vector>
+
+#include "tools/poses/pose_table.h"
+
+namespace kelvaro::poses {
+
+// The turn that lays a lying or flying body across the view from the front: it lies along the line
+// from the avatar's right to its left, and is seen from the side.
+inline constexpr float kAcross = 90.0f;
+
+std::vector<NamedPose> Standing1Poses();
+std::vector<NamedPose> Standing2Poses();
+std::vector<NamedPose> Standing3Poses();
+std::vector<NamedPose> CrouchingPoses();
+std::vector<NamedPose> StandingKneePoses();
+std::vector<NamedPose> SitPoses();
+std::vector<NamedPose> ChairPoses();
+std::vector<NamedPose> FalldownPoses();
+std::vector<NamedPose> SleepyPoses();
+std::vector<NamedPose> GymnasticPoses();
+std::vector<NamedPose> RestPoses();
+std::vector<NamedPose> GroundPoses();
+std::vector<NamedPose> TreadOnPoses();
+std::vector<NamedPose> ApologizePoses();
+std::vector<NamedPose> GrabPoses();
+std::vector<NamedPose> JumpPoses();
+std::vector<NamedPose> FlyPoses();
+
+}  // namespace kelvaro::poses

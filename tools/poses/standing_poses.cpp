@@ -1,0 +1,123 @@
+// Standing poses: standing1 (everyday standing; the default poses of a new model come from it, except
+// clip indices 7, 16, 21, 24, 25, 26, 33 and 35, which hold the livelier ones), standing2 and standing3.
+#include "tools/poses/pose_lists.h"
+
+namespace kelvaro::poses {
+namespace {
+using enum Side;
+using enum HandShape;
+}  // namespace
+
+std::vector<NamedPose> Standing1Poses() {
+    return {
+        {"arms down", PoseBuilder()},
+        {"hands on hips", PoseBuilder().HandOnHip(Left).HandOnHip(Right)},
+        {"left hand on hip", PoseBuilder().HandOnHip(Left)},
+        {"weight right, hand on hip", PoseBuilder().HandOnHip(Right).WeightOn(Right).Head(0, 0, 5)},
+        {"arms crossed", PoseBuilder().ArmsCrossed().Head(0, 0, -4)},
+        {"hands behind the back", PoseBuilder().HandBehindBack(Left).HandBehindBack(Right)},
+        {"hands clasped in front", PoseBuilder().HandsClaspedFront()},
+        {"waving", PoseBuilder().Wave(Right).Head(0, 0, 6)},
+        {"weight on the left leg", PoseBuilder().WeightOn(Left).Head(0, 0, 4)},
+        {"weight on the right leg", PoseBuilder().WeightOn(Right).Head(0, 0, -4)},
+        {"weight left, hand on hip", PoseBuilder().WeightOn(Left).HandOnHip(Left)},
+        {"peace sign", PoseBuilder().PeaceSign(Right).Head(0, -5, -8)},
+        {"thinking", PoseBuilder().HandToChin(Right).Arm(Left, -60, 40, -30).Elbow(Left, 110).Head(5, 0, 6)},
+        {"hand behind the head", PoseBuilder().HandBehindHead(Left).WeightOn(Right)},
+        {"hand on the chest", PoseBuilder().HandOnChest(Right)},
+        {"looking aside", PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Head(0, 35)},
+        {"both arms up", PoseBuilder().ArmUp(Left).ArmUp(Right)},
+        {"right leg, left hand on hip", PoseBuilder().WeightOn(Right).HandOnHip(Left)},
+        {"shy", PoseBuilder().HandsClaspedFront().Head(12, 0, 10).Trunk(5).Thighs(3, -3, -10)},
+        {"pointing", PoseBuilder().PointForward(Right)},
+        {"leaning in", PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(15).Head(-5)},
+        {"waving, left hand", PoseBuilder().Wave(Left).Head(0, 0, -6)},
+        {"head tilted", PoseBuilder().Head(0, 0, 12)},
+        {"feet apart", PoseBuilder().HandOnHip(Left).HandOnHip(Right).Thighs(0, 10)},
+        {"hands behind the head", PoseBuilder().HandBehindHead(Left).HandBehindHead(Right)},
+        {"salute", PoseBuilder().Salute(Right)},
+        {"giggling", PoseBuilder().HandToMouth(Right).Head(5, 0, 8)},
+        {"knees in", PoseBuilder().HandsClaspedFront().Thighs(8, -4, -15).Knees(15).FlatFeet()},
+        {"step forward", PoseBuilder().Step(Left, 15)},
+        {"step, hand on hip", PoseBuilder().Step(Right, 15).HandOnHip(Left)},
+        {"turned, looking back", PoseBuilder().Body(0, -30).Head(0, 25).Trunk(0, 0, 10)},
+        {"holding a bag", PoseBuilder().Arms(-75, 20, -30).Elbows(60).Hands(Grip)},
+        {"hand to the cheek", PoseBuilder().HandToCheek(Left).Head(0, 0, -8)},
+        {"double peace", PoseBuilder().PeaceSign(Left).PeaceSign(Right)},
+        {"looking down", PoseBuilder().Head(25)},
+        {"raising a hand", PoseBuilder().ArmUp(Right)},
+        {"hands on hips, leaning", PoseBuilder().HandOnHip(Left).HandOnHip(Right).Trunk(15).Head(-10)},
+        {"feet crossed",
+         PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Thigh(Left, 4, -10).Thigh(Right, -2, 4)},
+        {"arms open", PoseBuilder().Arms(-40, 20).Elbows(20).Hands(Open)},
+        {"looking up", PoseBuilder().WeightOn(Left).Head(-20)},
+    };
+}
+
+std::vector<NamedPose> Standing2Poses() {
+    return {
+        {"model pose", PoseBuilder().WeightOn(Right).HandOnHip(Right).HandBehindHead(Left).Head(0, 10, 8)},
+        {"fist pump", PoseBuilder().ArmUp(Right).Arm(Left, -70, 20).Elbow(Left, 100).Hands(Fist).Head(-10)},
+        {"pointing at you",
+         PoseBuilder().PointForward(Right).HandOnHip(Left).Trunk(5, 0, -10).WeightOn(Left)},
+        {"cheeks in hands", PoseBuilder().HandToCheek(Left).HandToCheek(Right).Head(0, 0, 10)},
+        {"arms spread", PoseBuilder().Trunk(-10).Arms(-20, -10).Elbows(10).Hands(Open).Head(-15)},
+        {"fighting stance", PoseBuilder().FistsAtChin().Step(Left, 12).Trunk(10).Head(5)},
+        {"arms in a circle", PoseBuilder().Arms(50, 50, 30).Elbows(70)},
+        {"shrugging", PoseBuilder()
+                          .Arms(-60, 10, 60)
+                          .Elbows(90, 60)
+                          .Hands(Open)
+                          .Shoulder(Left, 20)
+                          .Shoulder(Right, 20)
+                          .Head(0, 0, 12)},
+    };
+}
+
+std::vector<NamedPose> Standing3Poses() {
+    return {
+        {"walking", PoseBuilder()
+                        .Step(Left, 20)
+                        .Arm(Left, -80, -20)
+                        .Arm(Right, -75, 25)
+                        .Elbow(Left, 20)
+                        .Elbow(Right, 25)},
+        {"running", PoseBuilder()
+                        .OnOneFoot(Left)
+                        .Thigh(Right, 60)
+                        .Knee(Right, 90)
+                        .Thigh(Left, -10)
+                        .Knee(Left, 20)
+                        .Arm(Left, -60, 40)
+                        .Elbow(Left, 90)
+                        .Arm(Right, -70, -30)
+                        .Elbow(Right, 90)
+                        .Hands(Fist)
+                        .Trunk(10)},
+        {"looking back",
+         PoseBuilder().Body(0, 160).Trunk(0, 0, -30).Head(0, -40).HandBehindBack(Left).HandBehindBack(Right)},
+        {"on tiptoe", PoseBuilder().ArmUp(Left).ArmUp(Right).FlatFeet(30).Head(-15)},
+        {"hands on the knees", PoseBuilder()
+                                   .Body(40)
+                                   .Thighs(60)
+                                   .Knees(40)
+                                   .FlatFeet()
+                                   .Trunk(10)
+                                   .Head(-25)
+                                   .Arms(-55, 58, -42)
+                                   .Elbows(27)},
+        {"standing on one leg", PoseBuilder()
+                                    .OnOneFoot(Left)
+                                    .Thigh(Right, 0, 5)
+                                    .Knee(Right, 90)
+                                    .Foot(Right, 30)
+                                    .Arms(-10, 10)
+                                    .Elbows(10)
+                                    .Hands(Open)},
+        {"shading the eyes", PoseBuilder().Salute(Right).Head(-5, 20).HandOnHip(Left)},
+        {"leaning to the side",
+         PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(0, 12).WeightOn(Left).Head(0, 0, 8)},
+    };
+}
+
+}  // namespace kelvaro::poses
