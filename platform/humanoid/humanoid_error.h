@@ -3,10 +3,10 @@
 // error value; nothing here throws.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <utility>
-#include <variant>
+
+#include "platform/engine/result.h"
 
 namespace kelvaro {
 
@@ -33,29 +33,6 @@ struct HumanoidError {
 };
 
 template <class T>
-class HumanoidResult {
-public:
-    HumanoidResult(T value) : state_(std::move(value)) {}
-    HumanoidResult(HumanoidError error) : state_(std::move(error)) {}
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    T& value() {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const T& value() const {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const HumanoidError& error() const {
-        assert(!ok());
-        return std::get<HumanoidError>(state_);
-    }
-
-private:
-    std::variant<T, HumanoidError> state_;
-};
+using HumanoidResult = Result<T, HumanoidError>;
 
 }  // namespace kelvaro

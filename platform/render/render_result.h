@@ -3,10 +3,10 @@
 // framebuffer) and bad image data come back as values; nothing here throws.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <utility>
-#include <variant>
+
+#include "platform/engine/result.h"
 
 namespace kelvaro::render {
 
@@ -26,30 +26,7 @@ struct RenderError {
 };
 
 template <class T>
-class [[nodiscard]] RenderResult {
-public:
-    RenderResult(T value) : state_(std::move(value)) {}
-    RenderResult(RenderError error) : state_(std::move(error)) {}
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    T& value() {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const T& value() const {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const RenderError& error() const {
-        assert(!ok());
-        return std::get<RenderError>(state_);
-    }
-
-private:
-    std::variant<T, RenderError> state_;
-};
+using RenderResult = Result<T, RenderError>;
 
 // The result of an operation that yields nothing but can fail.
 struct Done {};

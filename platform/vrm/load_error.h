@@ -5,11 +5,11 @@
 // property) are not errors: they are skipped and logged as warnings.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
+
+#include "platform/engine/result.h"
 
 namespace kelvaro::vrm {
 
@@ -31,33 +31,6 @@ struct LoadError {
 };
 
 template <class T>
-class LoadResult {
-public:
-    LoadResult(T value) : state_(std::move(value)) {}
-    LoadResult(LoadError error) : state_(std::move(error)) {}
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    T& value() & {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const T& value() const& {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    T&& value() && {
-        assert(ok());
-        return std::get<T>(std::move(state_));
-    }
-    const LoadError& error() const {
-        assert(!ok());
-        return std::get<LoadError>(state_);
-    }
-
-private:
-    std::variant<T, LoadError> state_;
-};
+using LoadResult = Result<T, LoadError>;
 
 }  // namespace kelvaro::vrm
