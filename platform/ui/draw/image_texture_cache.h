@@ -13,6 +13,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/gpu_limits.h"
 #include "platform/render/gl_handle.h"
 #include "platform/render/texture.h"
 
@@ -38,7 +39,7 @@ private:
     void Upload(const render::Texture& picture, Entry& entry) const;
 
     std::unordered_map<const render::Texture*, Entry> entries_;
-    int maxTextureSize_ = 0;
+    render::GpuLimits limits_;
 };
 
 }  // namespace kelvaro::ui
