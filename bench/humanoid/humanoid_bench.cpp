@@ -20,6 +20,8 @@
 #include "platform/humanoid/write_pose_job.h"
 #include "tests/platform/humanoid/vroid_like_avatar.h"
 
+#include "bench/support/ratio_reporter.h"
+
 namespace kelvaro {
 namespace {
 
@@ -122,35 +124,12 @@ void BM_SceneSetHumanPose(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSetHumanPose);
 
-// Keeps each benchmark's time per iteration (the median when it is repeated), to print ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                nanoseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& baseline) const {
-        const auto m = nanoseconds_.find(measured);
-        const auto b = nanoseconds_.find(baseline);
-        if (m == nanoseconds_.end() || b == nanoseconds_.end() || b->second <= 0.0) return;
-        std::printf("%-24s / %-36s = %8.1f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> nanoseconds_;
-};
-
 }  // namespace
 }  // namespace kelvaro
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    kelvaro::RatioReporter reporter;
+    kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (time per iteration):\n");
     reporter.PrintRatio("BM_JobsWritePose", "BM_JobsBaselineCopy55Rotations");

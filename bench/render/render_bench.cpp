@@ -21,6 +21,8 @@
 #include "platform/render/png_writer.h"
 #include "platform/render/scene_renderer.h"
 
+#include "bench/support/ratio_reporter.h"
+
 namespace {
 
 constexpr int kWidth = 1080;
@@ -114,27 +116,6 @@ BENCHMARK(Frame)
 BENCHMARK(EncodePngLibpngDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodePngOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console report, keeping each benchmark's real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const RatioReporter& reporter, const std::string& what, const std::string& baseline) {
-    const auto a = reporter.times.find(what);
-    const auto b = reporter.times.find(baseline);
-    if (a == reporter.times.end() || b == reporter.times.end()) return;
-    std::printf("%s / %s: %.2f\n", what.c_str(), baseline.c_str(), a->second / b->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,14 +134,14 @@ int main(int argc, char** argv) {
     renderer = created.value().get();
     std::printf("GL: %s; avatar: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 AvatarFile().c_str());
-    RatioReporter reporter;
+    kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "Frame/avatars:5/msaa:4/min_time:2.000/real_time",
+    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
                "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
-    PrintRatio(reporter, "Frame/avatars:1/msaa:4/min_time:2.000/real_time",
+    reporter.PrintRatio("Frame/avatars:1/msaa:4/min_time:2.000/real_time",
                "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
-    PrintRatio(reporter, "Frame/avatars:5/msaa:4/min_time:2.000/real_time",
+    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
                "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
-    PrintRatio(reporter, "EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
+    reporter.PrintRatio("EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
     return 0;
 }

@@ -21,6 +21,8 @@
 #include "platform/text/text_layout.h"
 #include "platform/text/utf8.h"
 
+#include "bench/support/ratio_reporter.h"
+
 namespace kelvaro::text {
 namespace {
 
@@ -108,34 +110,12 @@ void BM_MenuWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuWarm)->Arg(0)->Arg(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                nanoseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& baseline) const {
-        const auto m = nanoseconds_.find(measured);
-        const auto b = nanoseconds_.find(baseline);
-        if (m == nanoseconds_.end() || b == nanoseconds_.end() || b->second <= 0.0) return;
-        std::printf("%-16s / %-30s = %6.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> nanoseconds_;
-};
-
 }  // namespace
 }  // namespace kelvaro::text
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    kelvaro::text::RatioReporter reporter;
+    kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (time per iteration; /0 Japanese, /1 English):\n");
     for (const char* language : {"/0", "/1"}) {

@@ -23,6 +23,8 @@
 #include "platform/vrm/vrm0_reader.h"
 #include "platform/vrm/worker_pool.h"
 
+#include "bench/support/ratio_reporter.h"
+
 namespace {
 
 std::string BenchFile() {
@@ -91,19 +93,6 @@ BENCHMARK(TinygltfLoadBinaryFromFile)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(OursParseAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OursFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console report, keeping each benchmark's real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,11 +105,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("file: %s (%ju bytes)\n", BenchFile().c_str(), size);
-    RatioReporter reporter;
+    kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto baseline = reporter.times.find("TinygltfLoadBinaryFromFile/real_time");
-    if (baseline == reporter.times.end()) return 0;
-    for (const auto& [name, time] : reporter.times) {
+    const auto baseline = reporter.times().find("TinygltfLoadBinaryFromFile/real_time");
+    if (baseline == reporter.times().end()) return 0;
+    for (const auto& [name, time] : reporter.times()) {
         if (name != baseline->first)
             std::printf("%s / tinygltf: %.2f\n", name.c_str(), time / baseline->second);
     }
