@@ -19,7 +19,7 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
     SceneResult<MainScene> built = BuildMainScene(runtime->scene_, picker, options.scene);
-    if (!built) return SceneError{built.error()};
+    if (!built) return built.error();
     runtime->mainScene_ = std::move(built.value());
     runtime->SetScreenSize(options.screenSize);
 

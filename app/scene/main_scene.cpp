@@ -241,9 +241,9 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
 
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const MainSceneOptions& options) {
     SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
-    if (!clips) return SceneError{clips.error()};
+    if (!clips) return clips.error();
     SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, options.assets.builtInAvatar);
-    if (!builtIn) return SceneError{builtIn.error()};
+    if (!builtIn) return builtIn.error();
 
     render::Camera& camera = BuildStage(scene);
     Components c = MakeComponents(scene, picker);

@@ -65,7 +65,7 @@ SceneResult<PoseCategoryClips> LoadPoseCategories(const std::filesystem::path& p
     PoseCategoryClips categories;
     for (size_t c = 0; c < categories.size(); ++c) {
         SceneResult<PoseClipList> clips = LoadCategory(posesFolder / kPoseCategoryFolders[c]);
-        if (!clips) return SceneError{clips.error()};
+        if (!clips) return clips.error();
         categories[c] = std::move(clips.value());
     }
     return categories;

@@ -269,7 +269,7 @@ SceneResult<Scenario> ReadScenarioFile(const std::filesystem::path& file) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     SceneResult<Scenario> parsed = ParseScenario(text, file.parent_path());
-    if (!parsed) return SceneError{file.string() + ": " + parsed.error()};
+    if (!parsed) return SceneError{file.string() + ": " + parsed.error().message};
     return parsed;
 }
 

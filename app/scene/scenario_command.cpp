@@ -46,7 +46,7 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     }
     SceneResult<Scenario> scenario = ReadScenarioFile(line->scenario);
     if (!scenario) {
-        errors << "kelvaro-render: " << scenario.error() << "\n";
+        errors << "kelvaro-render: " << scenario.error().message << "\n";
         return 1;
     }
     auto context = host::HeadlessGlContext::Create();
@@ -63,12 +63,12 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     options.seed = scenario.value().seed;
     SceneResult<std::unique_ptr<AppRuntime>> runtime = AppRuntime::Create(picker, options);
     if (!runtime) {
-        errors << "kelvaro-render: " << runtime.error() << "\n";
+        errors << "kelvaro-render: " << runtime.error().message << "\n";
         return 1;
     }
     SceneResult<ScenarioReport> report = RunScenario(scenario.value(), *runtime.value(), picker);
     if (!report) {
-        errors << "kelvaro-render: " << line->scenario.string() << ": " << report.error() << "\n";
+        errors << "kelvaro-render: " << line->scenario.string() << ": " << report.error().message << "\n";
         return 1;
     }
     return 0;

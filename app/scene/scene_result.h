@@ -3,10 +3,9 @@
 // Nothing in the scene's set-up throws.
 #pragma once
 
-#include <cassert>
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "platform/engine/result.h"
 
 namespace kelvaro {
 
@@ -15,29 +14,6 @@ struct SceneError {
 };
 
 template <class T>
-class [[nodiscard]] SceneResult {
-public:
-    SceneResult(T value) : state_(std::move(value)) {}
-    SceneResult(SceneError error) : state_(std::move(error)) {}
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    T& value() {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const T& value() const {
-        assert(ok());
-        return std::get<T>(state_);
-    }
-    const std::string& error() const {
-        assert(!ok());
-        return std::get<SceneError>(state_).message;
-    }
-
-private:
-    std::variant<T, SceneError> state_;
-};
+using SceneResult = Result<T, SceneError>;
 
 }  // namespace kelvaro

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
     runtimeOptions.screenSize = window.value()->DrawableSize();
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
-    if (!runtime) return Fail(runtime.error());
+    if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();
 
     auto last = std::chrono::steady_clock::now();

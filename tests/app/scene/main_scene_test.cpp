@@ -42,7 +42,7 @@ protected:
 
 TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     SceneResult<MainScene> built = Build();
-    ASSERT_TRUE(built.ok()) << built.error();
+    ASSERT_TRUE(built.ok()) << built.error().message;
     const MainScene& main = built.value();
     scene.RunFrame(kFrame);
 
@@ -106,7 +106,7 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         Scene fresh;
         SceneResult<MainScene> built = BuildMainScene(fresh, picker, {broken.paths(), false});
         ASSERT_FALSE(built.ok()) << c.what;
-        EXPECT_NE(built.error().find(expected), std::string::npos) << c.what << ": " << built.error();
+        EXPECT_NE(built.error().message.find(expected), std::string::npos) << c.what << ": " << built.error().message;
     }
 }
 

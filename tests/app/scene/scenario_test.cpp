@@ -31,7 +31,7 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
             {"do": "capture", "file": "/tmp/x.png"}
         ]})",
                                                        "/work/run");
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const Scenario& scenario = parsed.value();
     EXPECT_EQ(scenario.size, glm::ivec2(360, 640));
     EXPECT_EQ(scenario.seed, 3u);
@@ -65,7 +65,7 @@ TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
     for (const auto& c : cases) {
         const SceneResult<Scenario> parsed = ParseScenario(c.text, ".");
         ASSERT_FALSE(parsed.ok()) << c.text;
-        EXPECT_NE(parsed.error().find(c.expected), std::string::npos) << c.text << " → " << parsed.error();
+        EXPECT_NE(parsed.error().message.find(c.expected), std::string::npos) << c.text << " → " << parsed.error().message;
     }
 }
 
