@@ -26,14 +26,21 @@ function(kelvaro_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# kelvaro_test(NAME SOURCES ... DEPS ...): a GoogleTest program whose cases ctest lists one by one.
+# kelvaro_test(NAME [USES_GL] SOURCES ... DEPS ...): a GoogleTest program whose cases ctest lists one
+# by one. USES_GL marks programs that open an OpenGL context: they run without leak detection, because
+# LeakSanitizer's stop-the-world tracer can crash at exit while Mesa's rasteriser threads are about.
 include(GoogleTest)
 function(kelvaro_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "USES_GL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kelvaro_flags ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     KELVARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KELVARO_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KELVARO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  set(leak_detection 1)
+  if(ARG_USES_GL)
+    set(leak_detection 0)
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leak_detection}:abort_on_error=1")
 endfunction()
