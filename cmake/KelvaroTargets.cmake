@@ -2,6 +2,11 @@
 
 add_library(kelvaro_flags INTERFACE)
 target_compile_options(kelvaro_flags INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports overlaps that cannot happen inside std::string's operator+ once it inlines at -O3
+# (GCC bug 105329), so Release builds would fail on correct code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(kelvaro_flags INTERFACE -Wno-restrict)
+endif()
 target_include_directories(kelvaro_flags INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(kelvaro_flags INTERFACE kelvaro_third_party Threads::Threads)
 if(KELVARO_SANITIZE)

@@ -57,8 +57,9 @@ void ScrollIntoView(const GameObject& object) {
     if (list == nullptr || rect == nullptr || !list->content) return;
     const ui::RectTransform* view =
         list->viewport ? list->viewport.Get() : list->gameObject().GetComponent<ui::RectTransform>();
+    if (view == nullptr) return;
     const auto item = rect->screenRect();
-    const auto viewRect = view != nullptr ? view->screenRect() : std::nullopt;
+    const auto viewRect = view->screenRect();
     const auto contentRect = list->content->screenRect();
     if (!item || !viewRect || !contentRect) return;
     const float scrollable = contentRect->size().y - viewRect->size().y;
