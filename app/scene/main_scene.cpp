@@ -16,6 +16,7 @@
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
 #include "app/shell/vroid_license_button_change.h"
+#include "app/stage/model_place.h"
 #include "app/ui/button_language_manager.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/fast_spring_bone_system.h"
@@ -49,6 +50,7 @@ struct Components {
     VRoidDestroyButton& destroyer;
     VRoidMain& shell;
     MyVRMImporter& importer;
+    ModelPlace& placement;
 };
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
@@ -64,6 +66,7 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<VRoidDestroyButton>(scene, "VRoidDestroyButton"),
         AddSingle<VRoidMain>(scene, "Models"),
         AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
+        AddSingle<ModelPlace>(scene, "ModelPlace"),
     };
 }
 
@@ -98,6 +101,7 @@ void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
     c.shell.vRoidAttacher_cs = c.attacher;
     c.shell._modelNumberManager = c.slots;
     c.shell._animationMixManager = c.mixer;
+    c.shell._modelPlace = c.placement;
     c.shell.vroidReadButton = bar.loadButtons;
     c.shell.vRoidImage_ob = bar.markers;
     c.shell.charactorImage_array = bar.pictures;
@@ -265,7 +269,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Ma
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
     MainScene built{canvas,     camera,   c.slots, c.shell.gameObject(), c.shell, c.destroyer,
-                    c.importer, c.posing, c.mixer};
+                    c.importer, c.posing, c.mixer, c.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

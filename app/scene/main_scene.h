@@ -3,8 +3,8 @@
 //
 // What it holds:
 //   - the slot manager, the model set-up with one pose-mix controller per slot, the model container
-//     ("Models", with the hand-off VRoidMain), the ring indicator, deletion, the file import and the
-//     fast spring-bone system;
+//     ("Models", with the hand-off VRoidMain), the placement table, the ring indicator, deletion, the
+//     file import and the fast spring-bone system;
 //   - the posing component with the seventeen preset-pose lists from the poses folder, the language
 //     table of the pose menu, and the pose mixer;
 //   - the stage (camera, light, shadow floor) and the interface on one canvas ("Canvas"): the slot bar,
@@ -40,6 +40,7 @@
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_main.h"
+#include "app/stage/model_place.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/os/file_picker.h"
@@ -68,6 +69,7 @@ struct MainScene {
     Ref<MyVRMImporter> importer;
     Ref<ChangeAnimationClip> posing;
     Ref<AnimationMixManager> mixer;
+    Ref<ModelPlace> placement;
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;

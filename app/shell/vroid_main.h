@@ -9,14 +9,13 @@
 //    5. make slot n's load button non-interactable;
 //    6. show slot n's marker;
 //    7. let the pose mixer refresh its play/stop button (ChangePlayStopButton);
+//    8. record go as slot n's avatar in the placement table (ModelPlace.ModelObject);
 //    9. run the click action of transformButton;
 //   10. from the Hub (isVRMImport false): the Hub portrait becomes slot n's button picture;
 //   11. from a file (isVRMImport true) with VRM meta: the file's thumbnail (or no texture) becomes it;
 //       an avatar without VRM meta leaves the picture as it was;
 //   12. show slot n's ring;
 //   13-15. record the Hub screens' portrait, character name and publisher name as slot n's records.
-// Step 8, recording the avatar in the placement table, is not done: the placement component is not
-// part of the application yet.
 //
 // The hand-off does not test whether the slot is filled (the load button is disabled while it is). An
 // avatar the set-up cannot register is refused whole: it is destroyed, logged, and the slot stays empty.
@@ -42,6 +41,7 @@
 namespace kelvaro {
 
 class AnimationMixManager;
+class ModelPlace;
 
 // The name of the avatar filed in a slot: "VRoid0" to "VRoid4". Deletion finds the avatar by it.
 std::string AvatarNameForSlot(int modelNumber);
@@ -53,6 +53,7 @@ public:
     std::array<Ref<ui::Button>, kModelSlotCount> vroidReadButton;
     std::array<Ref<GameObject>, kModelSlotCount> vRoidImage_ob;
     Ref<AnimationMixManager> _animationMixManager;
+    Ref<ModelPlace> _modelPlace;
     Ref<ui::Button> transformButton;
     Ref<ui::RawImage> charactorImage;
     std::array<Ref<ui::RawImage>, kModelSlotCount> charactorImage_array;

@@ -52,6 +52,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     EXPECT_EQ(main.slots->isSetModel, (std::array<bool, kModelSlotCount>{true, false, false, false, false}));
     EXPECT_EQ(main.posing->anim[0].Get(), avatar->GetComponent<Animator>());
     EXPECT_EQ(main.mixer->animator[0].Get(), avatar->GetComponent<Animator>());
+    EXPECT_EQ(main.placement->ModelObject[0].Get(), avatar);
     EXPECT_NE(main.posing->overrideController[0], nullptr) << "it has its own clip places";
     EXPECT_FALSE(Control<ui::Button>("LoadButton0").interactable);
     EXPECT_TRUE(Control<ui::Button>("LoadButton1").interactable);
@@ -71,6 +72,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     EXPECT_TRUE(Control<ui::Button>("LoadButton0").interactable);
     EXPECT_FALSE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
     EXPECT_FALSE(main.mixer->animator[0]) << "the mixer's reference reads empty";
+    EXPECT_FALSE(main.placement->ModelObject[0]) << "the placement table's entry reads empty";
 }
 
 TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
@@ -106,7 +108,8 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         Scene fresh;
         SceneResult<MainScene> built = BuildMainScene(fresh, picker, {broken.paths(), false});
         ASSERT_FALSE(built.ok()) << c.what;
-        EXPECT_NE(built.error().message.find(expected), std::string::npos) << c.what << ": " << built.error().message;
+        EXPECT_NE(built.error().message.find(expected), std::string::npos)
+            << c.what << ": " << built.error().message;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
+#include "app/stage/model_place.h"
 #include "platform/engine/transform.h"
 #include "platform/humanoid/animation_clip.h"
 #include "platform/humanoid/animator.h"
@@ -33,13 +34,15 @@ void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
 
 TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     ShellScene shell;
+    auto& placement = shell.scene.CreateObject("ModelPlace").AddComponent<ModelPlace>();
+    shell.shell->_modelPlace = &placement;
     shell.slots->SetVRoidButtonNumber(2);
     GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
 
     // The click action of transformButton (step 9) sees what the steps before it did, and not the later ones.
     struct Seen {
         std::string name;
-        bool underContainer, slotFlag, loadButtonInteractable, markerShown, ringShown;
+        bool underContainer, slotFlag, loadButtonInteractable, markerShown, inPlacementTable, ringShown;
         render::TexturePtr picture;
         std::string recordedName;
     };
@@ -50,6 +53,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
                        shell.slots->isSetModel[2],
                        shell.loadButtons[2]->interactable,
                        shell.markers[2]->activeSelf(),
+                       placement.ModelObject[2] == &avatar,
                        shell.ringObjects[2]->activeSelf(),
                        shell.pictures[2]->texture,
                        shell.shell->characterName_array[2]};
@@ -63,6 +67,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     EXPECT_TRUE(atClick->slotFlag);
     EXPECT_FALSE(atClick->loadButtonInteractable);
     EXPECT_TRUE(atClick->markerShown);
+    EXPECT_TRUE(atClick->inPlacementTable);
     EXPECT_FALSE(atClick->ringShown);
     EXPECT_EQ(atClick->picture, shell.earlierPicture);
     EXPECT_EQ(atClick->recordedName, "");
@@ -80,6 +85,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     for (int n : {0, 1, 3, 4}) {
         EXPECT_FALSE(shell.slots->isSetModel[static_cast<size_t>(n)]) << n;
         EXPECT_TRUE(shell.loadButtons[static_cast<size_t>(n)]->interactable) << n;
+        EXPECT_FALSE(placement.ModelObject[static_cast<size_t>(n)]) << n;
     }
 }
 
