@@ -1,9 +1,11 @@
 #include "app/scene/scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace kelvaro {
 namespace {
@@ -131,9 +133,13 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
     return given.is_absolute() ? given : folder / given;
 }
 
-int FramesFor(double seconds, float frameStep) {
-    // A whole number of frames that lasts at least `seconds`, allowing for the rounding of the frame step.
-    return static_cast<int>(std::ceil(seconds / frameStep - 1e-4));
+// The whole number of frames, at least one, that lasts at least `seconds`, allowing for the rounding of the
+// frame step; none when that is more than kMaxScenarioFrames (the count is checked before it becomes an
+// int, which could not hold it).
+std::optional<int> FramesFor(double seconds, float frameStep) {
+    const double frames = std::max(1.0, std::ceil(seconds / frameStep - 1e-4));
+    if (!(frames <= kMaxScenarioFrames)) return std::nullopt;
+    return static_cast<int>(frames);
 }
 
 // The action of one step and how messages name it.
@@ -190,12 +196,13 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
         }
         if (step.Has("frames")) return {Wait{step.WholeNumber("frames", 1, kMaxScenarioFrames)}, "wait"};
         const double seconds = step.Number("seconds");
-        const int frames = FramesFor(seconds, scenario.frameStep);
-        if (!(seconds > 0.0) || frames > kMaxScenarioFrames) {
+        const std::optional<int> frames = FramesFor(seconds, scenario.frameStep);
+        if (!(seconds > 0.0) || !frames) {
             step.Fail("\"seconds\" must be more than 0 and at most " + std::to_string(kMaxScenarioFrames) +
                       " frames long");
+            return {Wait{}, "wait"};
         }
-        return {Wait{frames}, "wait"};
+        return {Wait{*frames}, "wait"};
     }
     if (verb == "waitUntilHidden") {
         step.AllowOnly({"do", "control", "maxFrames"});

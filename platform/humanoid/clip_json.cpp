@@ -56,7 +56,8 @@ HumanoidResult<AnimationClip> ReadClipJson(std::string_view text) {
         return Error(HumanoidErrorCode::ClipFormat, "not a kelvaro-clip document");
     }
     const json version = document.value("version", json());
-    if (!version.is_number_integer() || version.get<int>() != kVersion) {
+    // Compared as JSON numbers: narrowed to int first, 4294967297 would pass for 1.
+    if (!version.is_number_integer() || version != kVersion) {
         return Error(HumanoidErrorCode::ClipFormat, "clip version is not 1");
     }
     const json name = document.value("name", json(""));

@@ -28,14 +28,15 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
             {"do": "pickFile", "path": "avatars/a.vrm"},
             {"do": "cancelPicker"},
             {"do": "wait", "seconds": 0.5},
-            {"do": "capture", "file": "/tmp/x.png"}
+            {"do": "capture", "file": "/tmp/x.png"},
+            {"do": "wait", "seconds": 1e-9}
         ]})",
                                                        "/work/run");
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     const Scenario& scenario = parsed.value();
     EXPECT_EQ(scenario.size, glm::ivec2(360, 640));
     EXPECT_EQ(scenario.seed, 3u);
-    ASSERT_EQ(scenario.steps.size(), 7u);
+    ASSERT_EQ(scenario.steps.size(), 8u);
     EXPECT_EQ(scenario.steps[0].description, "click PlayButton");
     EXPECT_EQ(std::get<scenario::SetSlider>(scenario.steps[1].action).value, 0.25f);
     EXPECT_EQ(std::get<scenario::Drag>(scenario.steps[2].action).frames, 10);
@@ -43,6 +44,7 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
     EXPECT_FALSE(std::get<scenario::PickFile>(scenario.steps[4].action).path.has_value());
     EXPECT_EQ(std::get<scenario::Wait>(scenario.steps[5].action).frames, 10);
     EXPECT_EQ(std::get<scenario::Capture>(scenario.steps[6].action).file, "/tmp/x.png");
+    EXPECT_EQ(std::get<scenario::Wait>(scenario.steps[7].action).frames, 1) << "a wait lasts a frame or more";
 }
 
 TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
@@ -61,6 +63,7 @@ TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
         {"{\"steps\": [{\"do\": \"wait\", \"frames\": 2, \"seconds\": 1}]}",
          "needs either \"frames\" or \"seconds\""},
         {"{\"steps\": [{\"do\": \"wait\", \"frames\": 0}]}", "\"frames\" must be a whole number from 1"},
+        {"{\"steps\": [{\"do\": \"wait\", \"seconds\": 1e10}]}", "\"seconds\" must be more than 0"},
     };
     for (const auto& c : cases) {
         const SceneResult<Scenario> parsed = ParseScenario(c.text, ".");

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HumanoidErrorCode::ClipFormat},
         BadClipCase{"NewerVersion", Document("", R"("format":"kelvaro-clip","version":2)"),
                     HumanoidErrorCode::ClipFormat},
+        BadClipCase{"VersionBeyondInt", Document("", R"("format":"kelvaro-clip","version":4294967297)"),
+                    HumanoidErrorCode::ClipFormat},
         BadClipCase{"NoCurves", R"({"format":"kelvaro-clip","version":1})", HumanoidErrorCode::ClipFormat},
         BadClipCase{"LoopNotBoolean", R"({"format":"kelvaro-clip","version":1,"loop":1,"curves":{}})",
                     HumanoidErrorCode::ClipFormat},
