@@ -1,10 +1,5 @@
 #include "tests/app/scene/scene_assets.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
-
 #include "app/scene/pose_assets.h"
 #include "platform/humanoid/clip_json.h"
 #include "platform/humanoid/muscles.h"
@@ -23,15 +18,9 @@ std::string ArmsPose(const char* name, float armsDownUp) {
 }  // namespace
 
 SceneAssets::SceneAssets() {
-    static int made = 0;  // a test may make several
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("kelvaro-scene-" + std::to_string(getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(++made));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "avatars");
+    std::filesystem::create_directories(folder() / "avatars");
     std::filesystem::create_symlink(std::filesystem::path(KELVARO_SOURCE_DIR) / "assets/avatars/builtin.vrm",
-                                    folder_ / "avatars/builtin.vrm");
+                                    folder() / "avatars/builtin.vrm");
     for (std::string_view category : kPoseCategoryFolders) {
         const std::string name(category);
         Write("poses/" + name + "/01.json", ArmsPose("arms down", -0.9f));
@@ -40,19 +29,12 @@ SceneAssets::SceneAssets() {
     }
 }
 
-SceneAssets::~SceneAssets() {
-    std::filesystem::remove_all(folder_);
-}
-
 std::filesystem::path SceneAssets::PoseFile(const std::string& category, int number) const {
-    return folder_ / "poses" / category / ("0" + std::to_string(number) + ".json");
+    return folder() / "poses" / category / ("0" + std::to_string(number) + ".json");
 }
 
 std::filesystem::path SceneAssets::Write(const std::string& relativePath, const std::string& text) const {
-    const std::filesystem::path file = folder_ / relativePath;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    return file;
+    return folder_.Write(relativePath, text);
 }
 
 }  // namespace kelvaro::testing

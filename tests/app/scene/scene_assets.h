@@ -7,24 +7,22 @@
 #include <string>
 
 #include "app/scene/asset_paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace kelvaro::testing {
 
 class SceneAssets {
 public:
     SceneAssets();
-    ~SceneAssets();
-    SceneAssets(const SceneAssets&) = delete;
-    SceneAssets& operator=(const SceneAssets&) = delete;
 
-    const std::filesystem::path& folder() const { return folder_; }
-    AssetPaths paths() const { return AssetPaths::In(folder_); }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    AssetPaths paths() const { return AssetPaths::In(folder_.path()); }
     std::filesystem::path PoseFile(const std::string& category, int number) const;
     // Writes `text` to a file of the folder (made with its folders) and gives its path.
     std::filesystem::path Write(const std::string& relativePath, const std::string& text) const;
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 }  // namespace kelvaro::testing

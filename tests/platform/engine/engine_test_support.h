@@ -1,14 +1,12 @@
-// Test support: a component that writes its lifecycle calls into a shared list of events, frames run
-// in a row, and a capture of the debug log.
+// Test support: a component that writes its lifecycle calls into a shared list of events, and frames
+// run in a row.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 
 namespace kelvaro::testing {
@@ -38,22 +36,5 @@ private:
 inline void RunFrames(Scene& scene, int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) scene.RunFrame(deltaTime);
 }
-
-// Collects warnings and errors written to the debug log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(SetLogSink([this](LogLevel level, std::string_view message) {
-              if (level >= LogLevel::Warning) messages.emplace_back(message);
-          })) {}
-    ~LogCapture() { SetLogSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> messages;
-
-private:
-    LogSink previous_;
-};
 
 }  // namespace kelvaro::testing

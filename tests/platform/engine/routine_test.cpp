@@ -12,6 +12,7 @@
 
 #include "platform/engine/task.h"
 #include "tests/platform/engine/engine_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro {
 namespace {
@@ -197,7 +198,7 @@ Routine CatchesFromNested(EventLog& log) {
 }
 
 TEST_F(Routines, ExceptionsReachTheCallerOrEndTheRoutineWithALogMessage) {
-    testing::LogCapture capture;
+    testing::LogCapture capture({LogLevel::Warning, LogLevel::Error});
     host.StartRoutine(CatchesFromNested(log));
     const RoutineHandle uncaught = host.StartRoutine(Throws("outer failure"));
     Run(1);
@@ -242,7 +243,7 @@ TEST_F(Routines, AnAbandonedTaskFailsItsAwaitingRoutine) {
 }
 
 TEST(Task, CompletesOnceAndKeepsItsResult) {
-    testing::LogCapture capture;
+    testing::LogCapture capture({LogLevel::Warning, LogLevel::Error});
     TaskSource<std::string> source;
     const Task<std::string> task = source.task();
     source.SetResult("avatar");
@@ -340,7 +341,7 @@ TEST_F(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
 }
 
 TEST_F(Routines, AreRefusedOnAHiddenObject) {
-    testing::LogCapture capture;
+    testing::LogCapture capture({LogLevel::Warning, LogLevel::Error});
     object.SetActive(false);
     const RoutineHandle handle = host.StartRoutine(Steps(*scene, log));
     EXPECT_FALSE(handle);

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "tests/platform/engine/engine_test_support.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Reparenting, WithoutKeepingTheWorldPlacementTheLocalOneStays) {
 }
 
 TEST_F(Reparenting, RefusesLoopsAndDestroyedParents) {
-    testing::LogCapture capture;
+    testing::LogCapture capture({LogLevel::Warning, LogLevel::Error});
     GameObject& child = scene.CreateObject("Child", &avatar);
     child.SetParent(&stage);
     avatar.SetParent(&stage);

@@ -4,14 +4,13 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
 #include "platform/humanoid/animator_override_controller.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "tests/platform/humanoid/scene_avatar.h"
 #include "tests/platform/humanoid/vroid_like_avatar.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro {
 namespace {
@@ -146,16 +145,12 @@ TEST_F(AnimatorTest, ReplacingTheControllerRestartsTheLayers) {
 }
 
 TEST_F(AnimatorTest, MisuseIsLoggedAndIgnored) {
-    std::vector<std::string> warnings;
-    LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    testing::LogCapture warnings({LogLevel::Warning});
     animator->SetLayerWeight(5, 1.0f);
     animator->Play(AnimatorStateNameHash("NoSuchState"), 0, 0.0f);
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(-1);
-    SetLogSink(previous);
     EXPECT_EQ(info.nameHash, 0);
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings.messages.size(), 3u);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).nameHash, AnimatorStateNameHash(kStartClipPlace));
 }
 

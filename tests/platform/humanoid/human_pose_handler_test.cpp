@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
 #include "tests/platform/humanoid/scene_avatar.h"
 #include "tests/platform/humanoid/vroid_like_avatar.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro {
 namespace {
@@ -61,14 +60,13 @@ TEST(AvatarTest, TakesItsBonesFromAVrmHumanoidBoneMap) {
     std::vector<VrmHumanBone> map;
     for (int b = 0; b < kHumanBoneCount; ++b) map.push_back({VrmBoneName(BoneAt(b)), made.bones[b]});
     map.push_back({"tail", made.root});
-    std::vector<std::string> warnings;
-    LogSink previous =
-        SetLogSink([&](LogLevel, std::string_view message) { warnings.emplace_back(message); });
-    auto bones = HumanBoneObjectsFromVrm(map);
-    SetLogSink(previous);
-    ASSERT_TRUE(bones);
-    EXPECT_EQ(bones.value(), made.bones);
-    EXPECT_EQ(warnings.size(), 1u);
+    {
+        testing::LogCapture log;
+        auto bones = HumanBoneObjectsFromVrm(map);
+        ASSERT_TRUE(bones);
+        EXPECT_EQ(bones.value(), made.bones);
+        EXPECT_EQ(log.messages.size(), 1u);
+    }
     EXPECT_EQ(HumanBoneFromVrmName("leftUpperArm"), LeftUpperArm);
     EXPECT_EQ(HumanBoneFromVrmName("LeftUpperArm"), std::nullopt);
 
@@ -121,19 +119,15 @@ TEST(HumanPoseHandlerTest, AHandlerOverAnotherRootDoesNothingAndSaysSo) {
     GameObject& other = scene.CreateObject("Other");
     HumanPoseHandler handler(made.avatar, other);
     EXPECT_FALSE(handler.isValid());
-    std::vector<std::string> warnings;
-    LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    testing::LogCapture warnings({LogLevel::Warning});
     const glm::quat before = made.avatar->GetBoneTransform(LeftUpperArm)->localRotation();
     handler.SetHumanPose(SomePose(1));
     HumanPose untouched = SomePose(2);
     const HumanPose copy = untouched;
     handler.GetHumanPose(untouched);
-    SetLogSink(previous);
     EXPECT_EQ(made.avatar->GetBoneTransform(LeftUpperArm)->localRotation(), before);
     EXPECT_EQ(untouched.muscles, copy.muscles);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.messages.size(), 1u);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
-#include "tests/platform/os/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace kelvaro {
 namespace {
+
+using testing::LogCapture;
+using testing::TempFolder;
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -20,34 +23,16 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-// Collects the warnings logged while it lives.
-class WarningCapture {
-  public:
-    WarningCapture()
-        : previous_(SetLogSink([this](LogLevel level, std::string_view message) {
-              if (level == LogLevel::Warning)
-                  warnings.emplace_back(message);
-          })) {}
-    ~WarningCapture() { SetLogSink(previous_); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-
-    std::vector<std::string> warnings;
-
-  private:
-    LogSink previous_;
-};
-
 TEST(AnalyticsSink, AppendsOneJsonLinePerEvent) {
     const TempFolder temp;
     FixedLocalClock clock({2024, 3, 5, 7, 8, 9});
-    const AnalyticsSink sink(temp.Path() / "analytics.jsonl", clock);
+    const AnalyticsSink sink(temp.path() / "analytics.jsonl", clock);
 
     sink.Report("image_share", {{"mode", "AR"}, {"models", 2.0}, {"scale", 0.25}});
     clock.Set({2024, 3, 5, 7, 8, 10});
     sink.Report("viewer_mode");
 
-    const std::vector<std::string> lines = ReadLines(temp.Path() / "analytics.jsonl");
+    const std::vector<std::string> lines = ReadLines(temp.path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(
         lines[0],
@@ -58,11 +43,11 @@ TEST(AnalyticsSink, AppendsOneJsonLinePerEvent) {
 TEST(AnalyticsSink, InvalidUtf8IsReplacedNotThrown) {
     const TempFolder temp;
     const FixedLocalClock clock({});
-    const AnalyticsSink sink(temp.Path() / "analytics.jsonl", clock);
+    const AnalyticsSink sink(temp.path() / "analytics.jsonl", clock);
 
     sink.Report("bad\xff name", {{"text", "caf\xc3"}});
 
-    const std::vector<std::string> lines = ReadLines(temp.Path() / "analytics.jsonl");
+    const std::vector<std::string> lines = ReadLines(temp.path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     const nlohmann::json event = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(event["event"], "bad\xef\xbf\xbd name");
@@ -71,15 +56,15 @@ TEST(AnalyticsSink, InvalidUtf8IsReplacedNotThrown) {
 
 TEST(AnalyticsSink, UnwritableFileIsAWarning) {
     const TempFolder temp;
-    std::ofstream(temp.Path() / "a-file") << "x";
+    std::ofstream(temp.path() / "a-file") << "x";
     const FixedLocalClock clock({});
-    const AnalyticsSink sink(temp.Path() / "a-file" / "analytics.jsonl", clock);
-    const WarningCapture capture;
+    const AnalyticsSink sink(temp.path() / "a-file" / "analytics.jsonl", clock);
+    LogCapture capture({LogLevel::Warning});
 
     sink.Report("image_share");
 
-    ASSERT_EQ(capture.warnings.size(), 1u);
-    EXPECT_NE(capture.warnings[0].find("image_share"), std::string::npos) << capture.warnings[0];
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_NE(capture.messages[0].find("image_share"), std::string::npos) << capture.messages[0];
 }
 
 }  // namespace

@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/os/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kelvaro {
 namespace {
+
+using testing::TempFolder;
 
 using Variables = std::map<std::string, std::string>;
 
 Environment FakeEnvironment(Variables variables) {
     return [variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
         const auto found = variables.find(name);
-        if (found == variables.end())
-            return std::nullopt;
+        if (found == variables.end()) return std::nullopt;
         return found->second;
     };
 }
@@ -36,7 +37,7 @@ void ExpectCreatedFolder(const FolderResult& result, const std::filesystem::path
 
 TEST(AppFolders, DataFolderFollowsOverridesThenXdgThenHome) {
     const TempFolder temp;
-    const std::string root = temp.Path().string();
+    const std::string root = temp.path().string();
     const std::string home = root + "/home";
     struct Case {
         const char* name;
@@ -68,7 +69,7 @@ TEST(AppFolders, DataFolderFollowsOverridesThenXdgThenHome) {
 
 TEST(AppFolders, PicturesFolderFollowsOverridesThenUserDirsThenHome) {
     const TempFolder temp;
-    const std::string root = temp.Path().string();
+    const std::string root = temp.path().string();
     const std::string home = root + "/home";
     WriteText(home + "/.config/user-dirs.dirs",
               "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
@@ -108,7 +109,7 @@ TEST(AppFolders, FolderThatCannotBeFoundOrMadeIsAClearError) {
         EXPECT_NE(missing.error.find("HOME"), std::string::npos) << missing.error;
     }
 
-    const std::filesystem::path blocked = temp.Path() / "blocked";
+    const std::filesystem::path blocked = temp.path() / "blocked";
     WriteText(blocked, "a file, not a folder");
     AppFolders folders(FakeEnvironment({}));
     folders.SetDataFolder(blocked);

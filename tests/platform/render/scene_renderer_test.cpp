@@ -1,13 +1,15 @@
 // Pictures from the renderer: textures, transparency and alpha, draw order, and invalid requests.
 #include <gtest/gtest.h>
 
-#include "platform/engine/log.h"
 #include "platform/render/material_parameters.h"
 #include "platform/render/primitive_meshes.h"
 #include "tests/platform/render/render_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro::render::testing {
 namespace {
+
+using kelvaro::testing::LogCapture;
 
 class SceneRendererTest : public RenderTest {};
 
@@ -161,15 +163,11 @@ TEST_F(SceneRendererTest, ImpossibleFrameSizesAndBrokenMeshesAreReportedNotDrawn
     Mesh broken = MakeSphere(0.4f);
     broken.subMeshes[0].indices[0] = 1u << 30;
     AddObject("Broken", std::move(broken), MakeMToon({1.0f, 0.0f, 0.0f, 1.0f}), {0.0f, 0.7f, 0.0f});
-    std::vector<std::string> warnings;
-    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    LogCapture warnings({LogLevel::Warning});
     const Texture picture = Render("broken-mesh");
     Render("broken-mesh-again");
-    SetLogSink(previous);
-    ASSERT_EQ(warnings.size(), 1u) << "reported once";
-    EXPECT_NE(warnings[0].find("past the last one"), std::string::npos) << warnings[0];
+    ASSERT_EQ(warnings.messages.size(), 1u) << "reported once";
+    EXPECT_NE(warnings.messages[0].find("past the last one"), std::string::npos) << warnings.messages[0];
     const glm::vec2 center = ToPixel({0.0f, 0.7f, 0.0f});
     EXPECT_NEAR(PixelAt(picture, int(center.x), int(center.y)).r, PixelAt(picture, 0, 0).r, 2.0);
 }

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace kelvaro {
 namespace {
@@ -27,25 +28,9 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 // Each test gets its own empty folder and sees the warnings logged while it runs.
-class SettingsStoreTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kelvaro-settings-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Warning)
-                warnings_.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        SetLogSink(previousSink_);
-        std::filesystem::remove_all(folder_);
-    }
-
-    std::filesystem::path File() const { return folder_ / "settings.sqlite"; }
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return folder_.path() / "settings.sqlite"; }
 
     SettingsStore OpenStore() const {
         SettingsStore store;
@@ -56,16 +41,15 @@ class SettingsStoreTest : public testing::Test {
 
     std::vector<std::filesystem::path> FilesNamedLike(const std::string& part) const {
         std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
             if (entry.path().filename().string().find(part) != std::string::npos)
                 found.push_back(entry.path());
         }
         return found;
     }
 
-    std::filesystem::path folder_;
-    std::vector<std::string> warnings_;
-    LogSink previousSink_;
+    const testing::TempFolder folder_;
+    testing::LogCapture warnings_{LogLevel::Warning};
 };
 
 TEST_F(SettingsStoreTest, MegabyteStringWithEveryByteValueSurvivesReopen) {
@@ -128,7 +112,7 @@ TEST_F(SettingsStoreTest, KeyHoldsOneKindAndMissingKindsGiveDefaults) {
         }
         expectReads(OpenStore());
     }
-    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(warnings_.messages.empty());
 }
 
 // A second connection that holds the write lock stands for any write the database refuses.
@@ -167,9 +151,9 @@ TEST_F(SettingsStoreTest, OversizedEntryIsRefusedAndKeepsOldValue) {
 }
 
 TEST_F(SettingsStoreTest, StoreThatCannotOpenReportsItAndRefusesWrites) {
-    WriteBytes(folder_ / "not-a-folder", "x");
+    WriteBytes(folder_.path() / "not-a-folder", "x");
     SettingsStore store;
-    const Status opened = store.Open(folder_ / "not-a-folder" / "settings.sqlite");
+    const Status opened = store.Open(folder_.path() / "not-a-folder" / "settings.sqlite");
     EXPECT_FALSE(opened.IsOk());
     EXPECT_NE(opened.Message().find("not-a-folder"), std::string::npos) << opened.Message();
     EXPECT_FALSE(store.IsOpen());
@@ -218,9 +202,9 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        warnings_.clear();
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::create_directories(folder_.path());
+        warnings_.messages.clear();
         c.damage();
         const std::string damagedBytes = ReadBytes(File());
 
@@ -228,8 +212,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
         const std::vector<std::filesystem::path> kept = FilesNamedLike(".damaged-");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ReadBytes(kept[0]), damagedBytes);
-        ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find(kept[0].string()), std::string::npos) << warnings_[0];
+        ASSERT_EQ(warnings_.messages.size(), 1u);
+        EXPECT_NE(warnings_.messages[0].find(kept[0].string()), std::string::npos) << warnings_.messages[0];
 
         EXPECT_FALSE(store.HasKey("key1"));
         ASSERT_TRUE(store.SetString("LastColor", "fresh").IsOk());
@@ -258,11 +242,10 @@ TEST_F(SettingsStoreDeathTest, WritesSurviveACrashWithAndWithoutSave) {
                 if (!store.SetString("LastColor", "saved").IsOk() || !store.SetInt("OPEN_COUNT", 3).IsOk()) {
                     std::_Exit(1);
                 }
-                if (save && !store.Save().IsOk())
-                    std::_Exit(1);
+                if (save && !store.Save().IsOk()) std::_Exit(1);
                 std::raise(SIGKILL);
             },
-            testing::KilledBySignal(SIGKILL), "");
+            ::testing::KilledBySignal(SIGKILL), "");
         const SettingsStore reopened = OpenStore();
         EXPECT_EQ(reopened.GetString("LastColor"), "saved");
         EXPECT_EQ(reopened.GetInt("OPEN_COUNT"), 3);

@@ -14,14 +14,19 @@
 #include "platform/vrm/vrm_meta.h"
 #include "tests/platform/vrm/import_helpers.h"
 #include "tests/platform/vrm/test_model.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/zip_writer.h"
 
 namespace kelvaro::vrm {
 namespace {
 
+using kelvaro::testing::ReadFileBytes;
+using kelvaro::testing::TempFolder;
+using kelvaro::testing::WriteZip;
 using testing::Bytes;
 using testing::Describe;
 using testing::MakeAvatar;
-using testing::TempFolder;
 
 const std::filesystem::path kModels = std::filesystem::path(KELVARO_SHARED_DIR) / "models";
 
@@ -93,11 +98,11 @@ TEST(SampleModels, ZipOfAGltfWithItsFilesAndUpperCaseVrmLoad) {
     TempFolder folder;
     std::vector<std::pair<std::string, Bytes>> entries;
     for (const auto& file : std::filesystem::directory_iterator(cube)) {
-        entries.emplace_back("cube/" + file.path().filename().string(), testing::ReadBytes(file.path()));
+        entries.emplace_back("cube/" + file.path().filename().string(), ReadFileBytes(file.path()));
     }
-    testing::WriteZip(folder.path() / "cube.zip", entries);
+    WriteZip(folder.path() / "cube.zip", entries);
     const std::filesystem::path upper =
-        folder.Write("GODETTE.VRM", testing::ReadBytes(kModels / "Godette_vrm_v4.vrm"));
+        folder.Write("GODETTE.VRM", ReadFileBytes(kModels / "Godette_vrm_v4.vrm"));
 
     Scene scene;
     for (const std::filesystem::path& path : {folder.path() / "cube.zip", upper}) {
@@ -119,8 +124,8 @@ TEST(ModelFileKinds, EveryFormOfTheSameAvatarLoadsAsVrm) {
     };
     folder.Write("d/d.bin", avatar.bin);
     const std::string zipped = avatar.Gltf("e.bin");
-    testing::WriteZip(folder.path() / "e.zip",
-                      {{"avatar/e.gltf", Bytes(zipped.begin(), zipped.end())}, {"avatar/e.bin", avatar.bin}});
+    WriteZip(folder.path() / "e.zip",
+             {{"avatar/e.gltf", Bytes(zipped.begin(), zipped.end())}, {"avatar/e.bin", avatar.bin}});
     paths.push_back(folder.path() / "e.zip");
 
     for (const std::filesystem::path& path : paths) {
@@ -170,15 +175,15 @@ std::vector<FailureCase> FailureCases() {
          LoadErrorCode::ParseError},
         {"zip without glTF",
          [](const TempFolder& f) {
-             testing::WriteZip(f.path() / "empty.zip", {{"readme.txt", Bytes{'h', 'i'}}});
+             WriteZip(f.path() / "empty.zip", {{"readme.txt", Bytes{'h', 'i'}}});
              return f.path() / "empty.zip";
          },
          LoadErrorCode::ParseError},
         {"zip with two glTF",
          [](const TempFolder& f) {
              const std::string gltf = MakeAvatar().GltfWithDataUri();
-             testing::WriteZip(f.path() / "two.zip", {{"a.gltf", Bytes(gltf.begin(), gltf.end())},
-                                                      {"b.gltf", Bytes(gltf.begin(), gltf.end())}});
+             WriteZip(f.path() / "two.zip", {{"a.gltf", Bytes(gltf.begin(), gltf.end())},
+                                             {"b.gltf", Bytes(gltf.begin(), gltf.end())}});
              return f.path() / "two.zip";
          },
          LoadErrorCode::ParseError},
@@ -280,8 +285,8 @@ TEST(LoadLimits, EachLimitIsEnforced) {
     TempFolder folder;
     const std::string gltf = avatar.Gltf("model.bin");
     folder.Write("model.bin", avatar.bin);
-    testing::WriteZip(folder.path() / "avatar.zip",
-                      {{"avatar.gltf", Bytes(gltf.begin(), gltf.end())}, {"model.bin", avatar.bin}});
+    WriteZip(folder.path() / "avatar.zip",
+             {{"avatar.gltf", Bytes(gltf.begin(), gltf.end())}, {"model.bin", avatar.bin}});
     const std::map<std::string, std::filesystem::path> files{
         {"vrm", folder.Write("avatar.vrm", avatar.Glb())},
         {"gltf", folder.Write("avatar.gltf", gltf)},

@@ -1,14 +1,12 @@
-// Test models built in code: a small glTF document with its binary buffer, written as .glb, as .gltf
-// (buffer in a data: URI or in a .bin file beside it) or as a zip, and a small VRoid-like VRM 0.x avatar
-// made with it. Tests edit `json` to make the broken or unusual files they need.
+// Test models built in code: a small glTF document with its binary buffer, written as .glb or as .gltf
+// (buffer in a data: URI or in a .bin file beside it), and a small VRoid-like VRM 0.x avatar made with
+// it. Tests edit `json` to make the broken or unusual files they need.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kelvaro::vrm::testing {
@@ -82,23 +80,5 @@ TestModel MakeAvatar(const AvatarOptions& options = {});
 
 // A 2×2 (or size×size) RGBA PNG.
 Bytes MakePng(int size = 2);
-
-// A fresh empty folder under the system's temporary folder, removed when this goes away.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path Write(const std::string& name, const Bytes& bytes) const;
-    std::filesystem::path Write(const std::string& name, const std::string& text) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-// Writes a zip archive with these entries (name, contents).
-void WriteZip(const std::filesystem::path& path, const std::vector<std::pair<std::string, Bytes>>& entries);
-
-Bytes ReadBytes(const std::filesystem::path& path);
 
 }  // namespace kelvaro::vrm::testing

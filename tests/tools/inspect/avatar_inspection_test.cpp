@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
 #include "tools/avatar/avatar_file.h"
 #include "tools/avatar/avatar_options.h"
 
@@ -16,21 +17,14 @@ namespace fs = std::filesystem;
 
 class AvatarInspectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("kelvaro-inspect-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Write(const std::string& name, const avatar::AvatarOptions& options) {
-        const std::string path = (folder_ / name).string();
+        const std::string path = (folder_.path() / name).string();
         const std::string error = avatar::WriteAvatarFile(path, options);
         EXPECT_EQ(error, "");
         return path;
     }
 
-    fs::path folder_;
+    const kelvaro::testing::TempFolder folder_;
 };
 
 const nlohmann::json* Child(const nlohmann::json& node, const std::string& name) {
@@ -80,8 +74,9 @@ TEST_F(AvatarInspectionTest, ShowsThePiecesAFileLacks) {
 }
 
 TEST_F(AvatarInspectionTest, ReportsLoadErrors) {
-    EXPECT_NE(InspectAvatarFile((folder_ / "missing.vrm").string()).error.find("missing.vrm"), std::string::npos);
-    const fs::path text = folder_ / "notes.glb";
+    EXPECT_NE(InspectAvatarFile((folder_.path() / "missing.vrm").string()).error.find("missing.vrm"),
+              std::string::npos);
+    const fs::path text = folder_.path() / "notes.glb";
     std::ofstream(text) << "not a model";
     EXPECT_FALSE(InspectAvatarFile(text.string()).error.empty());
 }

@@ -45,6 +45,15 @@ int ChannelDistance(glm::ivec4 a, glm::ivec4 b) {
     return std::max({d.r, d.g, d.b, d.a});
 }
 
+RectTransform& Stretch(GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    rect->anchorMin = glm::vec2(0.0f);
+    rect->anchorMax = glm::vec2(1.0f);
+    rect->sizeDelta = glm::vec2(0.0f);
+    rect->anchoredPosition = glm::vec2(0.0f);
+    return *rect;
+}
+
 void UiDrawTest::StartGl(host::GlApi api) {
     auto context = host::HeadlessGlContext::Create(api);
     ASSERT_TRUE(context.ok()) << context.error().message;

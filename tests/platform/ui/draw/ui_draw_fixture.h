@@ -21,6 +21,7 @@
 #include "platform/ui/draw/ui_renderer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace kelvaro::ui::testing {
@@ -49,6 +50,9 @@ struct Picture {
 
 // The largest difference of any colour channel between two pixels.
 int ChannelDistance(glm::ivec4 a, glm::ivec4 b);
+
+// Makes the element fill its parent's rectangle.
+RectTransform& Stretch(GameObject& object);
 
 class UiDrawTest : public ::testing::Test {
 protected:

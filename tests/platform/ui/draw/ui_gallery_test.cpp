@@ -32,15 +32,6 @@ const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kTrack = Color::FromBytes(0xE5, 0xE7, 0xEB);
 const Color kHairline = Color::FromBytes(0xD1, 0xD5, 0xDB);
 
-RectTransform& Stretch(GameObject& object) {
-    auto* rect = object.GetComponent<RectTransform>();
-    rect->anchorMin = glm::vec2(0.0f);
-    rect->anchorMax = glm::vec2(1.0f);
-    rect->sizeDelta = glm::vec2(0.0f);
-    rect->anchoredPosition = glm::vec2(0.0f);
-    return *rect;
-}
-
 // A vertical gradient standing in for the stage behind the interface.
 render::TexturePtr Gradient(glm::u8vec3 top, glm::u8vec3 bottom) {
     auto picture = std::make_shared<render::Texture>();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
 #include "platform/render/render_target.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw/check_mark.h"
@@ -19,9 +18,12 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "tests/platform/ui/draw/ui_draw_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace kelvaro::ui::testing {
 namespace {
+
+using kelvaro::testing::LogCapture;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
@@ -32,16 +34,6 @@ bool IsDark(glm::ivec4 p) {
 }
 bool IsWhite(glm::ivec4 p) {
     return p.r > 245 && p.g > 245 && p.b > 245;
-}
-
-// Makes the element fill its parent's rectangle.
-RectTransform& Stretch(GameObject& object) {
-    auto* rect = object.GetComponent<RectTransform>();
-    rect->anchorMin = glm::vec2(0.0f);
-    rect->anchorMax = glm::vec2(1.0f);
-    rect->sizeDelta = glm::vec2(0.0f);
-    rect->anchoredPosition = glm::vec2(0.0f);
-    return *rect;
 }
 
 PixelBox BoxOf(glm::vec2 corner, glm::vec2 size) {
@@ -379,10 +371,7 @@ TEST_F(UiRendererTest, PicturesShowTheirPixelsAndFollowTheirRevision) {
 
 TEST_F(UiRendererTest, PictureThatCannotBeUploadedIsSkippedAndLoggedOnce) {
     background = kBlack;
-    std::vector<std::string> warnings;
-    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    });
+    LogCapture warnings({LogLevel::Warning});
     auto broken = MakePicture(1, 1, {{255, 255, 255, 255}});
     broken->name = "broken.png";
     broken->width = 64;  // the pixels no longer match the size
@@ -391,12 +380,11 @@ TEST_F(UiRendererTest, PictureThatCannotBeUploadedIsSkippedAndLoggedOnce) {
 
     const Picture first = Draw("first");
     const Picture second = Draw("second");
-    SetLogSink(previous);
     EXPECT_EQ(first.At(60, 60).r, 0);
     EXPECT_EQ(second.At(60, 60).r, 0);
     EXPECT_TRUE(IsWhite(second.At(180, 60)));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("broken.png"), std::string::npos);
+    ASSERT_EQ(warnings.messages.size(), 1u);
+    EXPECT_NE(warnings.messages[0].find("broken.png"), std::string::npos);
 }
 
 TEST_F(UiRendererTest, TextsAreLaidOutAgainOnlyWhenTheirLookChanges) {
@@ -450,14 +438,10 @@ TEST_F(UiRendererTest, PanelsShapesAndLabelsShareOneDrawCall) {
 }
 
 TEST_F(UiRendererTest, WithoutAFontShapesAreStillDrawnAndTextsAreNot) {
-    std::vector<std::string> errors;
-    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) errors.emplace_back(message);
-    });
+    LogCapture errors({LogLevel::Error});
     auto fontless = UiRenderer::Create(text::FontLibrary::FromFiles({"/nonexistent/font.ttc", {}}));
-    SetLogSink(previous);
     ASSERT_TRUE(fontless.ok());
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.messages.size(), 1u);
 
     Image& panel = Box("Panel", {20, 20}, {200, 120}, kWhite);
     Label("Label", "たつ1-01", panel.gameObject(), kBlack, 24);
