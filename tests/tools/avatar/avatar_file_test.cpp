@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/avatar/skeleton.h"
 
 namespace kelvaro::avatar {
@@ -76,7 +77,9 @@ const WrittenAvatar& Written(const std::string& key, const AvatarOptions& option
     std::unique_ptr<WrittenAvatar>& avatar = written[key];
     if (avatar) return *avatar;
     avatar = std::make_unique<WrittenAvatar>();
-    const std::string path = testing::TempDir() + "kelvaro_avatar_" + key + ".vrm";
+    // A folder of this process's own: ctest runs each case as its own process, side by side.
+    static const kelvaro::testing::TempFolder folder;
+    const std::string path = (folder.path() / ("kelvaro_avatar_" + key + ".vrm")).string();
     EXPECT_EQ(WriteAvatarFile(path, options), "");
 
     tinygltf::TinyGLTF loader;
@@ -427,8 +430,8 @@ TEST(AvatarFile, InvalidOptionsAndUnwritablePathsAreReported) {
     AvatarOptions options;
     options.noFace = true;
     options.faceNodeBaked = true;
-    EXPECT_NE(WriteAvatarFile(testing::TempDir() + "never.vrm", options), "");
-    EXPECT_NE(WriteAvatarFile(testing::TempDir() + "missing-folder/avatar.vrm", {}), "");
+    EXPECT_NE(WriteAvatarFile(::testing::TempDir() + "never.vrm", options), "");
+    EXPECT_NE(WriteAvatarFile(::testing::TempDir() + "missing-folder/avatar.vrm", {}), "");
 }
 
 }  // namespace
