@@ -6,6 +6,8 @@
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/interface_kit.h"
 #include "app/scene/mix_bar.h"
+#include "app/scene/observation_touch_gate.h"
+#include "app/scene/placement_panel.h"
 #include "app/scene/pose_assets.h"
 #include "app/scene/pose_menu_panel.h"
 #include "app/scene/refresh_labels_on_start.h"
@@ -16,7 +18,11 @@
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
 #include "app/shell/vroid_license_button_change.h"
+#include "app/stage/camera_parallel_move.h"
 #include "app/stage/model_place.h"
+#include "app/stage/observation_camera.h"
+#include "app/stage/vroid_pinch_in_out.h"
+#include "app/stage/vroid_rotate.h"
 #include "app/ui/button_language_manager.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/fast_spring_bone_system.h"
@@ -30,6 +36,9 @@ constexpr float kGapAboveMixBar = 16.0f;
 // One sweep of playback takes 1 / (8 × speed) seconds: from 2.5 s down to an eighth of a second.
 constexpr SpeedRange kPlaybackSpeed{0.05f, 1.0f, 0.25f};
 constexpr glm::vec2 kCameraControlAreaSize{1080.0f, 1240.0f};
+constexpr float kPlacementButtonTop = 300.0f;
+// The camera moves this many units per pixel that the fingers spread: 400 pixels bring it 2 units closer.
+constexpr float kPinchZoomSpeed = 0.1f;
 
 template <class T, class... Args>
 T& AddSingle(Scene& scene, const char* name, Args&&... args) {
@@ -51,6 +60,8 @@ struct Components {
     VRoidMain& shell;
     MyVRMImporter& importer;
     ModelPlace& placement;
+    VRoidRotate& rotation;
+    VRoidPinchInOut& pinchScale;
 };
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
@@ -67,12 +78,15 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<VRoidMain>(scene, "Models"),
         AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
         AddSingle<ModelPlace>(scene, "ModelPlace"),
+        AddSingle<VRoidRotate>(scene, "VRoidRotate"),
+        AddSingle<VRoidPinchInOut>(scene, "VRoidPinchInOut"),
     };
 }
 
 struct Interface {
     GameObject& cameraControlArea;
     SlotBar slotBar;
+    PlacementPanel placement;
     PoseMenuPanel poseMenu;
     MixBar mixBar;
     StatusOverlays overlays;
@@ -85,10 +99,13 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     GameObject& cameraArea =
         kit::Element(scene, "CameraControlArea", canvas, kit::TopCentre(0.0f, kCameraControlAreaSize));
     SlotBar slotBar = BuildSlotBar(scene, canvas);
+    PlacementPanel placement =
+        BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea, std::move(slotBar), std::move(poseMenu), std::move(mixBar), std::move(overlays)};
+    return {cameraArea,          std::move(slotBar), std::move(placement),
+            std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
 }
 
 void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
@@ -102,6 +119,8 @@ void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
     c.shell._modelNumberManager = c.slots;
     c.shell._animationMixManager = c.mixer;
     c.shell._modelPlace = c.placement;
+    // After each hand-off the rotation sliders show the new avatar's filed orientation.
+    c.shell.transformButton = ui.placement.resetRotationButton;
     c.shell.vroidReadButton = bar.loadButtons;
     c.shell.vRoidImage_ob = bar.markers;
     c.shell.charactorImage_array = bar.pictures;
@@ -234,6 +253,111 @@ void WireMixBar(Components& c, const MixBar& mix) {
         &c.mixer);
 }
 
+void WireHoldButton(const HoldButton& arrow, const Ref<ModelPlace>& place, void (ModelPlace::*press)(),
+                    void (ModelPlace::*release)()) {
+    arrow.events->onPointerDown.AddPersistentListener(
+        [place, press](const ui::PointerEventData&) { (place.Get()->*press)(); }, place.Get());
+    arrow.events->onPointerUp.AddPersistentListener(
+        [place, release](const ui::PointerEventData&) { (place.Get()->*release)(); }, place.Get());
+}
+
+void ConfigurePlacement(Components& c, const Stage& stage, const SceneInput& input) {
+    ModelPlace& place = c.placement;
+    place._modelNumberManager = c.slots;
+    place.shadowPlane = stage.shadowFloor;
+    place.ObservationCameraObject_ob = stage.cameraTarget;
+    place.input = &input.input;
+    place.eventSystem = &input.events;
+    c.rotation._modelNumberManager = c.slots;
+    c.rotation._modelPlace = c.placement;
+    c.pinchScale._modelNumberManager = c.slots;
+    c.pinchScale._modelPlace = c.placement;
+    c.pinchScale.input = &input.input;
+}
+
+void WirePlacementPanel(Components& c, const PlacementPanel& panel, const SlotBar& bar) {
+    const Ref<ModelPlace> place = c.placement;
+    place->moveSpeedRatioText = panel.speedLabel;
+    WireHoldButton(panel.up, place, &ModelPlace::UpModelPosition, &ModelPlace::StopUpModelPosition);
+    WireHoldButton(panel.down, place, &ModelPlace::DownModelPosition, &ModelPlace::StopDownModelPosition);
+    WireHoldButton(panel.left, place, &ModelPlace::MoveLeftModelPosition,
+                   &ModelPlace::StopMoveLeftModelPosition);
+    WireHoldButton(panel.right, place, &ModelPlace::MoveRightModelPosition,
+                   &ModelPlace::StopMoveRightModelPosition);
+    WireHoldButton(panel.back, place, &ModelPlace::MoveBackModelPosition,
+                   &ModelPlace::StopMoveBackModelPosition);
+    WireHoldButton(panel.front, place, &ModelPlace::MoveFrontModelPosition,
+                   &ModelPlace::StopMoveFrontModelPosition);
+    panel.speedButton->onClick.AddPersistentListener([place] { place->ChangeMoveSpeed(); }, place.Get());
+    panel.resetHeightButton->onClick.AddPersistentListener([place] { place->ResetY_Position(); },
+                                                           place.Get());
+    panel.resetPositionButton->onClick.AddPersistentListener([place] { place->ResetXYZ_Position(); },
+                                                             place.Get());
+
+    const Ref<VRoidRotate> rotation = c.rotation;
+    rotation->x_slider = panel.turnSlider;
+    rotation->y_slider = panel.tiltSlider;
+    rotation->z_slider = panel.rollSlider;
+    rotation->BindSliders();
+    panel.resetRotationButton->onClick.AddPersistentListener([rotation] { rotation->ResetRotation(); },
+                                                             rotation.Get());
+
+    const Ref<VRoidPinchInOut> pinch = c.pinchScale;
+    panel.scaleToggle->onValueChanged.AddPersistentListener(
+        [pinch](bool on) { on ? pinch->SetTrueScaleFlag() : pinch->SetFalseScaleFlag(); }, pinch.Get());
+    panel.resetScaleButton->onClick.AddPersistentListener([pinch] { pinch->ResetScale(); }, pinch.Get());
+
+    // The panel and the pose menu share the stage: opening one closes the other. An open panel shows the
+    // angles of the avatar it acts on.
+    const Ref<GameObject> shown = panel.panel;
+    const Ref<ChangeAnimationClip> posing = c.posing;
+    panel.openButton->onClick.AddPersistentListener(
+        [shown, rotation, posing] {
+            const bool open = !shown->activeSelf();
+            shown->SetActive(open);
+            if (!open) return;
+            // An open pose menu closes as its side button closes it, which gives the camera its gestures
+            // back.
+            if (posing->pose_button == POSE_BUTTON_TYPE::LEFT_POSE_BUTTON)
+                posing->ChangePosePanelLeftButton();
+            if (posing->pose_button == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON)
+                posing->ChangePosePanelRightButton();
+            rotation->DefaultModelRotation();
+        },
+        rotation.Get());
+    for (const Ref<ui::Button>& sideButton :
+         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
+        sideButton->onClick.AddPersistentListener([shown] { shown->SetActive(false); }, shown.Get());
+    }
+    for (const Ref<ui::Button>& slotButton : bar.slotButtons) {
+        slotButton->onClick.AddPersistentListener(
+            [shown, rotation] {
+                if (shown->activeSelf()) rotation->DefaultModelRotation();
+            },
+            rotation.Get());
+    }
+}
+
+// The orbit and the pan sit on the pivot, so that the pan follows the view. The posing component
+// switches the orbit off while its menu is open; the gate keeps both off while a press on the interface
+// lasts.
+void WireObservation(Components& c, const Stage& stage, const SceneInput& input, ObservationTouchGate& gate) {
+    auto& orbit = stage.pivot.AddComponent<ObservationCamera>();
+    orbit.camera = stage.camera;
+    orbit.input = &input.input;
+    orbit.pinchZoomSpeed = kPinchZoomSpeed;
+    auto& pan = stage.pivot.AddComponent<CameraParallelMove>();
+    pan.subCamera = stage.camera.gameObject();
+    pan.input = &input.input;
+    c.posing.observationCamera = orbit;
+
+    gate.orbit = orbit;
+    gate.pan = pan;
+    gate.posing = c.posing;
+    gate.input = &input.input;
+    gate.events = &input.events;
+}
+
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
@@ -243,13 +367,16 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
     canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
 }
 
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const MainSceneOptions& options) {
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
+                                      const MainSceneOptions& options) {
     SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
     if (!clips) return clips.error();
     SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, options.assets.builtInAvatar);
     if (!builtIn) return builtIn.error();
 
-    render::Camera& camera = BuildStage(scene);
+    // First of all, so that it sees each press before the camera controls do.
+    auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate");
+    const Stage stage = BuildStage(scene);
     Components c = MakeComponents(scene, picker);
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
@@ -260,6 +387,9 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Ma
     WireSlotBar(scene, c, ui.slotBar);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
+    ConfigurePlacement(c, stage, input);
+    WirePlacementPanel(c, ui.placement, ui.slotBar);
+    WireObservation(c, stage, input, gate);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     auto& labels = AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart");
@@ -268,8 +398,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Ma
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), Ref<VRoidMain>(c.shell),
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
-    MainScene built{canvas,     camera,   c.slots, c.shell.gameObject(), c.shell, c.destroyer,
-                    c.importer, c.posing, c.mixer, c.placement};
+    MainScene built{canvas,     stage.camera, c.slots, c.shell.gameObject(), c.shell, c.destroyer,
+                    c.importer, c.posing,     c.mixer, c.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

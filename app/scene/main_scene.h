@@ -7,9 +7,11 @@
 //     file import and the fast spring-bone system;
 //   - the posing component with the seventeen preset-pose lists from the poses folder, the language
 //     table of the pose menu, and the pose mixer;
-//   - the stage (camera, light, shadow floor) and the interface on one canvas ("Canvas"): the slot bar,
-//     the pose menu, the mix bar, the camera control area, the import error text and the loading panel
-//     (slot_bar.h, pose_menu_panel.h, mix_bar.h, status_overlays.h list the controls by name);
+//   - the stage (light, shadow floor, the camera on its orbit rig, stage.h) with the placement, turn,
+//     pinch-scale, orbit and pan components, and the interface on one canvas ("Canvas"): the slot bar,
+//     the placement panel, the pose menu, the mix bar, the camera control area, the import error text and
+//     the loading panel (slot_bar.h, placement_panel.h, pose_menu_panel.h, mix_bar.h, status_overlays.h
+//     list the controls by name);
 //   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h).
 //
 // The wiring, control → operation:
@@ -21,7 +23,13 @@
 //   LeftPoseButton / RightPoseButton   open, switch or close the pose menu on that side;
 //   MixSlider, SpeedSlider             the current slot's blend value and playback speed;
 //   RangeStartButton / RangeEndButton  the mix slider's value becomes the start / end of the range;
-//   PlayButton / StopButton            playback on / off, then the play/stop button is refreshed.
+//   PlayButton / StopButton            playback on / off, then the play/stop button is refreshed;
+//   PlacementButton   opens the placement panel (closing the pose menu) or closes it; its controls move,
+//                     turn and scale the current avatar (placement_panel.h). Opening it, and choosing a
+//                     slot while it is open, shows the current avatar's angles on its sliders; after each
+//                     hand-off the sliders show the new avatar facing front.
+// A drag on the open stage orbits the camera around its pivot, a two-finger spread zooms, and the first
+// of two fingers pans; a press that begins on the interface does none of these.
 // The pose buttons and the random button are bound by the posing component at run time. The original
 // category button and the pose-catalogue button have nothing to call yet: the original-pose store and
 // the outreach links are not part of the application.
@@ -43,9 +51,11 @@
 #include "app/stage/model_place.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
+#include "platform/input/input.h"
 #include "platform/os/file_picker.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 
 namespace kelvaro {
 
@@ -76,6 +86,13 @@ struct MainScene {
 };
 
 // The picker must outlive the scene.
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const MainSceneOptions& options);
+// The scene's touches and interface events, which the stage's gestures read. Both outlive the scene.
+struct SceneInput {
+    const Input& input;
+    const ui::EventSystem& events;
+};
+
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
+                                      const MainSceneOptions& options);
 
 }  // namespace kelvaro

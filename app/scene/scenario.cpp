@@ -156,6 +156,11 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
         Click click{step.Text("control")};
         return {click, "click " + click.control};
     }
+    if (verb == "hold") {
+        step.AllowOnly({"do", "control", "frames"});
+        Hold hold{step.Text("control"), step.FramesOr("frames", 30)};
+        return {hold, "hold " + hold.control};
+    }
     if (verb == "setSlider") {
         step.AllowOnly({"do", "control", "value"});
         SetSlider set{step.Text("control"), static_cast<float>(step.Number("value"))};

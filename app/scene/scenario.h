@@ -41,6 +41,11 @@ namespace scenario {
 struct Click {
     std::string control;
 };
+// A finger goes down on the control, stays there `frames` frames and lifts (an arrow held down).
+struct Hold {
+    std::string control;
+    int frames = 30;
+};
 struct SetSlider {
     std::string control;
     float value = 0.0f;
@@ -78,8 +83,8 @@ struct Capture {
     std::filesystem::path file;
 };
 
-using Action =
-    std::variant<Click, SetSlider, SetToggle, Tap, Drag, Pinch, PickFile, Wait, WaitUntilHidden, Capture>;
+using Action = std::variant<Click, Hold, SetSlider, SetToggle, Tap, Drag, Pinch, PickFile, Wait,
+                            WaitUntilHidden, Capture>;
 
 struct Step {
     int number = 0;           // 1 for the first step

@@ -51,6 +51,15 @@ public:
         return Press(*found.object, *centre);
     }
 
+    std::string operator()(const Hold& hold) {
+        FoundControl found = FindControl(runtime_.scene(), hold.control);
+        if (!found.problem.empty()) return found.problem;
+        ScrollIntoView(*found.object);
+        const std::optional<glm::vec2> centre = ScreenCentre(*found.object);
+        if (!centre) return Quoted(hold.control) + " is not on the interface";
+        return Press(*found.object, *centre, hold.frames);
+    }
+
     std::string operator()(const SetSlider& set) {
         FoundControl found = FindControl(runtime_.scene(), set.control);
         if (!found.problem.empty()) return found.problem;
@@ -147,13 +156,14 @@ private:
 
     void Queue(InputEvent event) { runtime_.input().Queue(std::move(event)); }
 
-    std::string Press(const GameObject& object, glm::vec2 point) {
+    // The finger stays down for `heldFrames` frames.
+    std::string Press(const GameObject& object, glm::vec2 point, int heldFrames = 1) {
         if (std::string why = WhyNotTouchedAt(runtime_.scene(), object, point, runtime_.screenSize());
             !why.empty()) {
             return why;
         }
         Queue(FingerDown{0, point});
-        Frame();
+        for (int i = 0; i < heldFrames; ++i) Frame();
         Queue(FingerUp{0, point});
         Frame();
         return {};

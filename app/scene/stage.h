@@ -1,16 +1,27 @@
-// The stage the avatars stand on: a camera that frames a standing avatar in the space between the slot
-// bar and the mix bar, a soft key light from the front left and above that casts soft shadows, and a
-// floor that shows only those shadows, against a calm light studio background.
+// The stage the avatars stand on: a soft key light from the front left and above that casts soft shadows,
+// a floor that shows only those shadows, against a calm light studio background, and the viewer camera on
+// its orbit rig.
 //
-// Avatars stand at the origin facing +Z (towards the camera). The camera is fixed here; moving it is the
-// observation camera's part.
+// The rig: "CameraTarget" stands where the avatar stands (the placement component glides it onto the
+// current avatar); its child "ObservationPivot", a little below the middle of a standing avatar, turns to
+// orbit; the camera ("StageCamera") is the pivot's child on its depth axis, looking at it. At start the
+// camera frames a standing avatar at the origin, facing +Z (towards the camera), in the space between the
+// slot bar and the mix bar. Nothing here moves; the orbit and placement components do.
 #pragma once
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/render/camera.h"
 
 namespace kelvaro {
 
-render::Camera& BuildStage(Scene& scene);
+struct Stage {
+    render::Camera& camera;
+    GameObject& cameraTarget;
+    GameObject& pivot;
+    GameObject& shadowFloor;
+};
+
+Stage BuildStage(Scene& scene);
 
 }  // namespace kelvaro

@@ -43,6 +43,7 @@ struct StepCheck {
     glm::ivec2 size;
 
     bool operator()(const Click& click) const { return !click.control.empty(); }
+    bool operator()(const Hold& hold) const { return !hold.control.empty() && FrameCount(hold.frames); }
     bool operator()(const SetSlider& set) const { return !set.control.empty(); }
     bool operator()(const SetToggle& set) const { return !set.control.empty(); }
     bool operator()(const Tap& tap) const { return OnScreen(tap.at, size); }

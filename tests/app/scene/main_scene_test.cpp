@@ -24,7 +24,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class MainSceneTest : public ::testing::Test {
 protected:
-    SceneResult<MainScene> Build() { return BuildMainScene(scene, picker, {assets.paths(), false}); }
+    SceneResult<MainScene> Build() {
+        return BuildMainScene(scene, picker, {input, events}, {assets.paths(), false});
+    }
 
     template <class T>
     T& Control(const std::string& name) {
@@ -37,6 +39,8 @@ protected:
 
     SceneAssets assets;
     Scene scene;
+    Input input{scene};
+    ui::EventSystem events{scene, input};
     ScriptedFilePicker picker;
 };
 
@@ -106,7 +110,10 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         std::string expected = c.expected;
         expected.replace(expected.find("{}"), 2, broken.folder().string());
         Scene fresh;
-        SceneResult<MainScene> built = BuildMainScene(fresh, picker, {broken.paths(), false});
+        Input freshInput{fresh};
+        ui::EventSystem freshEvents{fresh, freshInput};
+        SceneResult<MainScene> built =
+            BuildMainScene(fresh, picker, {freshInput, freshEvents}, {broken.paths(), false});
         ASSERT_FALSE(built.ok()) << c.what;
         EXPECT_NE(built.error().message.find(expected), std::string::npos)
             << c.what << ": " << built.error().message;

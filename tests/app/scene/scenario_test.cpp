@@ -64,11 +64,14 @@ TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
          "needs either \"frames\" or \"seconds\""},
         {"{\"steps\": [{\"do\": \"wait\", \"frames\": 0}]}", "\"frames\" must be a whole number from 1"},
         {"{\"steps\": [{\"do\": \"wait\", \"seconds\": 1e10}]}", "\"seconds\" must be more than 0"},
+        {"{\"steps\": [{\"do\": \"hold\", \"control\": \"A\", \"frames\": 0}]}",
+         "\"frames\" must be a whole number from 1"},
     };
     for (const auto& c : cases) {
         const SceneResult<Scenario> parsed = ParseScenario(c.text, ".");
         ASSERT_FALSE(parsed.ok()) << c.text;
-        EXPECT_NE(parsed.error().message.find(c.expected), std::string::npos) << c.text << " → " << parsed.error().message;
+        EXPECT_NE(parsed.error().message.find(c.expected), std::string::npos)
+            << c.text << " → " << parsed.error().message;
     }
 }
 
@@ -103,6 +106,26 @@ int ChangedStagePixels(const Picture& a, const Picture& b, int tolerance = 40) {
         }
     }
     return changed;
+}
+
+// The mean column of the stage pixels that differ from the studio background (the avatar and its shadow).
+double AvatarCentreX(const Picture& picture) {
+    const std::uint8_t* background = picture.At(2, kStageTop + 2);
+    double sum = 0.0;
+    int count = 0;
+    for (int y = kStageTop; y < kStageBottom; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(int(p[channel]) - int(background[channel])) > 40) {
+                    sum += x;
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count > 0 ? sum / count : -1.0;
 }
 
 class ScenarioRunTest : public ::testing::Test {
@@ -184,6 +207,33 @@ TEST_F(ScenarioRunTest, TheMixSliderShowsTheLeftPoseAtZeroAndTheRightPoseAtOne) 
     const Picture leftAgain = Read("left-again.png");
     EXPECT_GT(ChangedStagePixels(left, right), 1500) << "arms down and arms raised are different poses";
     EXPECT_LT(ChangedStagePixels(left, leftAgain), 60) << "0 shows the same left pose each time";
+}
+
+TEST_F(ScenarioRunTest, HeldArrowMovesTheAvatarAndOnlyDragsOnTheStageTurnTheCamera) {
+    const Outcome outcome = Run(R"(
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "start.png"},
+        {"do": "click", "control": "PlacementButton"},
+        {"do": "hold", "control": "MoveRightButton", "frames": 40},
+        {"do": "click", "control": "PlacementButton"},
+        {"do": "wait", "frames": 60},
+        {"do": "capture", "file": "moved.png"},
+        {"do": "drag", "from": [70, 420], "to": [200, 420], "frames": 20},
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "after-slider.png"},
+        {"do": "drag", "from": [60, 200], "to": [200, 200], "frames": 20},
+        {"do": "wait", "frames": 2},
+        {"do": "capture", "file": "orbited.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const Picture start = Read("start.png");
+    const Picture moved = Read("moved.png");
+    const Picture afterSlider = Read("after-slider.png");
+    const Picture orbited = Read("orbited.png");
+    // 40 frames of 0.01 units is 0.4 units, about 66 pixels on this screen. The wait after the move lets
+    // the hair come to rest, so that only the camera could change the stage afterwards.
+    EXPECT_GT(AvatarCentreX(moved) - AvatarCentreX(start), 40.0) << "the held arrow moves the avatar right";
+    EXPECT_LT(ChangedStagePixels(moved, afterSlider), 60) << "dragging the speed slider leaves the camera";
+    EXPECT_GT(ChangedStagePixels(afterSlider, orbited), 1500) << "a drag on the stage turns the camera";
 }
 
 TEST_F(ScenarioRunTest, AStepAUserCouldNotTakeFailsTheRunWithItsMessage) {

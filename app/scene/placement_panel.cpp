@@ -1,0 +1,138 @@
+#include "app/scene/placement_panel.h"
+
+#include <string>
+
+#include "app/scene/interface_kit.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace kit;
+
+constexpr glm::vec2 kPanelSize{1008.0f, 484.0f};
+constexpr float kInset = 28.0f;
+constexpr float kRowWidth = kPanelSize.x - 2.0f * kInset;
+constexpr float kGap = 14.0f;
+constexpr float kButtonHeight = 84.0f;
+constexpr float kArrowRowTop = 28.0f;
+constexpr float kActionRowTop = kArrowRowTop + kButtonHeight + 18.0f;
+constexpr float kFirstSliderTop = kActionRowTop + kButtonHeight + 24.0f;
+constexpr float kSliderRowHeight = 72.0f;
+constexpr float kLabelWidth = 130.0f;
+constexpr float kResetWidth = 180.0f;
+constexpr glm::vec2 kOpenButtonSize{132.0f, 84.0f};
+constexpr glm::vec2 kToggleSize{104.0f, 56.0f};
+
+constexpr ButtonStyle kArrowButton{kWhite, kInk, 22.0f, 28.0f, kHairline, 1.5f, false};
+constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
+
+HoldButton MakeHoldButton(Scene& scene, const std::string& name, GameObject& parent,
+                          const Placement& placement, const std::string& label) {
+    ui::Button& button = MakeButton(scene, name, parent, placement, label, kArrowButton);
+    return {button, button.gameObject().AddComponent<ui::EventTrigger>()};
+}
+
+// Six arrows across the row: height, then sideways, then depth.
+void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
+    const float width = (kRowWidth - 5.0f * kGap) / 6.0f;
+    const auto at = [&](int column) {
+        return TopLeft(kInset + static_cast<float>(column) * (width + kGap), kArrowRowTop,
+                       {width, kButtonHeight});
+    };
+    built.up = MakeHoldButton(scene, "MoveUpButton", panel, at(0), "Up");
+    built.down = MakeHoldButton(scene, "MoveDownButton", panel, at(1), "Down");
+    built.left = MakeHoldButton(scene, "MoveLeftButton", panel, at(2), "Left");
+    built.right = MakeHoldButton(scene, "MoveRightButton", panel, at(3), "Right");
+    built.back = MakeHoldButton(scene, "MoveBackButton", panel, at(4), "Back");
+    built.front = MakeHoldButton(scene, "MoveFrontButton", panel, at(5), "Front");
+}
+
+// A switch: a grey pill, covered by an accent pill with its knob on the right while it is on.
+ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent,
+                       const Placement& placement) {
+    ui::Image& track = Panel(scene, name, parent, placement, kTrack, kToggleSize.y * 0.5f);
+    auto& toggle = track.gameObject().AddComponent<ui::Toggle>();
+    toggle.targetGraphic = &track;
+    ui::Image& on = Panel(scene, name + "On", track.gameObject(), {}, kAccent, kToggleSize.y * 0.5f);
+    Stretch(*on.rectTransform());
+    on.raycastTarget = false;
+    toggle.graphic = &on;
+    constexpr float knob = kToggleSize.y - 12.0f;
+    ui::Image& offKnob = Panel(scene, name + "Knob", track.gameObject(),
+                               {{0.0f, 0.5f}, {6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
+    offKnob.raycastTarget = false;
+    ui::Image& onKnob = Panel(scene, name + "OnKnob", on.gameObject(),
+                              {{1.0f, 0.5f}, {-6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
+    onKnob.raycastTarget = false;
+    return toggle;
+}
+
+void BuildActionRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
+    float x = kInset;
+    const auto next = [&](float width) {
+        const Placement placement = TopLeft(x, kActionRowTop, {width, kButtonHeight});
+        x += width + kGap;
+        return placement;
+    };
+    built.speedButton = MakeButton(scene, "MoveSpeedButton", panel, next(110.0f), "×1", kArrowButton);
+    built.speedLabel = built.speedButton->labelText;
+    built.resetHeightButton =
+        MakeButton(scene, "ResetHeightButton", panel, next(170.0f), "Floor", kArrowButton);
+    built.resetPositionButton =
+        MakeButton(scene, "ResetPositionButton", panel, next(170.0f), "Centre", kArrowButton);
+
+    // The scale switch and its reset close the row on the right.
+    const float resetLeft = kPanelSize.x - kInset - kResetWidth;
+    built.resetScaleButton =
+        MakeButton(scene, "ResetScaleButton", panel,
+                   TopLeft(resetLeft, kActionRowTop, {kResetWidth, kButtonHeight}), "Size 1:1", kArrowButton);
+    const float toggleLeft = resetLeft - kGap - kToggleSize.x;
+    const float toggleTop = kActionRowTop + (kButtonHeight - kToggleSize.y) * 0.5f;
+    built.scaleToggle = MakeSwitch(scene, "ScaleToggle", panel, TopLeft(toggleLeft, toggleTop, kToggleSize));
+    GameObject& caption =
+        Element(scene, "ScaleCaption", panel,
+                TopLeft(toggleLeft - 140.0f - kGap, kActionRowTop, {140.0f, kButtonHeight}));
+    Label(scene, "ScaleCaptionLabel", caption, "Pinch size", 26.0f, kMutedInk,
+          text::HorizontalAlignment::Right);
+}
+
+Ref<ui::Slider> BuildAngleRow(Scene& scene, GameObject& panel, const std::string& name,
+                              const std::string& caption, int row, float initial) {
+    const float top = kFirstSliderTop + static_cast<float>(row) * kSliderRowHeight;
+    GameObject& label =
+        Element(scene, name + "Caption", panel, TopLeft(kInset, top, {kLabelWidth, kSliderRowHeight}));
+    Label(scene, name + "CaptionLabel", label, caption, 26.0f, kMutedInk, text::HorizontalAlignment::Left);
+    const float sliderWidth = kRowWidth - kLabelWidth - kGap - kResetWidth - kGap;
+    return MakeSlider(scene, name, panel,
+                      TopLeft(kInset + kLabelWidth, top + 4.0f, {sliderWidth, kSliderRowHeight - 8.0f}), 0.0f,
+                      360.0f, initial);
+}
+
+}  // namespace
+
+PlacementPanel BuildPlacementPanel(Scene& scene, GameObject& canvas, float bottom, float buttonTop) {
+    PlacementPanel built;
+    built.openButton = MakeButton(scene, "PlacementButton", canvas,
+                                  TopLeft(1080.0f - 24.0f - kOpenButtonSize.x, buttonTop, kOpenButtonSize),
+                                  "Move", kOpenButton);
+
+    ui::Image& panel =
+        Panel(scene, "PlacementPanel", canvas, BottomCentre(bottom, kPanelSize), kSurface, 36.0f,
+              /*shadow=*/true);
+    built.panel = panel.gameObject();
+    BuildArrowRow(scene, panel.gameObject(), built);
+    BuildActionRow(scene, panel.gameObject(), built);
+    // Avatars are filed facing the viewer, which is 180 degrees about the vertical axis.
+    built.turnSlider = BuildAngleRow(scene, panel.gameObject(), "TurnSlider", "Turn", 0, 180.0f);
+    built.tiltSlider = BuildAngleRow(scene, panel.gameObject(), "TiltSlider", "Tilt", 1, 0.0f);
+    built.rollSlider = BuildAngleRow(scene, panel.gameObject(), "RollSlider", "Roll", 2, 0.0f);
+    const float resetTop = kFirstSliderTop + kSliderRowHeight + (kSliderRowHeight - kButtonHeight) * 0.5f;
+    built.resetRotationButton =
+        MakeButton(scene, "ResetRotationButton", panel.gameObject(),
+                   TopLeft(kPanelSize.x - kInset - kResetWidth, resetTop, {kResetWidth, kButtonHeight}),
+                   "Face front", kArrowButton);
+    panel.gameObject().SetActive(false);
+    return built;
+}
+
+}  // namespace kelvaro
