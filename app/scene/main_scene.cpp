@@ -21,6 +21,7 @@
 #include "app/stage/camera_parallel_move.h"
 #include "app/stage/model_place.h"
 #include "app/stage/observation_camera.h"
+#include "app/stage/scroll_zoom.h"
 #include "app/stage/vroid_pinch_in_out.h"
 #include "app/stage/vroid_rotate.h"
 #include "app/ui/button_language_manager.h"
@@ -346,6 +347,11 @@ void WireObservation(Components& c, const Stage& stage, const SceneInput& input,
     orbit.camera = stage.camera;
     orbit.input = &input.input;
     orbit.pinchZoomSpeed = kPinchZoomSpeed;
+    // A mouse has no second finger: its wheel zooms.
+    auto& wheel = stage.pivot.AddComponent<ScrollZoom>();
+    wheel.camera = stage.camera;
+    wheel.input = &input.input;
+    wheel.eventSystem = &input.events;
     auto& pan = stage.pivot.AddComponent<CameraParallelMove>();
     pan.subCamera = stage.camera.gameObject();
     pan.input = &input.input;

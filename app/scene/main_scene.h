@@ -28,8 +28,8 @@
 //                     turn and scale the current avatar (placement_panel.h). Opening it, and choosing a
 //                     slot while it is open, shows the current avatar's angles on its sliders; after each
 //                     hand-off the sliders show the new avatar facing front.
-// A drag on the open stage orbits the camera around its pivot, a two-finger spread zooms, and the first
-// of two fingers pans; a press that begins on the interface does none of these.
+// A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
+// zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
 // The pose buttons and the random button are bound by the posing component at run time. The original
 // category button and the pose-catalogue button have nothing to call yet: the original-pose store and
 // the outreach links are not part of the application.

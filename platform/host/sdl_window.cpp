@@ -61,7 +61,8 @@ render::RenderResult<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::st
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return render::RenderError{render::RenderErrorCode::NoDisplay, std::string("cannot start SDL: ") + SDL_GetError()};
+        return render::RenderError{render::RenderErrorCode::NoDisplay,
+                                   std::string("cannot start SDL: ") + SDL_GetError()};
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -168,6 +169,14 @@ void SdlWindow::Translate(const SDL_Event& event, Input& input) {
                                         toScreen(float(event.button.x), float(event.button.y))});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            // Where the wheel turned, in case the cursor came onto the window without moving.
+            input.Queue(MouseMove{toScreen(float(event.wheel.mouseX), float(event.wheel.mouseY))});
+            // A flipped wheel (natural scrolling) reports the opposite of the user's turn.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.Queue(Wheel{sign * glm::vec2(event.wheel.preciseX, event.wheel.preciseY)});
+            break;
+        }
         case SDL_FINGERDOWN:
             input.Queue(FingerDown{FingerNumber(event.tfinger.fingerId, false),
                                    fingerPosition(event.tfinger.x, event.tfinger.y)});

@@ -1,7 +1,8 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, and its event pump.
 //
-// Events become platform/input events: the left mouse button drives the primary pointer, real touch
-// screens deliver fingers, keys and typed text pass through. SDL counts pixels from the top-left
+// Events become platform/input events: the left mouse button drives the primary pointer, the wheel
+// scrolls (in notches, +y away from the user), real touch screens deliver fingers, keys and typed text
+// pass through. SDL counts pixels from the top-left
 // corner; Input counts from the bottom-left, so Y is flipped here.
 #pragma once
 

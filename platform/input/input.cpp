@@ -39,6 +39,7 @@ void Input::StepFrame() {
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
     pointer_.releaseWasCancel = false;
+    pointer_.scrollDelta = glm::vec2(0.0f);
     pointerAtFrameStart_ = pointer_.position;
     keysPressed_.clear();
     typedText_.clear();
@@ -140,6 +141,11 @@ bool Input::ApplyEvent(const MouseButton& event) {
     } else if (!event.down && pointer_.held) {
         ReleasePointer(event.position, false);
     }
+    return true;
+}
+
+bool Input::ApplyEvent(const Wheel& event) {
+    pointer_.scrollDelta += event.delta;
     return true;
 }
 

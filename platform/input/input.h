@@ -12,6 +12,10 @@
 // primary one leads the pointer until it lifts. A mouse hovers (its position means something while the
 // button is up); a finger does not. Touches are listed in the order their fingers went down.
 //
+// The wheel belongs to the pointer: pointer().scrollDelta is the sum of this frame's wheel turns, in
+// notches (+y away from the user), and zero on a frame without any. It moves neither the pointer nor a
+// touch; where it acts is the pointer's position.
+//
 // One Input per scene, passed to whoever reads it; there is no global instance.
 #pragma once
 
@@ -36,6 +40,7 @@ struct PointerState {
     bool releasedThisFrame = false;
     bool releaseWasCancel = false;  // this frame's release was the system cancelling the finger
     bool hovers = false;            // a mouse, not a finger
+    glm::vec2 scrollDelta{0.0f};    // wheel turns this frame, notches, +y away from the user
 };
 
 class Input {
@@ -72,6 +77,7 @@ private:
     bool ApplyEvent(const FingerCancel& event);
     bool ApplyEvent(const MouseMove& event);
     bool ApplyEvent(const MouseButton& event);
+    bool ApplyEvent(const Wheel& event);
     bool ApplyEvent(const KeyChange& event);
     bool ApplyEvent(const TextTyped& event);
     void ApplyFingerMove(int fingerId, glm::vec2 position);

@@ -37,6 +37,11 @@ struct MouseButton {
     bool down = false;
     glm::vec2 position{0.0f};
 };
+// The mouse wheel (or a touchpad's two-finger scroll) turned, in notches as the host reports them, which
+// may be fractions on smooth-scrolling devices: +y away from the user (scroll up), +x to the right.
+struct Wheel {
+    glm::vec2 delta{0.0f};
+};
 // A key went down (a host's auto-repeat sends more downs) or up.
 struct KeyChange {
     Key key = Key::Space;
@@ -47,7 +52,7 @@ struct TextTyped {
     std::string text;
 };
 
-using InputEvent = std::variant<FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseButton,
+using InputEvent = std::variant<FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseButton, Wheel,
                                 KeyChange, TextTyped>;
 
 }  // namespace kelvaro

@@ -132,16 +132,21 @@ void EventSystem::DropVanished() {
 void EventSystem::Process() {
     DropVanished();
     const PointerState& pointer = input_.pointer();
-    const PointerEventData data{pointer.position, pointer.delta, pressPosition_};
+    const PointerEventData data{pointer.position, pointer.delta, pressPosition_, pointer.scrollDelta};
     const bool engaged = pointer.hovers || pointer.held || pointer.releasedThisFrame;
 
     const Hit hit = engaged ? HitAt(pointer.position) : Hit{};
     pointerOverUI_ = hit.onInterface;
     UpdateHover(hit.object, data);
     // A press and its release can come in one frame (Input keeps them in that order).
-    if (pointer.pressedThisFrame) Press(hit.object, {pointer.position, pointer.delta, pointer.position});
-    if (pointer.delta != glm::vec2(0.0f)) Drag({pointer.position, pointer.delta, pressPosition_});
+    if (pointer.pressedThisFrame) {
+        Press(hit.object, {pointer.position, pointer.delta, pointer.position, pointer.scrollDelta});
+    }
+    if (pointer.delta != glm::vec2(0.0f)) {
+        Drag({pointer.position, pointer.delta, pressPosition_, pointer.scrollDelta});
+    }
     if (pointer.releasedThisFrame) Release(hit.object, data, pointer.releaseWasCancel);
+    if (pointer.scrollDelta != glm::vec2(0.0f)) Scroll(hit.object, data);
     if (!pointer.hovers && !pointer.held) UpdateHover({}, data);  // a lifted finger is over nothing
 
     SendTo<Selectable>(selected_, [&](Selectable& s) { s.OnUpdateSelected(input_); });
@@ -204,6 +209,11 @@ void EventSystem::Release(const Ref<GameObject>& over, const PointerEventData& d
         SendPointer(released, &PointerTarget::OnPointerClick, data);
     }
     SendPointer(dragged, &PointerTarget::OnEndDrag, data);
+}
+
+void EventSystem::Scroll(const Ref<GameObject>& over, const PointerEventData& data) {
+    SendPointer(NearestTarget(over, [](const PointerTarget& t) { return t.ReceivesScroll(); }),
+                &PointerTarget::OnScroll, data);
 }
 
 }  // namespace kelvaro::ui

@@ -8,7 +8,9 @@
 // pointer, so taps reach 3D objects too. A finger is over things only while it is down (plus the frame
 // it lifts); a mouse hovers. A control that disappears (destroyed or hidden) loses hover, press, drag
 // and selection at once and hears nothing more. Pressing selects the nearest interactable Selectable
-// upwards from what was pressed, or clears the selection when there is none.
+// upwards from what was pressed, or clears the selection when there is none. A turn of the wheel goes
+// to the nearest target upwards from what the pointer is over that takes it (a scroll list), and to
+// nothing when the pointer is over nothing.
 //
 // The stage should take the pointer only when IsPointerOverUI() is false: the interface comes first.
 #pragma once
@@ -67,6 +69,7 @@ private:
     void Press(const Ref<GameObject>& over, const PointerEventData& data);
     void Drag(const PointerEventData& data);
     void Release(const Ref<GameObject>& over, const PointerEventData& data, bool cancelled);
+    void Scroll(const Ref<GameObject>& over, const PointerEventData& data);
     bool IsHovered(const GameObject& object) const;
 
     Scene& scene_;

@@ -8,7 +8,9 @@
 //     upwards, that carries a PointerTarget; click only when the release is over that same target;
 //   - begin drag / drag / end drag to the nearest target upwards that ReceivesDrag(). A drag that goes to
 //     another target than the pressed one (a scroll list under a button) starts after the pointer has
-//     moved dragThreshold pixels, and cancels the click.
+//     moved dragThreshold pixels, and cancels the click;
+//   - scroll, on a frame the wheel turns, to the nearest target upwards that ReceivesScroll(), so the
+//     wheel over a button inside a scroll list reaches the list.
 // Only active, enabled targets hear anything.
 #pragma once
 
@@ -22,6 +24,7 @@ struct PointerEventData {
     glm::vec2 position{0.0f};       // screen pixels, origin bottom-left
     glm::vec2 delta{0.0f};          // movement since the previous frame
     glm::vec2 pressPosition{0.0f};  // where the current press began
+    glm::vec2 scrollDelta{0.0f};    // wheel turns this frame, notches, +y away from the user
 };
 
 class PointerTarget : public Component {
@@ -36,6 +39,9 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+
+    virtual bool ReceivesScroll() const { return false; }
+    virtual void OnScroll(const PointerEventData&) {}
 
 protected:
     PointerTarget() = default;

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/vertical_layout.h"
@@ -14,13 +15,15 @@ const RectTransform* ScrollRect::viewArea() const {
 std::optional<ScrollRect::Extent> ScrollRect::Measure() const {
     const RectTransform* view = viewArea();
     if (!content || view == nullptr) return std::nullopt;
-    const std::optional<ScreenRect> viewRect = view->screenRect();
+    const std::optional<RectFrame> viewFrame = view->frame();
     const std::optional<ScreenRect> contentRect = content->screenRect();
-    if (!viewRect || !contentRect) return std::nullopt;
-    const float viewHeight = viewRect->size().y;
+    if (!viewFrame || !contentRect) return std::nullopt;
+    const ScreenRect viewRect = viewFrame->screenRect();
+    const float viewHeight = viewRect.size().y;
     const float contentHeight = contentRect->size().y;
-    return Extent{contentRect->max.y - viewRect->max.y, std::max(0.0f, contentHeight - viewHeight),
-                  contentHeight > 0.0f ? std::min(1.0f, viewHeight / contentHeight) : 1.0f};
+    return Extent{contentRect->max.y - viewRect.max.y, std::max(0.0f, contentHeight - viewHeight),
+                  contentHeight > 0.0f ? std::min(1.0f, viewHeight / contentHeight) : 1.0f,
+                  std::abs(viewFrame->scale.y)};
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
@@ -37,6 +40,13 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
     if (const std::optional<Extent> extent = Measure()) ScrollTo(*extent, extent->offset + data.delta.y);
+}
+
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    // The wheel turned towards the user (negative) brings later items into view: the content goes up.
+    if (const std::optional<Extent> extent = Measure()) {
+        ScrollTo(*extent, extent->offset - data.scrollDelta.y * scrollSensitivity * extent->unitPixels);
+    }
 }
 
 void ScrollRect::ScrollTo(const Extent& extent, float offset) {

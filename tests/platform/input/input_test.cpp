@@ -143,6 +143,25 @@ TEST_F(InputTest, KeysAreHeldUntilReleasedAndPressedForOneFrame) {
     EXPECT_FALSE(input.GetKey(KeyForCharacter('a')));
 }
 
+TEST_F(InputTest, WheelTurnsAddUpOverTheFrameAndAreGoneOnTheNext) {
+    Frame({MouseMove{{200, 150}}, Wheel{{0.0f, 1.0f}}, Wheel{{0.5f, 2.0f}}, Wheel{{0.0f, -0.25f}}});
+    EXPECT_EQ(input.pointer().scrollDelta, glm::vec2(0.5f, 2.75f));
+    EXPECT_EQ(input.pointer().position, glm::vec2(200, 150)) << "the wheel does not move the pointer";
+
+    Frame();
+    EXPECT_EQ(input.pointer().scrollDelta, glm::vec2(0.0f));
+    Frame({Wheel{{0.0f, -1.0f}}});
+    EXPECT_EQ(input.pointer().scrollDelta, glm::vec2(0.0f, -1.0f));
+
+    // Behind a press that has to wait, the wheel waits too and keeps its place in the order.
+    Frame({MouseButton{true, {200, 150}}});
+    Frame({MouseButton{false, {200, 150}}, MouseButton{true, {200, 150}}, Wheel{{0.0f, 1.0f}}});
+    EXPECT_EQ(input.pointer().scrollDelta, glm::vec2(0.0f));
+    Frame();
+    EXPECT_TRUE(input.pointer().pressedThisFrame);
+    EXPECT_EQ(input.pointer().scrollDelta, glm::vec2(0.0f, 1.0f));
+}
+
 TEST(InputScenes, TwoScenesKeepTheirOwnState) {
     Scene first;
     Scene second;

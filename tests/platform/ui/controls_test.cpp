@@ -230,6 +230,38 @@ TEST_F(ScrollListTest, DraggingAListFollowsTheFingerStopsAtTheEndsAndDoesNotClic
     EXPECT_EQ(clicks, 1) << "a tap still clicks";
 }
 
+TEST_F(ScrollListTest, TheWheelOverItsButtonsScrollsTheListByAStepPerNotchAndStopsAtTheEnds) {
+    int clicks = 0;
+    for (size_t i = 0; i < contentObject.childCount(); ++i) {
+        contentObject.child(i).AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    }
+    const auto wheelAt = [&](glm::vec2 at, float notches) { Frame({MouseMove{at}, Wheel{{0, notches}}}); };
+    const glm::vec2 overARow{150, 300};
+
+    wheelAt(overARow, -1);
+    EXPECT_EQ(ContentRect().max.y, 500.0f) << "towards the user: 100 units on, the content goes up";
+    EXPECT_FLOAT_EQ(list.verticalScrollbar->value(), 2.0f / 3.0f);
+    wheelAt(overARow, -0.5f);
+    EXPECT_EQ(ContentRect().max.y, 550.0f) << "half a notch moves half as far";
+    wheelAt(overARow, -5);
+    EXPECT_EQ(ContentRect().min.y, 100.0f) << "stops at the bottom end";
+    EXPECT_EQ(list.verticalScrollbar->value(), 0.0f);
+    wheelAt(overARow, 1);
+    EXPECT_EQ(ContentRect().max.y, 600.0f) << "away from the user: back towards the top";
+    wheelAt(overARow, 9);
+    EXPECT_EQ(ContentRect().max.y, 400.0f) << "stops at the top end";
+    EXPECT_EQ(list.verticalScrollbar->value(), 1.0f);
+    EXPECT_EQ(clicks, 0);
+
+    wheelAt({600, 300}, -1);
+    EXPECT_EQ(ContentRect().max.y, 400.0f) << "beside the list, over nothing, nothing scrolls";
+
+    canvas.scaleFactor = 0.5f;  // the list is now 150 pixels tall, at (50, 50)
+    Frame();
+    wheelAt({75, 150}, -1);
+    EXPECT_EQ(ContentRect().max.y, 250.0f) << "the step is in units: 100 units are 50 pixels";
+}
+
 TEST_F(ControlsTest, ColorPickerNotifiesOnlyWhenAskedAndItsSlidersFollowEitherWay) {
     auto& picker = Element("Picker", {0, 0}, {200, 200}).AddComponent<ColorPicker>();
     picker.red = &Element("R", {0, 0}, {100, 10}).AddComponent<Slider>();
