@@ -1,10 +1,15 @@
 #include "app/shell/vroid_attacher_cs.h"
 
+#include "app/face/eye_close_cs.h"
+#include "app/face/vroid_eye_close_switcher_cs.h"
+#include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
+#include "app/shell/face_lookup.h"
 #include "app/shell/humanoid_animator.h"
 #include "platform/engine/log.h"
-#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/vrm/look_at_bone_applier.h"
+#include "platform/vrm/vrm_look_at_head.h"
 
 namespace kelvaro {
 namespace {
@@ -36,7 +41,10 @@ void VRoidAttacher_cs::VroidAttacher(GameObject& model, int modelNumber) {
     }
     Animator& modelAnimator = *FindHumanoidAnimator(model);
     RegisterAnimator(modelAnimator, modelNumber);
+    AttachBlink(model, modelNumber);
     KeepMeshesUpdatingOffscreen(model);
+    RegisterGaze(model, modelNumber);
+    LimitEyeBones(model);
 }
 
 void VRoidAttacher_cs::RegisterAnimator(Animator& modelAnimator, int modelNumber) {
@@ -48,9 +56,54 @@ void VRoidAttacher_cs::RegisterAnimator(Animator& modelAnimator, int modelNumber
     _modelNumberManager->SetOnModelFlag(modelNumber);
 }
 
+void VRoidAttacher_cs::AttachBlink(GameObject& model, int modelNumber) {
+    const BlinkFace found = FindBlinkFace(model);
+    if (found.face == nullptr) return;
+    face_skinnedMeshRenderer = found.mesh;
+    if (found.names == nullptr) return;
+    auto* blink = model.GetComponent<Eye_Close_cs>();
+    if (blink == nullptr) blink = &model.AddComponent<Eye_Close_cs>();
+    eye_close_cs = blink;
+    blink->blend_ob = found.face;
+    blink->eye_close_BlendName = found.names->eyesClosed;
+    blink->Smile_BlendName = found.names->smilingEyes;
+    blink->mouth_a_BlendName = found.names->mouthA;
+    if (!vRoidEyeCloseSwitcher_cs) return;
+    vRoidEyeCloseSwitcher_cs->eye_Close_cs_array[static_cast<size_t>(modelNumber)] = blink;
+    if (IsCurrentSlot(modelNumber)) vRoidEyeCloseSwitcher_cs->UpdateAutoBlink();
+}
+
 void VRoidAttacher_cs::KeepMeshesUpdatingOffscreen(const GameObject& model) {
     KeepChildMeshesUpdatingOffscreen(model);
     if (const GameObject* hairs = model.FindChild("Hairs")) KeepChildMeshesUpdatingOffscreen(*hairs);
+}
+
+void VRoidAttacher_cs::RegisterGaze(GameObject& model, int modelNumber) {
+    auto* gaze = model.GetComponent<vrm::VrmLookAtHead>();
+    if (gaze == nullptr) return;
+    gaze->updateTiming = vrm::LookAtUpdateTiming::AfterAnimation;
+    gaze->target = lookAtTargetObject;
+    gaze->SetEnabled(false);
+    if (!vRoidLookAtSwitcher_cs) return;
+    const auto slot = static_cast<size_t>(modelNumber);
+    vRoidLookAtSwitcher_cs->vrmLookAt_array[slot] = gaze;
+    vRoidLookAtSwitcher_cs->isLookAtOn[slot] = false;
+    if (IsCurrentSlot(modelNumber)) vRoidLookAtSwitcher_cs->UpdateLookAt();
+}
+
+void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
+    auto* eyes = model.GetComponent<vrm::VrmLookAtBoneApplier>();
+    if (eyes == nullptr) return;
+    constexpr float kGazeRange = 20.0f;  // degrees of gaze that reach each mapper's output maximum
+    for (vrm::CurveMapper* mapper :
+         {&eyes->horizontalOuter, &eyes->horizontalInner, &eyes->verticalDown, &eyes->verticalUp}) {
+        mapper->inputRange = kGazeRange;
+    }
+    eyes->verticalUp.outputMaximum = 3.0f;
+}
+
+bool VRoidAttacher_cs::IsCurrentSlot(int modelNumber) const {
+    return _modelNumberManager && _modelNumberManager->modelNumber == modelNumber;
 }
 
 }  // namespace kelvaro

@@ -7,11 +7,21 @@
 //    3. register it with the posing component (`SetVroidAnimator`);
 //    4. register it with the pose mixer (`SetAnimator`);
 //    5. mark slot n as holding a set-up avatar (`SetOnModelFlag`);
+//    7. blink: find the face and its naming family (face_lookup.h); the face's mesh becomes
+//       `face_skinnedMeshRenderer`; with a matching family the root gets an `Eye_Close_cs` (reused when
+//       it has one) with the face object and the family's three names, entered as slot n's blink;
 //   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
-//       keep updating when off screen; meshes deeper down are left as the loader made them.
+//       keep updating when off screen; meshes deeper down are left as the loader made them;
+//   11. gaze: the loader's gaze component becomes slot n's, updates after animation, looks at
+//       `lookAtTargetObject`, and is switched off, so a new avatar does not follow the target until the
+//       user turns gaze on;
+//   12. eye-bone limits: each of the four curve mappers takes 20 degrees of gaze, and the eyes turn at
+//       most 3 degrees upwards; the other output maxima stay as the file gives them.
+// Steps 7 and 11 end by showing the slot's blink and gaze switches again when n is the current slot:
+// the blink as the slot remembers it, the gaze off, which is how the new avatar stands.
 // A registration whose component is not set is skipped: a subsystem that is not present receives none.
-// The outline, blink, face-driver, cheek-blush, gaze and eye-bone steps (6 to 9, 11, 12) belong to
-// components that are not part of the application yet; this set-up does not do them.
+// The outline, face-driver and cheek-blush steps (6, 8, 9) belong to components that are not part of the
+// application yet; this set-up does not do them.
 //
 // An avatar that cannot be registered fully is refused before anything changes, so a slot is never
 // half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component
@@ -29,11 +39,15 @@
 #include "platform/engine/ref.h"
 #include "platform/humanoid/animator.h"
 #include "platform/humanoid/animator_controller.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace kelvaro {
 
 class AnimationMixManager;
 class ChangeAnimationClip;
+class Eye_Close_cs;
+class VRoidEyeCloseSwitcher_cs;
+class VRoidLookAtSwitcher_cs;
 
 class VRoidAttacher_cs : public Component {
 public:
@@ -42,6 +56,11 @@ public:
     Ref<ChangeAnimationClip> _changeAnimationClip;
     Ref<AnimationMixManager> _animationMixManager;
     Ref<ModelNumberManager> _modelNumberManager;
+    Ref<VRoidEyeCloseSwitcher_cs> vRoidEyeCloseSwitcher_cs;
+    Ref<Eye_Close_cs> eye_close_cs;                             // attached last
+    Ref<render::SkinnedMeshRenderer> face_skinnedMeshRenderer;  // found last
+    Ref<VRoidLookAtSwitcher_cs> vRoidLookAtSwitcher_cs;
+    Ref<GameObject> lookAtTargetObject;  // the shared gaze target every avatar looks at
 
     // Empty when VroidAttacher can set this avatar up in slot modelNumber; else why it cannot.
     std::string CannotSetUpReason(const GameObject& model, int modelNumber) const;
@@ -50,7 +69,11 @@ public:
 
 private:
     void RegisterAnimator(Animator& modelAnimator, int modelNumber);
+    void AttachBlink(GameObject& model, int modelNumber);
     static void KeepMeshesUpdatingOffscreen(const GameObject& model);
+    void RegisterGaze(GameObject& model, int modelNumber);
+    static void LimitEyeBones(GameObject& model);
+    bool IsCurrentSlot(int modelNumber) const;
 };
 
 }  // namespace kelvaro

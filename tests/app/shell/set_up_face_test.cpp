@@ -1,0 +1,165 @@
+// The set-up's face steps on avatars written by the avatar tool: which face the blink is attached to
+// and with which names, and how the gaze is registered and limited.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/face/eye_close_cs.h"
+#include "app/face/vroid_eye_close_switcher_cs.h"
+#include "app/face/vroid_look_at_switcher_cs.h"
+#include "platform/ui/toggle.h"
+#include "platform/vrm/look_at_bone_applier.h"
+#include "platform/vrm/vrm_look_at_head.h"
+#include "tests/app/shell/avatar_files.h"
+#include "tests/app/shell/shell_scene.h"
+
+namespace kelvaro::testing {
+namespace {
+
+using avatar::BlendShapeFamily;
+
+// The shell scene with the blink and gaze switches the set-up registers with.
+struct FaceSetUp {
+    FaceSetUp() {
+        blinks = &shell.scene.CreateObject("VRoidEyeCloseSwitcher").AddComponent<VRoidEyeCloseSwitcher_cs>();
+        blinks->_modelNumberManager = shell.slots;
+        blinks->autoBlinkToggle = &shell.scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
+        gazes = &shell.scene.CreateObject("VRoidLookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>();
+        gazes->_modelNumberManager = shell.slots;
+        gazes->lookAtToggle = &shell.scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>();
+        target = &shell.scene.CreateObject("LookAtTarget");
+        shell.attacher->vRoidEyeCloseSwitcher_cs = blinks;
+        shell.attacher->vRoidLookAtSwitcher_cs = gazes;
+        shell.attacher->lookAtTargetObject = target;
+    }
+
+    ShellScene shell;
+    VRoidEyeCloseSwitcher_cs* blinks = nullptr;
+    VRoidLookAtSwitcher_cs* gazes = nullptr;
+    GameObject* target = nullptr;
+};
+
+struct BlinkCase {
+    const char* name;
+    avatar::AvatarOptions options;
+    const char* faceObject;  // whose mesh the set-up keeps as the face mesh; empty: none
+    const char* eyesClosed;  // the blink's eyes-closed name; empty: no blink
+    const char* smilingEyes;
+    const char* mouthA;
+};
+
+class BlinkSetUp : public ::testing::TestWithParam<BlinkCase> {};
+
+TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamily) {
+    const BlinkCase& c = GetParam();
+    FaceSetUp setUp;
+    GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile(std::string(c.name) + ".vrm", c.options));
+    setUp.shell.slots->SetVRoidButtonNumber(2);
+    setUp.shell.attacher->VroidAttacher(avatar, 2);
+
+    const render::SkinnedMeshRenderer* faceMesh = setUp.shell.attacher->face_skinnedMeshRenderer.Get();
+    if (*c.faceObject == '\0') {
+        EXPECT_EQ(faceMesh, nullptr);
+    } else {
+        ASSERT_NE(faceMesh, nullptr);
+        EXPECT_EQ(faceMesh->gameObject().name(), c.faceObject);
+    }
+    const auto* blink = avatar.GetComponent<Eye_Close_cs>();
+    if (*c.eyesClosed == '\0') {
+        EXPECT_EQ(blink, nullptr);
+        EXPECT_FALSE(setUp.blinks->eye_Close_cs_array[2]);
+        return;
+    }
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(setUp.blinks->eye_Close_cs_array[2].Get(), blink);
+    EXPECT_EQ(setUp.shell.attacher->eye_close_cs.Get(), blink);
+    ASSERT_TRUE(blink->blend_ob);
+    EXPECT_EQ(blink->blend_ob->name(), c.faceObject);
+    EXPECT_EQ(blink->eye_close_BlendName, c.eyesClosed);
+    EXPECT_EQ(blink->Smile_BlendName, c.smilingEyes);
+    EXPECT_EQ(blink->mouth_a_BlendName, c.mouthA);
+}
+
+avatar::AvatarOptions Family(BlendShapeFamily family, bool baked = false) {
+    avatar::AvatarOptions options;
+    options.family = family;
+    options.faceNodeBaked = baked;
+    return options;
+}
+
+avatar::AvatarOptions EmptyFaceNode() {
+    avatar::AvatarOptions options;
+    options.faceWithoutMesh = true;
+    options.faceNodeBaked = true;
+    return options;
+}
+
+avatar::AvatarOptions NoFace() {
+    avatar::AvatarOptions options;
+    options.noFace = true;
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetUp, BlinkSetUp,
+    ::testing::Values(
+        BlinkCase{"Family1", Family(BlendShapeFamily::PrefixedFace00), "Face",
+                  "Face.M_F00_000_00_Fcl_EYE_Close", "Face.M_F00_000_00_Fcl_EYE_Joy",
+                  "Face.M_F00_000_00_Fcl_MTH_A"},
+        BlinkCase{"Family2", Family(BlendShapeFamily::PrefixedFace), "Face", "Face.M_F00_000_Fcl_EYE_Close",
+                  "Face.M_F00_000_Fcl_EYE_Joy", "Face.M_F00_000_Fcl_MTH_A"},
+        BlinkCase{"Family3", Family(BlendShapeFamily::Bare), "Face", "Fcl_EYE_Close", "Fcl_EYE_Joy",
+                  "Fcl_MTH_A"},
+        BlinkCase{"BakedFamily2", Family(BlendShapeFamily::PrefixedFace, true), "Face.baked",
+                  "Face.M_F00_000_Fcl_EYE_Close", "Face.M_F00_000_Fcl_EYE_Joy", "Face.M_F00_000_Fcl_MTH_A"},
+        // The bare names are not tried on "Face.baked".
+        BlinkCase{"BakedFamily3", Family(BlendShapeFamily::Bare, true), "Face.baked", "", "", ""},
+        // A "Face" without a mesh is not passed over for "Face.baked".
+        BlinkCase{"EmptyFaceNode", EmptyFaceNode(), "", "", "", ""},
+        BlinkCase{"NoFace", NoFace(), "", "", "", ""}),
+    [](const ::testing::TestParamInfo<BlinkCase>& info) { return std::string(info.param.name); });
+
+TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
+    FaceSetUp setUp;
+    GameObject& avatar = setUp.shell.BuildAvatar(VrmAvatarFile());
+    auto* gaze = avatar.GetComponent<vrm::VrmLookAtHead>();
+    auto* eyes = avatar.GetComponent<vrm::VrmLookAtBoneApplier>();
+    ASSERT_NE(gaze, nullptr);
+    ASSERT_NE(eyes, nullptr);
+    const vrm::CurveMapper outerFromFile = eyes->horizontalOuter;
+    const vrm::CurveMapper innerFromFile = eyes->horizontalInner;
+    const vrm::CurveMapper downFromFile = eyes->verticalDown;
+    // The slot's gaze was on for an avatar that stood there before.
+    setUp.gazes->isLookAtOn[0] = true;
+    setUp.gazes->lookAtToggle->SetIsOnWithoutNotify(true);
+
+    setUp.shell.attacher->VroidAttacher(avatar, 0);
+
+    EXPECT_EQ(setUp.gazes->vrmLookAt_array[0].Get(), gaze);
+    EXPECT_FALSE(gaze->enabled());
+    EXPECT_EQ(gaze->target.Get(), setUp.target);
+    EXPECT_EQ(gaze->updateTiming, vrm::LookAtUpdateTiming::AfterAnimation);
+    EXPECT_FALSE(setUp.gazes->isLookAtOn[0]);
+    EXPECT_FALSE(setUp.gazes->lookAtToggle->isOn()) << "the switch shows the new avatar's gaze, off";
+    for (const vrm::CurveMapper* mapper :
+         {&eyes->horizontalOuter, &eyes->horizontalInner, &eyes->verticalDown, &eyes->verticalUp}) {
+        EXPECT_EQ(mapper->inputRange, 20.0f);
+    }
+    EXPECT_EQ(eyes->verticalUp.outputMaximum, 3.0f);
+    EXPECT_EQ(eyes->horizontalOuter.outputMaximum, outerFromFile.outputMaximum);
+    EXPECT_EQ(eyes->horizontalInner.outputMaximum, innerFromFile.outputMaximum);
+    EXPECT_EQ(eyes->verticalDown.outputMaximum, downFromFile.outputMaximum);
+}
+
+TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
+    FaceSetUp setUp;
+    avatar::AvatarOptions options;
+    options.noGaze = true;
+    GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile("no-gaze.vrm", options));
+    setUp.shell.attacher->VroidAttacher(avatar, 1);
+    EXPECT_FALSE(setUp.gazes->vrmLookAt_array[1]);
+    EXPECT_TRUE(setUp.shell.slots->isSetModel[1]) << "the rest of the set-up still happens";
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
