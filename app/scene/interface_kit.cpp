@@ -1,5 +1,6 @@
 #include "app/scene/interface_kit.h"
 
+#include "app/scene/switch_look.h"
 #include "platform/ui/draw/drop_shadow.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
@@ -149,6 +150,30 @@ ui::Slider& MakeSlider(Scene& scene, const std::string& name, GameObject& parent
     slider.SetMaxValue(maxValue);
     slider.SetValueWithoutNotify(value);
     return slider;
+}
+
+ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent,
+                       const Placement& placement) {
+    const float radius = placement.size.y * 0.5f;
+    ui::Image& track = Panel(scene, name, parent, placement, kTrack, radius);
+    auto& toggle = track.gameObject().AddComponent<ui::Toggle>();
+    toggle.targetGraphic = &track;
+    // The knob of the off state first, so that the on look covers it.
+    const float knob = placement.size.y - 12.0f;
+    ui::Image& offKnob = Panel(scene, name + "Knob", track.gameObject(),
+                               {{0.0f, 0.5f}, {6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
+    offKnob.raycastTarget = false;
+    ui::Image& on = Panel(scene, name + "On", track.gameObject(), {}, kAccent, radius);
+    Stretch(*on.rectTransform());
+    on.raycastTarget = false;
+    on.gameObject().SetActive(false);
+    auto& look = track.gameObject().AddComponent<SwitchLook>();
+    look.toggle = toggle;
+    look.onLook = on.gameObject();
+    ui::Image& onKnob = Panel(scene, name + "OnKnob", on.gameObject(),
+                              {{1.0f, 0.5f}, {-6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
+    onKnob.raycastTarget = false;
+    return toggle;
 }
 
 }  // namespace kelvaro::kit

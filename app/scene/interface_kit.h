@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace kelvaro::kit {
 
@@ -93,5 +94,11 @@ ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent
 // track less the handle's radius at both ends ("<name>HandleArea").
 ui::Slider& MakeSlider(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,
                        float minValue, float maxValue, float value);
+
+// An on/off switch of kSwitchSize: a grey pill with its knob on the left, covered by an accent pill with
+// its knob on the right while it is on ("<name>On", "<name>Knob", "<name>OnKnob"; switch_look.h). It
+// starts off.
+inline constexpr glm::vec2 kSwitchSize{104.0f, 56.0f};
+ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement);
 
 }  // namespace kelvaro::kit

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/face/look_at_target_parent_change.h"
+#include "app/face/vroid_eye_close_switcher_cs.h"
+#include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/scene/built_in_avatar.h"
+#include "app/scene/face_panel.h"
 #include "app/scene/interface_kit.h"
 #include "app/scene/mix_bar.h"
 #include "app/scene/observation_touch_gate.h"
@@ -38,6 +42,7 @@ constexpr float kGapAboveMixBar = 16.0f;
 constexpr SpeedRange kPlaybackSpeed{0.05f, 1.0f, 0.25f};
 constexpr glm::vec2 kCameraControlAreaSize{1080.0f, 1240.0f};
 constexpr float kPlacementButtonTop = 300.0f;
+constexpr float kFaceButtonTop = kPlacementButtonTop + 100.0f;
 // The camera moves this many units per pixel that the fingers spread: 400 pixels bring it 2 units closer.
 constexpr float kPinchZoomSpeed = 0.1f;
 
@@ -63,6 +68,9 @@ struct Components {
     ModelPlace& placement;
     VRoidRotate& rotation;
     VRoidPinchInOut& pinchScale;
+    VRoidEyeCloseSwitcher_cs& blinks;
+    VRoidLookAtSwitcher_cs& gazes;
+    LookAtTargetParentChange& gazeTarget;
 };
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
@@ -81,6 +89,9 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<ModelPlace>(scene, "ModelPlace"),
         AddSingle<VRoidRotate>(scene, "VRoidRotate"),
         AddSingle<VRoidPinchInOut>(scene, "VRoidPinchInOut"),
+        AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
+        AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
+        AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
     };
 }
 
@@ -88,6 +99,7 @@ struct Interface {
     GameObject& cameraControlArea;
     SlotBar slotBar;
     PlacementPanel placement;
+    FacePanel face;
     PoseMenuPanel poseMenu;
     MixBar mixBar;
     StatusOverlays overlays;
@@ -102,10 +114,11 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     SlotBar slotBar = BuildSlotBar(scene, canvas);
     PlacementPanel placement =
         BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
+    FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea,          std::move(slotBar), std::move(placement),
+    return {cameraArea,          std::move(slotBar), std::move(placement), std::move(face),
             std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
 }
 
@@ -339,6 +352,50 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel, const SlotBa
     }
 }
 
+// Every avatar looks at one shared target, which hangs under the viewer camera. The switches show the
+// current slot's state: after a slot is chosen (also by its load button) they show that slot's again.
+void WireFace(Scene& scene, Components& c, const FacePanel& panel, const SlotBar& bar, const Stage& stage) {
+    GameObject& target = scene.CreateObject("LookAtTarget");
+    c.attacher.lookAtTargetObject = target;
+    c.gazeTarget.lookAtTargetObject = target;
+    c.gazeTarget.subCamera = stage.camera.gameObject();
+    c.gazeTarget.ChangeLookAtTargetParentSubCamera();
+
+    const Ref<VRoidEyeCloseSwitcher_cs> blinks = c.blinks;
+    blinks->_modelNumberManager = c.slots;
+    blinks->autoBlinkToggle = panel.autoBlinkToggle;
+    panel.autoBlinkToggle->SetIsOnWithoutNotify(true);  // every slot blinks until the user says otherwise
+    panel.autoBlinkToggle->onValueChanged.AddPersistentListener([blinks](bool) { blinks->ChangeAutoBlink(); },
+                                                                blinks.Get());
+    c.attacher.vRoidEyeCloseSwitcher_cs = blinks;
+
+    const Ref<VRoidLookAtSwitcher_cs> gazes = c.gazes;
+    gazes->_modelNumberManager = c.slots;
+    gazes->lookAtToggle = panel.lookAtToggle;
+    panel.lookAtToggle->onValueChanged.AddPersistentListener([gazes](bool) { gazes->ChangeLookAt(); },
+                                                             gazes.Get());
+    c.attacher.vRoidLookAtSwitcher_cs = gazes;
+
+    for (const auto* buttons : {&bar.slotButtons, &bar.loadButtons}) {
+        for (const Ref<ui::Button>& button : *buttons) {
+            button->onClick.AddPersistentListener(
+                [blinks, gazes] {
+                    blinks->UpdateAutoBlink();
+                    gazes->UpdateLookAt();
+                },
+                blinks.Get());
+        }
+    }
+
+    const Ref<GameObject> shown = panel.panel;
+    panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },
+                                                    shown.Get());
+    for (const Ref<ui::Button>& sideButton :
+         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
+        sideButton->onClick.AddPersistentListener([shown] { shown->SetActive(false); }, shown.Get());
+    }
+}
+
 // The orbit and the pan sit on the pivot, so that the pan follows the view. The posing component
 // switches the orbit off while its menu is open; the gate keeps both off while a press on the interface
 // lasts.
@@ -396,6 +453,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     ConfigurePlacement(c, stage, input);
     WirePlacementPanel(c, ui.placement, ui.slotBar);
     WireObservation(c, stage, input, gate);
+    WireFace(scene, c, ui.face, ui.slotBar, stage);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     auto& labels = AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart");

@@ -21,7 +21,6 @@ constexpr float kSliderRowHeight = 72.0f;
 constexpr float kLabelWidth = 130.0f;
 constexpr float kResetWidth = 180.0f;
 constexpr glm::vec2 kOpenButtonSize{132.0f, 84.0f};
-constexpr glm::vec2 kToggleSize{104.0f, 56.0f};
 
 constexpr ButtonStyle kArrowButton{kWhite, kInk, 22.0f, 28.0f, kHairline, 1.5f, false};
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
@@ -47,26 +46,6 @@ void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
     built.front = MakeHoldButton(scene, "MoveFrontButton", panel, at(5), "Front");
 }
 
-// A switch: a grey pill, covered by an accent pill with its knob on the right while it is on.
-ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent,
-                       const Placement& placement) {
-    ui::Image& track = Panel(scene, name, parent, placement, kTrack, kToggleSize.y * 0.5f);
-    auto& toggle = track.gameObject().AddComponent<ui::Toggle>();
-    toggle.targetGraphic = &track;
-    ui::Image& on = Panel(scene, name + "On", track.gameObject(), {}, kAccent, kToggleSize.y * 0.5f);
-    Stretch(*on.rectTransform());
-    on.raycastTarget = false;
-    toggle.graphic = &on;
-    constexpr float knob = kToggleSize.y - 12.0f;
-    ui::Image& offKnob = Panel(scene, name + "Knob", track.gameObject(),
-                               {{0.0f, 0.5f}, {6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
-    offKnob.raycastTarget = false;
-    ui::Image& onKnob = Panel(scene, name + "OnKnob", on.gameObject(),
-                              {{1.0f, 0.5f}, {-6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
-    onKnob.raycastTarget = false;
-    return toggle;
-}
-
 void BuildActionRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
     float x = kInset;
     const auto next = [&](float width) {
@@ -86,9 +65,9 @@ void BuildActionRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
     built.resetScaleButton =
         MakeButton(scene, "ResetScaleButton", panel,
                    TopLeft(resetLeft, kActionRowTop, {kResetWidth, kButtonHeight}), "Size 1:1", kArrowButton);
-    const float toggleLeft = resetLeft - kGap - kToggleSize.x;
-    const float toggleTop = kActionRowTop + (kButtonHeight - kToggleSize.y) * 0.5f;
-    built.scaleToggle = MakeSwitch(scene, "ScaleToggle", panel, TopLeft(toggleLeft, toggleTop, kToggleSize));
+    const float toggleLeft = resetLeft - kGap - kSwitchSize.x;
+    const float toggleTop = kActionRowTop + (kButtonHeight - kSwitchSize.y) * 0.5f;
+    built.scaleToggle = MakeSwitch(scene, "ScaleToggle", panel, TopLeft(toggleLeft, toggleTop, kSwitchSize));
     GameObject& caption =
         Element(scene, "ScaleCaption", panel,
                 TopLeft(toggleLeft - 140.0f - kGap, kActionRowTop, {140.0f, kButtonHeight}));

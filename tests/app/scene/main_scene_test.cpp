@@ -8,12 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "app/face/eye_close_cs.h"
 #include "app/scene/control_reach.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/toggle.h"
+#include "platform/vrm/vrm_look_at_head.h"
 #include "platform/vrm/vrm_meta.h"
 #include "tests/app/scene/scene_assets.h"
 
@@ -77,6 +80,40 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     EXPECT_FALSE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
     EXPECT_FALSE(main.mixer->animator[0]) << "the mixer's reference reads empty";
     EXPECT_FALSE(main.placement->ModelObject[0]) << "the placement table's entry reads empty";
+}
+
+TEST_F(MainSceneTest, TheFaceSwitchesActOnTheCurrentSlotAndShowEachSlotsState) {
+    SceneResult<MainScene> built = Build();
+    ASSERT_TRUE(built.ok()) << built.error().message;
+    const MainScene& main = built.value();
+    scene.RunFrame(kFrame);
+    GameObject* avatar = scene.Find("VRoid0");
+    ASSERT_NE(avatar, nullptr);
+    auto* gaze = avatar->GetComponent<vrm::VrmLookAtHead>();
+    auto* blink = avatar->GetComponent<Eye_Close_cs>();
+    ASSERT_NE(gaze, nullptr);
+    ASSERT_NE(blink, nullptr);
+    EXPECT_FALSE(gaze->enabled()) << "a new avatar does not follow the target";
+    ASSERT_TRUE(gaze->target);
+    EXPECT_EQ(gaze->target->parent(), &main.camera->gameObject()) << "the target hangs under the camera";
+    EXPECT_TRUE(blink->enabled());
+
+    auto& lookAt = Control<ui::Toggle>("LookAtToggle");
+    auto& autoBlink = Control<ui::Toggle>("AutoBlinkToggle");
+    EXPECT_FALSE(lookAt.isOn());
+    EXPECT_TRUE(autoBlink.isOn());
+    lookAt.SetIsOn(true);
+    autoBlink.SetIsOn(false);
+    EXPECT_TRUE(gaze->enabled());
+    EXPECT_FALSE(blink->enabled());
+
+    Control<ui::Button>("SlotButton1").onClick.Invoke();
+    EXPECT_FALSE(lookAt.isOn()) << "slot 1 has its own states";
+    EXPECT_TRUE(autoBlink.isOn());
+    EXPECT_TRUE(gaze->enabled()) << "slot 0's avatar keeps its own";
+    Control<ui::Button>("SlotButton0").onClick.Invoke();
+    EXPECT_TRUE(lookAt.isOn());
+    EXPECT_FALSE(autoBlink.isOn());
 }
 
 TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
