@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/face/cheek_blush.h"
 #include "app/face/look_at_target_parent_change.h"
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
@@ -124,6 +125,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
 
 void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
     for (auto& controller : c.attacher.animatorController_array) controller = MakePoseMixController();
+    c.attacher.sekimenVroidPrefab = std::make_shared<const CheekBlushTemplate>();
     c.attacher._changeAnimationClip = c.posing;
     c.attacher._animationMixManager = c.mixer;
     c.attacher._modelNumberManager = c.slots;

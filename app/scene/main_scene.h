@@ -2,9 +2,9 @@
 // fields set, and the interface wired to their operations.
 //
 // What it holds:
-//   - the slot manager, the model set-up with one pose-mix controller per slot, the model container
-//     ("Models", with the hand-off VRoidMain), the placement table, the ring indicator, deletion, the
-//     file import and the fast spring-bone system;
+//   - the slot manager, the model set-up with one pose-mix controller per slot and the cheek-blush
+//     asset, the model container ("Models", with the hand-off VRoidMain), the placement table, the ring
+//     indicator, deletion, the file import and the fast spring-bone system;
 //   - the posing component with the seventeen preset-pose lists from the poses folder, the language
 //     table of the pose menu, and the pose mixer;
 //   - the stage (light, shadow floor, the camera on its orbit rig, stage.h) with the placement, turn,

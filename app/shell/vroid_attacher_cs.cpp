@@ -1,6 +1,8 @@
 #include "app/shell/vroid_attacher_cs.h"
 
+#include "app/face/cheek_blush.h"
 #include "app/face/eye_close_cs.h"
+#include "app/face/vroid_blend_shape_cs.h"
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/posing/animation_mix_manager.h"
@@ -42,6 +44,7 @@ void VRoidAttacher_cs::VroidAttacher(GameObject& model, int modelNumber) {
     Animator& modelAnimator = *FindHumanoidAnimator(model);
     RegisterAnimator(modelAnimator, modelNumber);
     AttachBlink(model, modelNumber);
+    AttachFaceDriver(model, modelAnimator);
     KeepMeshesUpdatingOffscreen(model);
     RegisterGaze(model, modelNumber);
     LimitEyeBones(model);
@@ -71,6 +74,26 @@ void VRoidAttacher_cs::AttachBlink(GameObject& model, int modelNumber) {
     if (!vRoidEyeCloseSwitcher_cs) return;
     vRoidEyeCloseSwitcher_cs->eye_Close_cs_array[static_cast<size_t>(modelNumber)] = blink;
     if (IsCurrentSlot(modelNumber)) vRoidEyeCloseSwitcher_cs->UpdateAutoBlink();
+}
+
+void VRoidAttacher_cs::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
+    auto& driver = model.AddComponent<VRoidBlendShape_cs>();
+    vRoidBlendShape_cs = driver;
+    // A "Face" without a mesh is not passed over for "Face.baked".
+    GameObject* face = FindFaceObject(model);
+    if (face != nullptr && face->GetComponent<render::SkinnedMeshRenderer>() != nullptr) {
+        driver.mainBlend_ob = face;
+        driver.SetMainBlendShape();
+    }
+    Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
+    if (head == nullptr || sekimenVroidPrefab == nullptr) return;
+    GameObject& blush = sekimenVroidPrefab->Instantiate(scene());
+    blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
+    blush.transform().SetLocalPosition(glm::vec3(0.0f));
+    blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    driver.sekimen_R_ob = blush.FindChild(kCheekBlushRightName);
+    driver.sekimen_L_ob = blush.FindChild(kCheekBlushLeftName);
+    driver.SetSekimenBlendShape();
 }
 
 void VRoidAttacher_cs::KeepMeshesUpdatingOffscreen(const GameObject& model) {

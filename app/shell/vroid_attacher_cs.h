@@ -10,6 +10,10 @@
 //    7. blink: find the face and its naming family (face_lookup.h); the face's mesh becomes
 //       `face_skinnedMeshRenderer`; with a matching family the root gets an `Eye_Close_cs` (reused when
 //       it has one) with the face object and the family's three names, entered as slot n's blink;
+//    8. face driver: the root gets a `VRoidBlendShape_cs`; when the face object (face_lookup.h) has a
+//       skinned mesh it becomes the driver's `mainBlend_ob` and the driver resolves its face channels;
+//    9. cheek blush: with a humanoid head bone, a copy of `sekimenVroidPrefab` goes onto the head at its
+//       origin with its orientation, and the driver resolves the blush channels on its two children;
 //   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
 //       keep updating when off screen; meshes deeper down are left as the loader made them;
 //   11. gaze: the loader's gaze component becomes slot n's, updates after animation, looks at
@@ -20,8 +24,8 @@
 // Steps 7 and 11 end by showing the slot's blink and gaze switches again when n is the current slot:
 // the blink as the slot remembers it, the gaze off, which is how the new avatar stands.
 // A registration whose component is not set is skipped: a subsystem that is not present receives none.
-// The outline, face-driver and cheek-blush steps (6, 8, 9) belong to components that are not part of the
-// application yet; this set-up does not do them.
+// The outline step (6) and the expression panel's registrations belong to components that are not part
+// of the application yet; this set-up does not do them.
 //
 // An avatar that cannot be registered fully is refused before anything changes, so a slot is never
 // half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component
@@ -45,7 +49,9 @@ namespace kelvaro {
 
 class AnimationMixManager;
 class ChangeAnimationClip;
+class CheekBlushTemplate;
 class Eye_Close_cs;
+class VRoidBlendShape_cs;
 class VRoidEyeCloseSwitcher_cs;
 class VRoidLookAtSwitcher_cs;
 
@@ -59,6 +65,8 @@ public:
     Ref<VRoidEyeCloseSwitcher_cs> vRoidEyeCloseSwitcher_cs;
     Ref<Eye_Close_cs> eye_close_cs;                             // attached last
     Ref<render::SkinnedMeshRenderer> face_skinnedMeshRenderer;  // found last
+    Ref<VRoidBlendShape_cs> vRoidBlendShape_cs;                 // attached last
+    std::shared_ptr<const CheekBlushTemplate> sekimenVroidPrefab;
     Ref<VRoidLookAtSwitcher_cs> vRoidLookAtSwitcher_cs;
     Ref<GameObject> lookAtTargetObject;  // the shared gaze target every avatar looks at
 
@@ -70,6 +78,7 @@ public:
 private:
     void RegisterAnimator(Animator& modelAnimator, int modelNumber);
     void AttachBlink(GameObject& model, int modelNumber);
+    void AttachFaceDriver(GameObject& model, const Animator& modelAnimator);
     static void KeepMeshesUpdatingOffscreen(const GameObject& model);
     void RegisterGaze(GameObject& model, int modelNumber);
     static void LimitEyeBones(GameObject& model);

@@ -2,11 +2,16 @@
 // and with which names, and how the gaze is registered and limited.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/glm.hpp>
 #include <string>
 
+#include "app/face/cheek_blush.h"
 #include "app/face/eye_close_cs.h"
+#include "app/face/vroid_blend_shape_cs.h"
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
+#include "platform/humanoid/animator.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/look_at_bone_applier.h"
 #include "platform/vrm/vrm_look_at_head.h"
@@ -31,6 +36,7 @@ struct FaceSetUp {
         shell.attacher->vRoidEyeCloseSwitcher_cs = blinks;
         shell.attacher->vRoidLookAtSwitcher_cs = gazes;
         shell.attacher->lookAtTargetObject = target;
+        shell.attacher->sekimenVroidPrefab = std::make_shared<const CheekBlushTemplate>();
     }
 
     ShellScene shell;
@@ -43,6 +49,7 @@ struct BlinkCase {
     const char* name;
     avatar::AvatarOptions options;
     const char* faceObject;  // whose mesh the set-up keeps as the face mesh; empty: none
+    const char* driverFace;  // the face driver's face object; empty: none
     const char* eyesClosed;  // the blink's eyes-closed name; empty: no blink
     const char* smilingEyes;
     const char* mouthA;
@@ -50,7 +57,7 @@ struct BlinkCase {
 
 class BlinkSetUp : public ::testing::TestWithParam<BlinkCase> {};
 
-TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamily) {
+TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver) {
     const BlinkCase& c = GetParam();
     FaceSetUp setUp;
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile(std::string(c.name) + ".vrm", c.options));
@@ -65,6 +72,17 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamily) {
         EXPECT_EQ(faceMesh->gameObject().name(), c.faceObject);
     }
     const auto* blink = avatar.GetComponent<Eye_Close_cs>();
+    const auto* driver = avatar.GetComponent<VRoidBlendShape_cs>();
+    ASSERT_NE(driver, nullptr) << "every avatar gets a face driver";
+    EXPECT_EQ(setUp.shell.attacher->vRoidBlendShape_cs.Get(), driver);
+    if (*c.driverFace == '\0') {
+        EXPECT_FALSE(driver->mainBlend_ob);
+        EXPECT_EQ(driver->a_Index, -1);
+    } else {
+        ASSERT_TRUE(driver->mainBlend_ob);
+        EXPECT_EQ(driver->mainBlend_ob->name(), c.driverFace);
+        EXPECT_NE(driver->a_Index, -1) << "the driver resolved its channels";
+    }
     if (*c.eyesClosed == '\0') {
         EXPECT_EQ(blink, nullptr);
         EXPECT_FALSE(setUp.blinks->eye_Close_cs_array[2]);
@@ -102,21 +120,23 @@ avatar::AvatarOptions NoFace() {
 
 INSTANTIATE_TEST_SUITE_P(
     SetUp, BlinkSetUp,
-    ::testing::Values(
-        BlinkCase{"Family1", Family(BlendShapeFamily::PrefixedFace00), "Face",
-                  "Face.M_F00_000_00_Fcl_EYE_Close", "Face.M_F00_000_00_Fcl_EYE_Joy",
-                  "Face.M_F00_000_00_Fcl_MTH_A"},
-        BlinkCase{"Family2", Family(BlendShapeFamily::PrefixedFace), "Face", "Face.M_F00_000_Fcl_EYE_Close",
-                  "Face.M_F00_000_Fcl_EYE_Joy", "Face.M_F00_000_Fcl_MTH_A"},
-        BlinkCase{"Family3", Family(BlendShapeFamily::Bare), "Face", "Fcl_EYE_Close", "Fcl_EYE_Joy",
-                  "Fcl_MTH_A"},
-        BlinkCase{"BakedFamily2", Family(BlendShapeFamily::PrefixedFace, true), "Face.baked",
-                  "Face.M_F00_000_Fcl_EYE_Close", "Face.M_F00_000_Fcl_EYE_Joy", "Face.M_F00_000_Fcl_MTH_A"},
-        // The bare names are not tried on "Face.baked".
-        BlinkCase{"BakedFamily3", Family(BlendShapeFamily::Bare, true), "Face.baked", "", "", ""},
-        // A "Face" without a mesh is not passed over for "Face.baked".
-        BlinkCase{"EmptyFaceNode", EmptyFaceNode(), "", "", "", ""},
-        BlinkCase{"NoFace", NoFace(), "", "", "", ""}),
+    ::testing::Values(BlinkCase{"Family1", Family(BlendShapeFamily::PrefixedFace00), "Face", "Face",
+                                "Face.M_F00_000_00_Fcl_EYE_Close", "Face.M_F00_000_00_Fcl_EYE_Joy",
+                                "Face.M_F00_000_00_Fcl_MTH_A"},
+                      BlinkCase{"Family2", Family(BlendShapeFamily::PrefixedFace), "Face", "Face",
+                                "Face.M_F00_000_Fcl_EYE_Close", "Face.M_F00_000_Fcl_EYE_Joy",
+                                "Face.M_F00_000_Fcl_MTH_A"},
+                      BlinkCase{"Family3", Family(BlendShapeFamily::Bare), "Face", "Face", "Fcl_EYE_Close",
+                                "Fcl_EYE_Joy", "Fcl_MTH_A"},
+                      BlinkCase{"BakedFamily2", Family(BlendShapeFamily::PrefixedFace, true), "Face.baked",
+                                "Face.baked", "Face.M_F00_000_Fcl_EYE_Close", "Face.M_F00_000_Fcl_EYE_Joy",
+                                "Face.M_F00_000_Fcl_MTH_A"},
+                      // The bare names are not tried on "Face.baked".
+                      BlinkCase{"BakedFamily3", Family(BlendShapeFamily::Bare, true), "Face.baked",
+                                "Face.baked", "", "", ""},
+                      // A "Face" without a mesh is not passed over for "Face.baked".
+                      BlinkCase{"EmptyFaceNode", EmptyFaceNode(), "", "", "", "", ""},
+                      BlinkCase{"NoFace", NoFace(), "", "", "", "", ""}),
     [](const ::testing::TestParamInfo<BlinkCase>& info) { return std::string(info.param.name); });
 
 TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
@@ -149,6 +169,26 @@ TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
     EXPECT_EQ(eyes->horizontalOuter.outputMaximum, outerFromFile.outputMaximum);
     EXPECT_EQ(eyes->horizontalInner.outputMaximum, innerFromFile.outputMaximum);
     EXPECT_EQ(eyes->verticalDown.outputMaximum, downFromFile.outputMaximum);
+}
+
+TEST(SetUp, PutsTheCheekBlushOnTheHeadBoneAtItsOriginWithItsOrientation) {
+    FaceSetUp setUp;
+    GameObject& avatar = setUp.shell.BuildAvatar(VrmAvatarFile());
+    setUp.shell.attacher->VroidAttacher(avatar, 0);
+
+    const Transform* head = avatar.GetComponent<Animator>()->GetBoneTransform(HumanBodyBones::Head);
+    ASSERT_NE(head, nullptr);
+    const auto* driver = avatar.GetComponent<VRoidBlendShape_cs>();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(driver->sekimen_R_ob);
+    ASSERT_TRUE(driver->sekimen_L_ob);
+    const GameObject* blush = driver->sekimen_R_ob->parent();
+    ASSERT_NE(blush, nullptr);
+    EXPECT_EQ(driver->sekimen_L_ob->parent(), blush);
+    EXPECT_EQ(blush->parent(), &head->gameObject());
+    EXPECT_LT(glm::length(blush->transform().position() - head->position()), 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(blush->transform().rotation(), head->rotation())), 0.99999f);
+    EXPECT_NE(driver->cheeks_Index, -1) << "the blush channels are resolved";
 }
 
 TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
