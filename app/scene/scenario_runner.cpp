@@ -42,14 +42,8 @@ public:
     }
 
     // Each returns why the step failed, or nothing.
-    std::string operator()(const Click& click) {
-        FoundControl found = FindControl(runtime_.scene(), click.control);
-        if (!found.problem.empty()) return found.problem;
-        ScrollIntoView(*found.object);
-        const std::optional<glm::vec2> centre = ScreenCentre(*found.object);
-        if (!centre) return Quoted(click.control) + " is not on the interface";
-        return Press(*found.object, *centre);
-    }
+    // A click is a press held for a single frame.
+    std::string operator()(const Click& click) { return (*this)(Hold{click.control, 1}); }
 
     std::string operator()(const Hold& hold) {
         FoundControl found = FindControl(runtime_.scene(), hold.control);
@@ -74,7 +68,7 @@ public:
         ScrollIntoView(*found.object);
         const std::optional<glm::vec2> point = SliderPoint(*slider, set.value);
         if (!point) return Quoted(set.control) + " is not on the interface";
-        return Press(*found.object, *point);
+        return Press(*found.object, *point, 1);
     }
 
     std::string operator()(const SetToggle& set) {
@@ -157,7 +151,7 @@ private:
     void Queue(InputEvent event) { runtime_.input().Queue(std::move(event)); }
 
     // The finger stays down for `heldFrames` frames.
-    std::string Press(const GameObject& object, glm::vec2 point, int heldFrames = 1) {
+    std::string Press(const GameObject& object, glm::vec2 point, int heldFrames) {
         if (std::string why = WhyNotTouchedAt(runtime_.scene(), object, point, runtime_.screenSize());
             !why.empty()) {
             return why;
