@@ -20,30 +20,20 @@ const FaceShapeNames* LastMatchingFamily(const render::SkinnedMeshRenderer& mesh
     return found;
 }
 
-GameObject* DirectChild(const GameObject& model, std::string_view name) {
-    for (size_t i = 0; i < model.childCount(); ++i) {
-        if (model.child(i).name() == name) return &model.child(i);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 BlinkFace FindBlinkFace(const GameObject& model) {
-    GameObject* face = DirectChild(model, "Face");
-    size_t familyCount = kFaceNamingFamilies.size();
-    if (face == nullptr) {
-        face = DirectChild(model, "Face.baked");
-        familyCount = 2;
-    }
+    GameObject* face = FindFaceObject(model);
     auto* mesh = face != nullptr ? face->GetComponent<render::SkinnedMeshRenderer>() : nullptr;
     if (mesh == nullptr) return {};
+    // The bare names of the last family are tried on "Face" only.
+    const size_t familyCount = face->name() == "Face" ? kFaceNamingFamilies.size() : 2;
     return {face, mesh, LastMatchingFamily(*mesh, familyCount)};
 }
 
 GameObject* FindFaceObject(const GameObject& model) {
-    if (GameObject* face = DirectChild(model, "Face")) return face;
-    return DirectChild(model, "Face.baked");
+    if (GameObject* face = model.FindChild("Face")) return face;
+    return model.FindChild("Face.baked");
 }
 
 }  // namespace kelvaro
