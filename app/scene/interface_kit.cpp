@@ -1,6 +1,5 @@
 #include "app/scene/interface_kit.h"
 
-#include "app/scene/switch_look.h"
 #include "platform/ui/draw/drop_shadow.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
@@ -166,10 +165,7 @@ ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent
     ui::Image& on = Panel(scene, name + "On", track.gameObject(), {}, kAccent, radius);
     Stretch(*on.rectTransform());
     on.raycastTarget = false;
-    on.gameObject().SetActive(false);
-    auto& look = track.gameObject().AddComponent<SwitchLook>();
-    look.toggle = toggle;
-    look.onLook = on.gameObject();
+    toggle.graphic = &on;
     ui::Image& onKnob = Panel(scene, name + "OnKnob", on.gameObject(),
                               {{1.0f, 0.5f}, {-6.0f, 0.0f}, {knob, knob}}, kWhite, knob * 0.5f);
     onKnob.raycastTarget = false;

@@ -96,8 +96,8 @@ ui::Slider& MakeSlider(Scene& scene, const std::string& name, GameObject& parent
                        float minValue, float maxValue, float value);
 
 // An on/off switch of kSwitchSize: a grey pill with its knob on the left, covered by an accent pill with
-// its knob on the right while it is on ("<name>On", "<name>Knob", "<name>OnKnob"; switch_look.h). It
-// starts off.
+// its knob on the right while it is on ("<name>On", "<name>Knob", "<name>OnKnob"). It starts
+// off.
 inline constexpr glm::vec2 kSwitchSize{104.0f, 56.0f};
 ui::Toggle& MakeSwitch(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement);
 

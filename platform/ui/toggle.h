@@ -1,5 +1,6 @@
 // An on/off switch. Setting it with SetIsOn (or clicking it) notifies onValueChanged when the state
-// changes; SetIsOnWithoutNotify does not. The check mark `graphic` is shown only while it is on.
+// changes; SetIsOnWithoutNotify does not. The check mark `graphic`, with the graphics under it, is shown
+// only while it is on.
 #pragma once
 
 #include "platform/ui/event.h"
@@ -31,8 +32,11 @@ private:
         ShowGraphic();
         if (changed && notify) onValueChanged.Invoke(isOn_);
     }
+    // The check mark may be drawn in pieces (a switch's pill and its knob): all of them show together.
     void ShowGraphic() {
-        if (graphic) graphic->SetEnabled(isOn_);
+        if (!graphic) return;
+        for (Graphic* piece : graphic->gameObject().GetComponentsInChildren<Graphic>(true))
+            piece->SetEnabled(isOn_);
     }
 
     bool isOn_ = false;

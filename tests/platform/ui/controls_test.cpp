@@ -123,14 +123,19 @@ TEST_F(ControlsTest, SettingAToggleNotifiesItsHandler) {
     GameObject& object = Element("Option", {0, 0}, {40, 40});
     auto& toggle = object.AddComponent<Toggle>();
     toggle.graphic = Element("Check", {0, 0}, {40, 40}, &object).GetComponent<Image>();
+    // A check mark drawn in two pieces shows and hides as one.
+    const Image* knob =
+        Element("Knob", {0, 0}, {20, 20}, &toggle.graphic->gameObject()).GetComponent<Image>();
     std::vector<bool> heard;
     toggle.onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
 
     toggle.SetIsOn(true);
     toggle.SetIsOn(true);  // no change, nothing heard
     EXPECT_TRUE(toggle.graphic->enabled());
+    EXPECT_TRUE(knob->enabled());
     toggle.SetIsOnWithoutNotify(false);
     EXPECT_FALSE(toggle.graphic->enabled());
+    EXPECT_FALSE(knob->enabled());
     toggle.SetIsOn(true);
     EXPECT_EQ(heard, (std::vector<bool>{true, true}));
 }
