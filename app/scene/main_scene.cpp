@@ -205,7 +205,7 @@ void ConfigurePosing(Components& c, const Interface& ui, PoseCategoryClips clips
 
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
 // control that outlives the component calls nothing.
-void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
+void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<GameObject>& placementPanel) {
     auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection");
     selection.slots = c.slots;
     selection.mixer = c.mixer;
@@ -213,6 +213,10 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
     selection.highlight = bar.currentSlot;
     selection.shell = c.shell;
     selection.importer = c.importer;
+    selection.blinks = c.blinks;
+    selection.gazes = c.gazes;
+    selection.rotation = c.rotation;
+    selection.placementPanel = placementPanel;
     const Ref<SlotSelection> select = selection;
     for (int n = 0; n < kModelSlotCount; ++n) {
         const auto slot = static_cast<size_t>(n);
@@ -291,7 +295,15 @@ void ConfigurePlacement(Components& c, const Stage& stage, const SceneInput& inp
     c.pinchScale.input = &input.input;
 }
 
-void WirePlacementPanel(Components& c, const PlacementPanel& panel, const SlotBar& bar) {
+// The placement and face panels share the stage with the pose menu: its side buttons close them.
+void CloseWhenThePoseMenuOpens(const Components& c, const Ref<GameObject>& panel) {
+    for (const Ref<ui::Button>& sideButton :
+         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
+        sideButton->onClick.AddPersistentListener([panel] { panel->SetActive(false); }, panel.Get());
+    }
+}
+
+void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
     const Ref<ModelPlace> place = c.placement;
     place->moveSpeedRatioText = panel.speedLabel;
     WireHoldButton(panel.up, place, &ModelPlace::UpModelPosition, &ModelPlace::StopUpModelPosition);
@@ -323,8 +335,7 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel, const SlotBa
         [pinch](bool on) { on ? pinch->SetTrueScaleFlag() : pinch->SetFalseScaleFlag(); }, pinch.Get());
     panel.resetScaleButton->onClick.AddPersistentListener([pinch] { pinch->ResetScale(); }, pinch.Get());
 
-    // The panel and the pose menu share the stage: opening one closes the other. An open panel shows the
-    // angles of the avatar it acts on.
+    // Opening the panel closes the pose menu. An open panel shows the angles of the avatar it acts on.
     const Ref<GameObject> shown = panel.panel;
     const Ref<ChangeAnimationClip> posing = c.posing;
     panel.openButton->onClick.AddPersistentListener(
@@ -341,22 +352,12 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel, const SlotBa
             rotation->DefaultModelRotation();
         },
         rotation.Get());
-    for (const Ref<ui::Button>& sideButton :
-         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
-        sideButton->onClick.AddPersistentListener([shown] { shown->SetActive(false); }, shown.Get());
-    }
-    for (const Ref<ui::Button>& slotButton : bar.slotButtons) {
-        slotButton->onClick.AddPersistentListener(
-            [shown, rotation] {
-                if (shown->activeSelf()) rotation->DefaultModelRotation();
-            },
-            rotation.Get());
-    }
+    CloseWhenThePoseMenuOpens(c, shown);
 }
 
 // Every avatar looks at one shared target, which hangs under the viewer camera. The switches show the
-// current slot's state: after a slot is chosen (also by its load button) they show that slot's again.
-void WireFace(Scene& scene, Components& c, const FacePanel& panel, const SlotBar& bar, const Stage& stage) {
+// current slot's state; choosing a slot shows that slot's again (SlotSelection).
+void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage) {
     GameObject& target = scene.CreateObject("LookAtTarget");
     c.attacher.lookAtTargetObject = target;
     c.gazeTarget.lookAtTargetObject = target;
@@ -378,24 +379,10 @@ void WireFace(Scene& scene, Components& c, const FacePanel& panel, const SlotBar
                                                              gazes.Get());
     c.attacher.vRoidLookAtSwitcher_cs = gazes;
 
-    for (const auto* buttons : {&bar.slotButtons, &bar.loadButtons}) {
-        for (const Ref<ui::Button>& button : *buttons) {
-            button->onClick.AddPersistentListener(
-                [blinks, gazes] {
-                    blinks->UpdateAutoBlink();
-                    gazes->UpdateLookAt();
-                },
-                blinks.Get());
-        }
-    }
-
     const Ref<GameObject> shown = panel.panel;
     panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },
                                                     shown.Get());
-    for (const Ref<ui::Button>& sideButton :
-         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
-        sideButton->onClick.AddPersistentListener([shown] { shown->SetActive(false); }, shown.Get());
-    }
+    CloseWhenThePoseMenuOpens(c, shown);
 }
 
 // The orbit and the pan sit on the pivot, so that the pan follows the view. The posing component
@@ -449,13 +436,13 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
 
     ConfigureShell(c, ui, options.importOverFrames);
     ConfigurePosing(c, ui, std::move(clips.value()));
-    WireSlotBar(scene, c, ui.slotBar);
+    WireSlotBar(scene, c, ui.slotBar, ui.placement.panel);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
     ConfigurePlacement(c, stage, input);
-    WirePlacementPanel(c, ui.placement, ui.slotBar);
+    WirePlacementPanel(c, ui.placement);
     WireObservation(c, stage, input, gate);
-    WireFace(scene, c, ui.face, ui.slotBar, stage);
+    WireFace(scene, c, ui.face, stage);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     auto& labels = AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart");
