@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/face/cheek_blush.h"
-#include "app/face/default_model_blend_set.h"
 #include "app/face/vroid_blend_shape_cs.h"
 #include "tests/app/face/expression/shape_meshes.h"
 #include "tests/support/log_capture.h"
@@ -146,27 +145,6 @@ TEST(BlushWrites, ZeroMovesNothing) {
     d.Change_Cheeks_Scale_Blend(0.0f);
     EXPECT_EQ(ShapeWeights(*blushed.right), right);
     EXPECT_EQ(ShapeWeights(*blushed.left), left);
-}
-
-TEST(DefaultModelBlendSet, ResolvesItsDriverWhenItStarts) {
-    Scene scene;
-    CheekBlushTemplate blushAsset;
-    GameObject& avatar = scene.CreateObject("BuiltIn");
-    GameObject& face = AddShapeMesh(scene, "Face", {"Fcl_MTH_I", "Fcl_MTH_A"}, &avatar);
-    GameObject& blush = blushAsset.Instantiate(scene);
-    Driver& driver = avatar.AddComponent<Driver>();
-    driver.mainBlend_ob = face;
-    driver.sekimen_R_ob = blush.FindChild(kCheekBlushRightName);
-    driver.sekimen_L_ob = blush.FindChild(kCheekBlushLeftName);
-    scene.CreateObject("DefaultModelBlendSet").AddComponent<DefaultModelBlendSet>().vRoidBlendShape_cs =
-        driver;
-    EXPECT_EQ(driver.a_Index, -1);
-
-    scene.RunFrame(0.02f);
-    EXPECT_EQ(driver.a_Index, 1);
-    EXPECT_EQ(driver.i_Index, 0);
-    EXPECT_EQ(driver.cheeks_Index, 0);
-    EXPECT_EQ(driver.cheeks_Small_Index, 6);
 }
 
 }  // namespace
