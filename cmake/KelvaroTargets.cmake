@@ -8,6 +8,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(kelvaro_flags INTERFACE -Wno-restrict)
 endif()
 target_include_directories(kelvaro_flags INTERFACE ${PROJECT_SOURCE_DIR})
+# Misuse checks (platform/engine/check.h) stay on in every build but the optimised one.
+target_compile_definitions(kelvaro_flags INTERFACE $<$<NOT:$<CONFIG:Release>>:KELVARO_CHECKS>)
 target_link_libraries(kelvaro_flags INTERFACE kelvaro_third_party Threads::Threads)
 if(KELVARO_SANITIZE)
   target_compile_options(kelvaro_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
