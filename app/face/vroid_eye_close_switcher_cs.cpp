@@ -12,8 +12,8 @@ int VRoidEyeCloseSwitcher_cs::CurrentSlot(const char* operation) const {
                    ": no slot manager or toggle is set");
         return -1;
     }
-    const int slot = _modelNumberManager->modelNumber;
-    if (slot < 0 || slot >= kModelSlotCount) {
+    const int slot = _modelNumberManager->current().number();
+    if (slot < 0 || slot >= kSlotCount) {
         LogWarning(std::string("VRoidEyeCloseSwitcher_cs::") + operation + ": there is no slot " +
                    std::to_string(slot));
         return -1;

@@ -19,7 +19,7 @@
 #include <array>
 
 #include "app/face/eye_close_cs.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/toggle.h"
@@ -28,11 +28,11 @@ namespace kelvaro {
 
 class VRoidEyeCloseSwitcher_cs : public Component {
 public:
-    std::array<Ref<Eye_Close_cs>, kModelSlotCount> eye_Close_cs_array;
-    Ref<ModelNumberManager> _modelNumberManager;
+    std::array<Ref<Eye_Close_cs>, kSlotCount> eye_Close_cs_array;
+    Ref<ModelSlots> _modelNumberManager;
     Ref<ui::Toggle> autoBlinkToggle;
     // A newly attached blink component is enabled, which "on" matches.
-    std::array<bool, kModelSlotCount> isAutoBlinkOn{true, true, true, true, true};
+    std::array<bool, kSlotCount> isAutoBlinkOn{true, true, true, true, true};
 
     void ChangeAutoBlink();
     void OffAutoBlink();

@@ -7,7 +7,7 @@
 namespace kelvaro {
 
 int VRoidLookAtSwitcher_cs::CurrentSlot() const {
-    return _modelNumberManager ? std::clamp(_modelNumberManager->modelNumber, 0, kModelSlotCount - 1) : 0;
+    return _modelNumberManager ? std::clamp(_modelNumberManager->current().number(), 0, kSlotCount - 1) : 0;
 }
 
 void VRoidLookAtSwitcher_cs::ChangeLookAt() {

@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -28,11 +28,11 @@ namespace kelvaro {
 class VRoidLookAtSwitcher_cs : public Component {
 public:
     // Per slot, filled by the model set-up.
-    std::array<Ref<vrm::VrmLookAtHead>, kModelSlotCount> vrmLookAt_array;
-    Ref<ModelNumberManager> _modelNumberManager;
+    std::array<Ref<vrm::VrmLookAtHead>, kSlotCount> vrmLookAt_array;
+    Ref<ModelSlots> _modelNumberManager;
     Ref<ui::Toggle> lookAtToggle;
     // Per slot; off everywhere matches newly loaded avatars, whose gaze starts off.
-    std::array<bool, kModelSlotCount> isLookAtOn{};
+    std::array<bool, kSlotCount> isLookAtOn{};
     Ref<GameObject> eyeTransSliderParent;
 
     void ChangeLookAt();

@@ -16,7 +16,7 @@ constexpr float kSliderUnitsPerMarkerUnit = 0.0028571428f;
 constexpr float kMarkerTrackHalfWidth = 175.0f;
 
 bool IsSlot(int number) {
-    return number >= 0 && number < kModelSlotCount;
+    return number >= 0 && number < kSlotCount;
 }
 
 }  // namespace
@@ -29,13 +29,13 @@ void AnimationMixManager::Start() {
 
 void AnimationMixManager::Update() {
     if (!_modelNumberManager) return;
-    for (int slot = 0; slot < kModelSlotCount; ++slot) {
-        if (_modelNumberManager->isSetModel[static_cast<size_t>(slot)]) MoveVroid(slot);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (_modelNumberManager->IsFilled(Slot::At(slot))) MoveVroid(slot);
     }
 }
 
 int AnimationMixManager::CurrentSlot() const {
-    return _modelNumberManager ? std::clamp(_modelNumberManager->modelNumber, 0, kModelSlotCount - 1) : 0;
+    return _modelNumberManager ? std::clamp(_modelNumberManager->current().number(), 0, kSlotCount - 1) : 0;
 }
 
 float AnimationMixManager::MixSliderValue() const {

@@ -9,12 +9,12 @@
 //   whatever the range's width, because the rate factor grows with the width.
 // - Every slot keeps its own range, markers, speed, blend value and playback state for the run; the
 //   slot buttons put the sliders and markers back with the Load operations.
-// Slots without a model (isSetModel false) are not stepped. Nothing is stored between runs.
+// Slots without a model (not filled) are not stepped. Nothing is stored between runs.
 #pragma once
 
 #include <array>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -27,18 +27,18 @@ namespace kelvaro {
 class AnimationMixManager : public Component {
 public:
     // Per slot. The initial values fit a 0–1 mix slider; Start puts the range ends at the slider's ends.
-    std::array<Ref<Animator>, kModelSlotCount> animator;
-    std::array<float, kModelSlotCount> blendValue{};
-    std::array<float, kModelSlotCount> startPoseSetValue{};
-    std::array<float, kModelSlotCount> endPoseSetValue{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    std::array<float, kModelSlotCount> posePlaySpeedRatio{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    std::array<float, kModelSlotCount> speedAdjuster{8.0f, 8.0f, 8.0f, 8.0f, 8.0f};
-    std::array<bool, kModelSlotCount> isPoseAnimeStart{};
-    std::array<bool, kModelSlotCount> isReversePlay{};
-    std::array<bool, kModelSlotCount> isIncreaseOnce{};
-    std::array<bool, kModelSlotCount> isDecreaseOnce{};
-    std::array<float, kModelSlotCount> x_position_L{-175.0f, -175.0f, -175.0f, -175.0f, -175.0f};
-    std::array<float, kModelSlotCount> x_position_R{175.0f, 175.0f, 175.0f, 175.0f, 175.0f};
+    std::array<Ref<Animator>, kSlotCount> animator;
+    std::array<float, kSlotCount> blendValue{};
+    std::array<float, kSlotCount> startPoseSetValue{};
+    std::array<float, kSlotCount> endPoseSetValue{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    std::array<float, kSlotCount> posePlaySpeedRatio{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    std::array<float, kSlotCount> speedAdjuster{8.0f, 8.0f, 8.0f, 8.0f, 8.0f};
+    std::array<bool, kSlotCount> isPoseAnimeStart{};
+    std::array<bool, kSlotCount> isReversePlay{};
+    std::array<bool, kSlotCount> isIncreaseOnce{};
+    std::array<bool, kSlotCount> isDecreaseOnce{};
+    std::array<float, kSlotCount> x_position_L{-175.0f, -175.0f, -175.0f, -175.0f, -175.0f};
+    std::array<float, kSlotCount> x_position_R{175.0f, 175.0f, 175.0f, 175.0f, 175.0f};
 
     float speedAdjusterMaxValue = 8.0f;
     float x_position = 0.0f;  // the marker x computed last
@@ -48,7 +48,7 @@ public:
     Ref<ui::RectTransform> mixEndPointBar_rect;
     Ref<GameObject> animationPlayButton_ob;
     Ref<GameObject> animationStopButton_ob;
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
 
     // A model has been filed in the current slot with this animation controller.
     void SetAnimator(Animator& animator);

@@ -61,7 +61,7 @@ void ChangeAnimationClip::Start() {
 }
 
 int ChangeAnimationClip::CurrentSlot() const {
-    return _modelNumberManager ? std::clamp(_modelNumberManager->modelNumber, 0, kModelSlotCount - 1) : 0;
+    return _modelNumberManager ? std::clamp(_modelNumberManager->current().number(), 0, kSlotCount - 1) : 0;
 }
 
 void ChangeAnimationClip::SetPoseNameAndMethod(int number) {

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -70,8 +70,8 @@ public:
     PoseClipList flyPoseClip;
 
     // Per slot; entry 0 is the model the scene holds at start, if any.
-    std::array<Ref<Animator>, kModelSlotCount> anim;
-    std::array<std::shared_ptr<AnimatorOverrideController>, kModelSlotCount> overrideController;
+    std::array<Ref<Animator>, kSlotCount> anim;
+    std::array<std::shared_ptr<AnimatorOverrideController>, kSlotCount> overrideController;
     std::string overrideClipName;  // the place the next ChangeClip writes
     POSE_BUTTON_TYPE pose_button = POSE_BUTTON_TYPE::NONE;
     std::string poseText;  // label of the pose button chosen last
@@ -95,7 +95,7 @@ public:
     std::vector<Ref<GameObject>> presetPoseUIElements;
     std::vector<Ref<GameObject>> originalPoseUIElements;  // in AR mode only pieces 2 and 3 show
     Ref<ui::Text> noteTextSecond;
-    std::array<bool, kModelSlotCount> isPoseUI{};
+    std::array<bool, kSlotCount> isPoseUI{};
 
     // The viewer's camera control and the AR pivot control: disabled while the menu is open.
     Ref<Component> observationCamera;
@@ -105,7 +105,7 @@ public:
 
     Ref<ButtonLanguageManager> buttonLanguageManager;
     Ref<AnimationMixManager> _animationMixManager;
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
 
     // The clip list of category 0–16, or nullptr for any other number.
     PoseClipList* PoseClipsOfCategory(int category);

@@ -119,7 +119,7 @@ void ChangeAnimationClip::ChangeOriginalPoseUI() {
 }
 
 void ChangeAnimationClip::SetPoseOrNormalUI(int number) {
-    if (number < 0 || number >= kModelSlotCount) {
+    if (number < 0 || number >= kSlotCount) {
         LogWarning("SetPoseOrNormalUI: there is no slot " + std::to_string(number));
         return;
     }

@@ -55,7 +55,7 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
 // Every component of the scene, made before any of them is configured so that they can refer to each
 // other.
 struct Components {
-    ModelNumberManager& slots;
+    ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
     ButtonLanguageManager& language;
     ChangeAnimationClip& posing;
@@ -76,7 +76,7 @@ struct Components {
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
     return {
-        AddSingle<ModelNumberManager>(scene, "ModelNumberManager"),
+        AddSingle<ModelSlots>(scene, "ModelNumberManager"),
         AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
         AddSingle<ButtonLanguageManager>(scene, "ButtonLanguageManager"),
         AddSingle<ChangeAnimationClip>(scene, "ChangeAnimationClip"),
@@ -218,7 +218,7 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<Game
     selection.rotation = c.rotation;
     selection.placementPanel = placementPanel;
     const Ref<SlotSelection> select = selection;
-    for (int n = 0; n < kModelSlotCount; ++n) {
+    for (int n = 0; n < kSlotCount; ++n) {
         const auto slot = static_cast<size_t>(n);
         bar.slotButtons[slot]->onClick.AddPersistentListener([select, n] { select->Select(n); }, &selection);
         bar.loadButtons[slot]->onClick.AddPersistentListener([select, n] { select->ImportInto(n); },
@@ -227,7 +227,7 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<Game
     const Ref<VRoidDestroyButton> destroyer = c.destroyer;
     bar.deleteButton->onClick.AddPersistentListener([destroyer] { destroyer->SetDestroyButton(); },
                                                     &c.destroyer);
-    bar.currentSlot->Select(c.slots.modelNumber);
+    bar.currentSlot->Select(c.slots.current().number());
 }
 
 void WirePoseMenu(Components& c, const PoseMenuPanel& menu) {

@@ -47,7 +47,7 @@
 #include "app/posing/change_animation_clip.h"
 #include "app/scene/asset_paths.h"
 #include "app/scene/scene_result.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_main.h"
@@ -75,7 +75,7 @@ struct MainSceneOptions {
 struct MainScene {
     Ref<ui::Canvas> canvas;
     Ref<render::Camera> camera;
-    Ref<ModelNumberManager> slots;
+    Ref<ModelSlots> slots;
     Ref<GameObject> modelContainer;
     Ref<VRoidMain> shell;
     Ref<VRoidDestroyButton> destroyer;

@@ -90,7 +90,7 @@ SlotBar BuildSlotBar(Scene& scene, GameObject& canvas) {
     built.currentSlot = row.AddComponent<HighlightGroup>();
     built.currentSlot->plain = {kWhite, kHairline, 2.0f, kMutedInk};
     built.currentSlot->chosen = {kWhite, kAccent, 6.0f, kAccent};
-    for (int n = 0; n < kModelSlotCount; ++n) BuildSlot(scene, row, n, built);
+    for (int n = 0; n < kSlotCount; ++n) BuildSlot(scene, row, n, built);
 
     built.deleteButton = MakeButton(
         scene, "DeleteButton", row, TopCentre(kButtonTop, {kButtonSize, kButtonSize}, ColumnOffset(5)),

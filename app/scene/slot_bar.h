@@ -8,7 +8,7 @@
 #include <array>
 
 #include "app/scene/highlight_group.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -18,11 +18,11 @@
 namespace kelvaro {
 
 struct SlotBar {
-    std::array<Ref<ui::Button>, kModelSlotCount> slotButtons;
-    std::array<Ref<ui::Button>, kModelSlotCount> loadButtons;
-    std::array<Ref<ui::RawImage>, kModelSlotCount> pictures;
-    std::array<Ref<GameObject>, kModelSlotCount> markers;
-    std::array<Ref<GameObject>, kModelSlotCount> rings;
+    std::array<Ref<ui::Button>, kSlotCount> slotButtons;
+    std::array<Ref<ui::Button>, kSlotCount> loadButtons;
+    std::array<Ref<ui::RawImage>, kSlotCount> pictures;
+    std::array<Ref<GameObject>, kSlotCount> markers;
+    std::array<Ref<GameObject>, kSlotCount> rings;
     Ref<ui::Button> deleteButton;
     Ref<HighlightGroup> currentSlot;
 };

@@ -3,7 +3,7 @@
 namespace kelvaro {
 
 void SlotSelection::Select(int n) {
-    if (slots) slots->SetVRoidButtonNumber(n);
+    if (slots) slots->Select(Slot::At(n));
     if (mixer) {
         mixer->LoadMixValue(n);
         mixer->LoadPlaySpeed(n);

@@ -10,7 +10,7 @@
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
 #include "app/scene/highlight_group.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_main.h"
 #include "app/stage/vroid_rotate.h"
@@ -21,7 +21,7 @@ namespace kelvaro {
 
 class SlotSelection : public Component {
 public:
-    Ref<ModelNumberManager> slots;
+    Ref<ModelSlots> slots;
     Ref<AnimationMixManager> mixer;
     Ref<ChangeAnimationClip> posing;
     Ref<HighlightGroup> highlight;

@@ -26,7 +26,7 @@ void KeepChildMeshesUpdatingOffscreen(const GameObject& parent) {
 }  // namespace
 
 std::string VRoidAttacher_cs::CannotSetUpReason(const GameObject& model, int modelNumber) const {
-    if (modelNumber < 0 || modelNumber >= kModelSlotCount)
+    if (modelNumber < 0 || modelNumber >= kSlotCount)
         return "there is no slot " + std::to_string(modelNumber);
     if (!_modelNumberManager) return "the set-up has no slot manager";
     if (animatorController_array[static_cast<size_t>(modelNumber)] == nullptr) {
@@ -56,7 +56,7 @@ void VRoidAttacher_cs::RegisterAnimator(Animator& modelAnimator, int modelNumber
     modelAnimator.SetApplyRootMotion(true);
     if (_changeAnimationClip) _changeAnimationClip->SetVroidAnimator(modelAnimator);
     if (_animationMixManager) _animationMixManager->SetAnimator(modelAnimator);
-    _modelNumberManager->SetOnModelFlag(modelNumber);
+    _modelNumberManager->MarkFilled(Slot::At(modelNumber));
 }
 
 void VRoidAttacher_cs::AttachBlink(GameObject& model, int modelNumber) {
@@ -126,7 +126,7 @@ void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
 }
 
 bool VRoidAttacher_cs::IsCurrentSlot(int modelNumber) const {
-    return _modelNumberManager && _modelNumberManager->modelNumber == modelNumber;
+    return _modelNumberManager && _modelNumberManager->current().number() == modelNumber;
 }
 
 }  // namespace kelvaro

@@ -37,7 +37,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -58,10 +58,10 @@ class VRoidLookAtSwitcher_cs;
 class VRoidAttacher_cs : public Component {
 public:
     Ref<Animator> animator;  // of the avatar set up last
-    std::array<std::shared_ptr<const AnimatorController>, kModelSlotCount> animatorController_array;
+    std::array<std::shared_ptr<const AnimatorController>, kSlotCount> animatorController_array;
     Ref<ChangeAnimationClip> _changeAnimationClip;
     Ref<AnimationMixManager> _animationMixManager;
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
     Ref<VRoidEyeCloseSwitcher_cs> vRoidEyeCloseSwitcher_cs;
     Ref<Eye_Close_cs> eye_close_cs;                             // attached last
     Ref<render::SkinnedMeshRenderer> face_skinnedMeshRenderer;  // found last

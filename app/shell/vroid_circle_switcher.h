@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -13,7 +13,7 @@ namespace kelvaro {
 
 class VRoidCircleSwitcher : public Component {
 public:
-    std::array<Ref<GameObject>, kModelSlotCount> circleLine_array;
+    std::array<Ref<GameObject>, kSlotCount> circleLine_array;
 
     // Hides every ring in slot order, then shows the ring of modelNumber (none for a number out of range).
     void SwitchVRoidCircle(int modelNumber);

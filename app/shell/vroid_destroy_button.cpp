@@ -13,9 +13,9 @@ void VRoidDestroyButton::SetDestroyButton() {
         LogError("SetDestroyButton: no slot manager is set");
         return;
     }
-    const int n = _modelNumberManager->modelNumber;
+    const int n = _modelNumberManager->current().number();
     const auto slot = static_cast<size_t>(n);
-    _modelNumberManager->SetOffModelFlag();
+    _modelNumberManager->MarkEmpty(_modelNumberManager->current());
     if (GameObject* avatar = scene().Find(AvatarNameForSlot(n))) scene().Destroy(*avatar);
     if (const Ref<ui::Button>& loadButton = loadVroidButton_array[slot]) loadButton->interactable = true;
     if (const Ref<GameObject>& marker = vRoidImage_ob[slot]) marker->SetActive(false);

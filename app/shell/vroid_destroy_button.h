@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/shell/vroid_license_button_change.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -20,9 +20,9 @@ namespace kelvaro {
 
 class VRoidDestroyButton : public Component {
 public:
-    Ref<ModelNumberManager> _modelNumberManager;
-    std::array<Ref<ui::Button>, kModelSlotCount> loadVroidButton_array;
-    std::array<Ref<GameObject>, kModelSlotCount> vRoidImage_ob;
+    Ref<ModelSlots> _modelNumberManager;
+    std::array<Ref<ui::Button>, kSlotCount> loadVroidButton_array;
+    std::array<Ref<GameObject>, kSlotCount> vRoidImage_ob;
     Ref<VRoidLicenseButtonChange> _vRoidLicenseButtonChange;
 
     void SetDestroyButton();

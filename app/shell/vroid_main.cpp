@@ -18,7 +18,7 @@ void VRoidMain::OnModelLoaded(const std::optional<std::string>& /*modelId*/, Gam
         scene().Destroy(go);
         return;
     }
-    const int n = _modelNumberManager->modelNumber;
+    const int n = _modelNumberManager->current().number();
     if (const std::string reason = vRoidAttacher_cs->CannotSetUpReason(go, n); !reason.empty()) {
         LogWarning("OnModelLoaded: " + go.name() + " cannot be set up (" + reason + "); slot " +
                    std::to_string(n) + " stays empty");

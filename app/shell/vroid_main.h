@@ -28,7 +28,7 @@
 #include <string_view>
 
 #include "app/shell/character_model_example_event_handler.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
 #include "platform/engine/component.h"
@@ -49,19 +49,19 @@ std::string AvatarNameForSlot(int modelNumber);
 class VRoidMain : public Component, public CharacterModelExampleEventHandler {
 public:
     Ref<VRoidAttacher_cs> vRoidAttacher_cs;
-    Ref<ModelNumberManager> _modelNumberManager;
-    std::array<Ref<ui::Button>, kModelSlotCount> vroidReadButton;
-    std::array<Ref<GameObject>, kModelSlotCount> vRoidImage_ob;
+    Ref<ModelSlots> _modelNumberManager;
+    std::array<Ref<ui::Button>, kSlotCount> vroidReadButton;
+    std::array<Ref<GameObject>, kSlotCount> vRoidImage_ob;
     Ref<AnimationMixManager> _animationMixManager;
     Ref<ModelPlace> _modelPlace;
     Ref<ui::Button> transformButton;
     Ref<ui::RawImage> charactorImage;
-    std::array<Ref<ui::RawImage>, kModelSlotCount> charactorImage_array;
-    std::array<render::TexturePtr, kModelSlotCount> characterTexture_array;
+    std::array<Ref<ui::RawImage>, kSlotCount> charactorImage_array;
+    std::array<render::TexturePtr, kSlotCount> characterTexture_array;
     Ref<ui::Text> characterName;
-    std::array<std::string, kModelSlotCount> characterName_array;
+    std::array<std::string, kSlotCount> characterName_array;
     Ref<ui::Text> characterPublisherName;
-    std::array<std::string, kModelSlotCount> characterPublisherName_array;
+    std::array<std::string, kSlotCount> characterPublisherName_array;
     Ref<VRoidCircleSwitcher> vRoidCircleSwitcher;
     bool isVRMImport = false;  // true while a file import runs, false while a Hub download runs
 

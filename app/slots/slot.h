@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/engine/check.h"
+
 namespace kelvaro {
 
 inline constexpr int kSlotCount = 5;
@@ -18,6 +20,11 @@ public:
 
     static constexpr std::optional<Slot> FromNumber(int number) {
         if (number < 0 || number >= kSlotCount) return std::nullopt;
+        return Slot(number);
+    }
+    // A slot number the code itself chose (a slot button's, a test's); anything else is a failed check.
+    static Slot At(int number) {
+        KELVARO_CHECK(number >= 0 && number < kSlotCount, "no such slot");
         return Slot(number);
     }
     // Every slot, in order.

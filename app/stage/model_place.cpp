@@ -32,12 +32,12 @@ void ModelPlace::Update() {
 }
 
 GameObject* ModelPlace::ModelInSlot(int slot) const {
-    if (slot < 0 || slot >= kModelSlotCount) return nullptr;
+    if (slot < 0 || slot >= kSlotCount) return nullptr;
     return ModelObject[static_cast<size_t>(slot)].Get();
 }
 
 GameObject* ModelPlace::CurrentModel() const {
-    return _modelNumberManager ? ModelInSlot(_modelNumberManager->modelNumber) : nullptr;
+    return _modelNumberManager ? ModelInSlot(_modelNumberManager->current().number()) : nullptr;
 }
 
 void ModelPlace::MoveByHeldArrows(GameObject& model) const {

@@ -25,7 +25,7 @@
 #include <array>
 #include <vector>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/ar_plane_raycaster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -43,7 +43,7 @@ public:
     static constexpr float moveSpeed = 0.01f;
     static constexpr float cameraSpeed = 0.35f;
 
-    std::array<Ref<GameObject>, kModelSlotCount> ModelObject;
+    std::array<Ref<GameObject>, kSlotCount> ModelObject;
     bool isMoveModel = true;  // AR drag placement is on
     bool isUpModel = false;
     bool isDownModel = false;
@@ -56,7 +56,7 @@ public:
     // The AR session: AR mode is on exactly while it is set and enabled. The desktop application has none.
     Ref<Component> arSession;
     Ref<GameObject> ObservationCameraObject_ob;  // the viewer's orbit pivot
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
     std::vector<ArRaycastHit> hitList;  // reused for every plane ray
 
     // The scene's touches and interface state; without them the AR drag placement reads no fingers.

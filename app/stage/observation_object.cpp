@@ -10,25 +10,25 @@ constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
 GameObject* ObservationObject::ModelIn(int slot) const {
-    if (!_modelPlace || slot < 0 || slot >= kModelSlotCount) return nullptr;
+    if (!_modelPlace || slot < 0 || slot >= kSlotCount) return nullptr;
     return _modelPlace->ModelObject[static_cast<size_t>(slot)].Get();
 }
 
 GameObject* ObservationObject::CurrentModel() const {
-    return _modelNumberManager ? ModelIn(_modelNumberManager->modelNumber) : nullptr;
+    return _modelNumberManager ? ModelIn(_modelNumberManager->current().number()) : nullptr;
 }
 
 void ObservationObject::RotateAroundModel(float angle) {
     const GameObject* current = CurrentModel();
     if (current == nullptr) return;
     const glm::vec3 centre = current->transform().position();
-    for (int slot = 0; slot < kModelSlotCount; ++slot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
         if (GameObject* model = ModelIn(slot)) model->transform().RotateAround(centre, kWorldUp, angle);
     }
 }
 
 void ObservationObject::GetAllModelScale() {
-    for (int slot = 0; slot < kModelSlotCount; ++slot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
         if (const GameObject* model = ModelIn(slot)) {
             model_localScale_array[static_cast<size_t>(slot)] = model->transform().localScale();
         }
@@ -36,7 +36,7 @@ void ObservationObject::GetAllModelScale() {
 }
 
 void ObservationObject::SetAllModelScale(glm::vec3 _scaleValue) {
-    for (int slot = 0; slot < kModelSlotCount; ++slot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
         if (GameObject* model = ModelIn(slot)) {
             model->transform().SetLocalScale(model_localScale_array[static_cast<size_t>(slot)] -
                                              _scaleValue * scaleRatio);

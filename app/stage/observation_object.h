@@ -9,14 +9,14 @@
 //     with no bound at zero or below;
 //   - drag: RotateAroundModel by swipeTurnSpeed × dx × 0.01 degrees, so that the avatars turn with the
 //     finger; vertical movement is ignored.
-// It acts on the five slots of ModelPlace.ModelObject and the current slot of ModelNumberManager; empty
+// It acts on the five slots of ModelPlace.ModelObject and the current slot of ModelSlots; empty
 // slots (nothing filed, or the avatar deleted) are skipped, and without those components nothing moves.
 #pragma once
 
 #include <array>
 #include <glm/glm.hpp>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/model_place.h"
 #include "app/stage/observation_gesture.h"
 #include "platform/engine/game_object.h"
@@ -27,11 +27,11 @@ namespace kelvaro {
 class ObservationObject : public ObservationGesture {
 public:
     // Per slot: the local scale when the current pinch began.
-    std::array<glm::vec3, kModelSlotCount> model_localScale_array{
+    std::array<glm::vec3, kSlotCount> model_localScale_array{
         glm::vec3(1.0f), glm::vec3(1.0f), glm::vec3(1.0f), glm::vec3(1.0f), glm::vec3(1.0f)};
     float scaleRatio = 0.001f;  // scale change per pixel of pinch
     Ref<ModelPlace> _modelPlace;
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
 
     // Turns every present avatar, in slot order, by `angle` degrees about the world vertical axis through
     // the current avatar's world position: positions and orientations alike, so the group turns as a

@@ -7,7 +7,7 @@ namespace kelvaro {
 
 GameObject* VRoidPinchInOut::CurrentModel() const {
     if (!_modelPlace || !_modelNumberManager) return nullptr;
-    return _modelPlace->ModelInSlot(_modelNumberManager->modelNumber);
+    return _modelPlace->ModelInSlot(_modelNumberManager->current().number());
 }
 
 void VRoidPinchInOut::Update() {

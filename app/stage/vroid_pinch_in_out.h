@@ -13,7 +13,7 @@
 #include <array>
 #include <glm/glm.hpp>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/model_place.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -29,7 +29,7 @@ public:
     std::array<glm::vec2, 2> beforePoint{};  // touches 0 and 1 when last measured
     std::array<glm::vec2, 2> nowPoint{};     // touches 0 and 1 this frame
     bool isScaleModel = false;
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
     Ref<ModelPlace> _modelPlace;
 
     // The scene's touches; without them there is nothing to pinch.

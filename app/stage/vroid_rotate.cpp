@@ -17,7 +17,7 @@ void VRoidRotate::BindSliders() {
 
 GameObject* VRoidRotate::CurrentModel() const {
     if (!_modelPlace || !_modelNumberManager) return nullptr;
-    return _modelPlace->ModelInSlot(_modelNumberManager->modelNumber);
+    return _modelPlace->ModelInSlot(_modelNumberManager->current().number());
 }
 
 void VRoidRotate::ApplyToCurrentModel() const {

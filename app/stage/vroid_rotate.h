@@ -15,7 +15,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/model_place.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -29,7 +29,7 @@ public:
     Ref<ui::Slider> y_slider;
     Ref<ui::Slider> z_slider;
     glm::vec3 modelAngle{0.0f};
-    Ref<ModelNumberManager> _modelNumberManager;
+    Ref<ModelSlots> _modelNumberManager;
     Ref<ModelPlace> _modelPlace;
 
     // Makes the three handlers the sliders' value-changed listeners.

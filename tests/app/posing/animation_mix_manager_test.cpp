@@ -170,20 +170,20 @@ TEST(PlaybackTest, APlayingSlotIgnoresTheSliderWhileAnIdleCurrentSlotFollowsIt) 
     testing::PosedModel& first = posing.AddModel(0);
     testing::PosedModel& second = posing.AddModel(1);
     posing.RunFrames(1);
-    posing.slots->SetVRoidButtonNumber(0);
+    posing.slots->Select(Slot::At(0));
     posing.speedSlider->SetValue(0.1f);  // range 0–1: 0.016 per frame
     posing.mixer->StartPoseAnime();
     PlayedWeights(posing, first, 5);
     posing.mixSlider->SetValue(0.9f);
     EXPECT_NEAR(PlayedWeights(posing, first, 1).back(), 0.08f, 1e-5f);
 
-    posing.slots->SetVRoidButtonNumber(1);
+    posing.slots->Select(Slot::At(1));
     posing.mixSlider->SetValue(0.6f);
     posing.RunFrames(1);
     EXPECT_EQ(BlendWeight(second), 0.6f);
     EXPECT_NEAR(BlendWeight(first), 0.096f, 1e-5f);
 
-    posing.slots->SetVRoidButtonNumber(0);
+    posing.slots->Select(Slot::At(0));
     posing.mixSlider->SetValue(0.1f);
     posing.RunFrames(1);
     EXPECT_EQ(BlendWeight(second), 0.6f);  // idle and not current: keeps its weight
@@ -195,7 +195,7 @@ TEST(PlaybackTest, SlotsWithoutAModelAreNotStepped) {
     posing.RunFrames(1);
     posing.mixer->StartPoseAnime();
     PlayedWeights(posing, model, 2);
-    posing.slots->SetOffModelFlag();
+    posing.slots->MarkEmpty(posing.slots->current());
     const float weight = BlendWeight(model);
     const float blend = posing.mixer->blendValue[0];
     posing.RunFrames(3);
@@ -218,7 +218,7 @@ TEST(SlotValuesTest, SlotButtonsRestoreEachSlotsSlidersMarkersAndPlayState) {
     const SlotValues values[] = {{0.3f, 2.0f, 0.1f, false}, {0.7f, 0.5f, 0.5f, true}};
     for (int slot : {0, 1}) {
         const SlotValues& v = values[slot];
-        posing.slots->SetVRoidButtonNumber(slot);
+        posing.slots->Select(Slot::At(slot));
         posing.mixSlider->SetValue(v.leftEnd);
         posing.mixer->SetLeftAnimeRange();
         posing.mixSlider->SetValue(v.mix);
@@ -229,7 +229,7 @@ TEST(SlotValuesTest, SlotButtonsRestoreEachSlotsSlidersMarkersAndPlayState) {
     // What a slot button does after making its slot current.
     for (int slot : {0, 1, 0}) {
         const SlotValues& v = values[slot];
-        posing.slots->SetVRoidButtonNumber(slot);
+        posing.slots->Select(Slot::At(slot));
         posing.mixer->LoadMixValue(slot);
         posing.mixer->LoadPlaySpeed(slot);
         posing.mixer->LoadBarPosition();

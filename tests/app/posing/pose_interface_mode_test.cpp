@@ -72,15 +72,15 @@ TEST(PresetPoseInterfaceTest, ShowsThePresetPiecesAndThePlayStopButtonOfTheSlot)
 TEST(PresetPoseInterfaceTest, EachSlotGetsItsModeBack) {
     PosingScene posing;
     posing.RunFrames(1);
-    posing.slots->SetVRoidButtonNumber(1);
+    posing.slots->Select(Slot::At(1));
     posing.posing->ChangeOriginalPoseUI();
-    posing.slots->SetVRoidButtonNumber(2);
+    posing.slots->Select(Slot::At(2));
     posing.posing->ChangePresetPoseUI();
 
-    posing.slots->SetVRoidButtonNumber(1);
+    posing.slots->Select(Slot::At(1));
     posing.posing->SetPoseOrNormalUI(1);
     EXPECT_EQ(Shown(posing.originalPieces), std::vector<bool>(5, true));
-    posing.slots->SetVRoidButtonNumber(2);
+    posing.slots->Select(Slot::At(2));
     posing.posing->SetPoseOrNormalUI(2);
     EXPECT_EQ(Shown(posing.presetPieces), std::vector<bool>(2, true));
     EXPECT_EQ(Shown(posing.originalPieces), std::vector<bool>(5, false));

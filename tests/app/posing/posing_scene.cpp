@@ -63,7 +63,7 @@ PosingScene::PosingScene(const std::string& languageCode) {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<ui::RectTransform>();
 
-    slots = &scene.CreateObject("ModelNumberManager").AddComponent<ModelNumberManager>();
+    slots = &scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>();
 
     GameObject& categoryBar = scene.CreateObject("CategoryBar", &canvas);
     language = &scene.CreateObject("ButtonLanguageManager").AddComponent<ButtonLanguageManager>();
@@ -175,10 +175,10 @@ PosedModel& PosingScene::AddModel(int slot) {
     model->animator = &model->avatar.root->AddComponent<Animator>();
     model->animator->SetAvatar(model->avatar.avatar);
     model->animator->SetRuntimeAnimatorController(MakePoseMixController());
-    slots->SetVRoidButtonNumber(slot);
+    slots->Select(Slot::At(slot));
     posing->SetVroidAnimator(*model->animator);
     mixer->SetAnimator(*model->animator);
-    slots->SetOnModelFlag(slot);
+    slots->MarkFilled(Slot::At(slot));
     models.push_back(std::move(model));
     return *models.back();
 }

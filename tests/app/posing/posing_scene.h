@@ -14,7 +14,7 @@
 
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/ui/button_language_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
@@ -55,7 +55,7 @@ struct PosingScene {
     std::shared_ptr<const AnimationClip> PlacedClip(int slot, const char* clipPlace) const;
 
     Scene scene;
-    ModelNumberManager* slots = nullptr;
+    ModelSlots* slots = nullptr;
     ButtonLanguageManager* language = nullptr;
     ChangeAnimationClip* posing = nullptr;
     AnimationMixManager* mixer = nullptr;

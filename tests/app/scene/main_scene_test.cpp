@@ -56,7 +56,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     GameObject* avatar = scene.Find("VRoid0");
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->parent(), main.modelContainer.Get());
-    EXPECT_EQ(main.slots->isSetModel, (std::array<bool, kModelSlotCount>{true, false, false, false, false}));
+    for (Slot slot : Slot::All()) EXPECT_EQ(main.slots->IsFilled(slot), slot.number() == 0) << slot.number();
     EXPECT_EQ(main.posing->anim[0].Get(), avatar->GetComponent<Animator>());
     EXPECT_EQ(main.mixer->animator[0].Get(), avatar->GetComponent<Animator>());
     EXPECT_EQ(main.placement->ModelObject[0].Get(), avatar);
@@ -75,7 +75,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     scene.RunFrame(kFrame);
     EXPECT_FALSE(deleted);
     EXPECT_EQ(scene.Find("VRoid0"), nullptr);
-    EXPECT_FALSE(main.slots->isSetModel[0]);
+    EXPECT_FALSE(main.slots->IsFilled(Slot::At(0)));
     EXPECT_TRUE(Control<ui::Button>("LoadButton0").interactable);
     EXPECT_FALSE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
     EXPECT_FALSE(main.mixer->animator[0]) << "the mixer's reference reads empty";

@@ -27,7 +27,7 @@ bool SameRotation(const glm::quat& a, const glm::quat& b) {
 }
 
 void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
-    for (int n = 0; n < kModelSlotCount; ++n) {
+    for (int n = 0; n < kSlotCount; ++n) {
         EXPECT_EQ(shell.ringObjects[static_cast<size_t>(n)]->activeSelf(), n == shown) << "ring " << n;
     }
 }
@@ -36,7 +36,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     ShellScene shell;
     auto& placement = shell.scene.CreateObject("ModelPlace").AddComponent<ModelPlace>();
     shell.shell->_modelPlace = &placement;
-    shell.slots->SetVRoidButtonNumber(2);
+    shell.slots->Select(Slot::At(2));
     GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
 
     // The click action of transformButton (step 9) sees what the steps before it did, and not the later ones.
@@ -50,7 +50,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     shell.transformButton->onClick.AddPersistentListener([&] {
         atClick = Seen{avatar.name(),
                        avatar.parent() == shell.container,
-                       shell.slots->isSetModel[2],
+                       shell.slots->IsFilled(Slot::At(2)),
                        shell.loadButtons[2]->interactable,
                        shell.markers[2]->activeSelf(),
                        placement.ModelObject[2] == &avatar,
@@ -81,9 +81,9 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     EXPECT_TRUE(animator->applyRootMotion());
     EXPECT_EQ(shell.attacher->animator.Get(), animator);
     // The other slots and the current slot number are as they were.
-    EXPECT_EQ(shell.slots->modelNumber, 2);
+    EXPECT_EQ(shell.slots->current().number(), 2);
     for (int n : {0, 1, 3, 4}) {
-        EXPECT_FALSE(shell.slots->isSetModel[static_cast<size_t>(n)]) << n;
+        EXPECT_FALSE(shell.slots->IsFilled(Slot::At(n))) << n;
         EXPECT_TRUE(shell.loadButtons[static_cast<size_t>(n)]->interactable) << n;
         EXPECT_FALSE(placement.ModelObject[static_cast<size_t>(n)]) << n;
     }
@@ -105,7 +105,7 @@ TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
     shell.attacher->_animationMixManager = &mixer;
     shell.shell->_animationMixManager = &mixer;
     shell.RunFrames(1);
-    shell.slots->SetVRoidButtonNumber(1);
+    shell.slots->Select(Slot::At(1));
 
     const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
 
@@ -220,7 +220,7 @@ TEST_P(RefusedHandOff, LeavesTheSlotEmpty) {
     EXPECT_FALSE(avatar) << "a refused avatar is destroyed";
     EXPECT_EQ(shell.scene.Find("VRoid0"), nullptr);
     EXPECT_EQ(shell.container->childCount(), 0u);
-    EXPECT_FALSE(shell.slots->isSetModel[0]);
+    EXPECT_FALSE(shell.slots->IsFilled(Slot::At(0)));
     EXPECT_TRUE(shell.loadButtons[0]->interactable);
     EXPECT_FALSE(shell.markers[0]->activeSelf());
     EXPECT_EQ(clicks, 0);
@@ -236,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(HandOff, RefusedHandOff,
 
 TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     ShellScene shell;
-    shell.slots->SetVRoidButtonNumber(1);
+    shell.slots->Select(Slot::At(1));
     const Ref<GameObject> neighbour = shell.ImportAvatar(VrmAvatarFile());
-    shell.slots->SetVRoidButtonNumber(2);
+    shell.slots->Select(Slot::At(2));
     const Ref<GameObject> old = shell.ImportAvatar(VrmAvatarFile());
     ASSERT_TRUE(old);
     const Ref<Animator> oldAnimator = old->GetComponent<Animator>();
@@ -249,7 +249,7 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     EXPECT_FALSE(oldAnimator) << "other tables' references to the avatar read empty";
     EXPECT_FALSE(shell.attacher->animator);
     EXPECT_EQ(shell.scene.Find("VRoid2"), nullptr);
-    EXPECT_FALSE(shell.slots->isSetModel[2]);
+    EXPECT_FALSE(shell.slots->IsFilled(Slot::At(2)));
     EXPECT_TRUE(shell.loadButtons[2]->interactable);
     EXPECT_FALSE(shell.markers[2]->activeSelf());
     EXPECT_FALSE(shell.licenseButtonObjects[2]->activeSelf());
@@ -258,34 +258,34 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     EXPECT_NE(shell.pictures[2]->texture, shell.earlierPicture);
     EXPECT_EQ(shell.shell->characterName_array[2], "Hub character");
     EXPECT_TRUE(neighbour);
-    EXPECT_TRUE(shell.slots->isSetModel[1]);
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(1)));
     EXPECT_TRUE(shell.licenseButtonObjects[1]->activeSelf());
 
     shell.RunFrames(1);
     const Ref<GameObject> reloaded = shell.ImportAvatar(VrmAvatarFile());
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(shell.scene.Find("VRoid2"), reloaded.Get());
-    EXPECT_TRUE(shell.slots->isSetModel[2]);
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(2)));
 }
 
 TEST(Deletion, OfAnEmptySlotDestroysNothing) {
     ShellScene shell;
     const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
-    shell.slots->SetVRoidButtonNumber(4);
+    shell.slots->Select(Slot::At(4));
     shell.destroyer->_vRoidLicenseButtonChange = nullptr;  // a scene without licence buttons
 
     shell.destroyer->SetDestroyButton();
 
     EXPECT_TRUE(avatar);
-    EXPECT_TRUE(shell.slots->isSetModel[0]);
-    EXPECT_FALSE(shell.slots->isSetModel[4]);
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(0)));
+    EXPECT_FALSE(shell.slots->IsFilled(Slot::At(4)));
     EXPECT_TRUE(shell.loadButtons[4]->interactable);
 }
 
 TEST(HandOff, DeleteAllChildrenEmptiesTheContainerButNoSlotRecord) {
     ShellScene shell;
     const Ref<GameObject> first = shell.ImportAvatar(VrmAvatarFile());
-    shell.slots->SetVRoidButtonNumber(3);
+    shell.slots->Select(Slot::At(3));
     const Ref<GameObject> second = shell.ImportAvatar(VrmAvatarFile());
 
     shell.shell->DeleteAllChildren();
@@ -293,8 +293,8 @@ TEST(HandOff, DeleteAllChildrenEmptiesTheContainerButNoSlotRecord) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(shell.container->childCount(), 0u);
-    EXPECT_TRUE(shell.slots->isSetModel[0]);
-    EXPECT_TRUE(shell.slots->isSetModel[3]);
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(0)));
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(3)));
     EXPECT_TRUE(shell.markers[3]->activeSelf());
 }
 

@@ -52,7 +52,7 @@ TEST_P(ImportAnswer, EndsWithItsMessageAndThePanelHidden) {
     ImportThroughPicker(shell, c.answer());
 
     EXPECT_EQ(shell.errorText->text, c.message);
-    EXPECT_EQ(shell.slots->isSetModel[0], c.filled);
+    EXPECT_EQ(shell.slots->IsFilled(Slot::At(0)), c.filled);
     EXPECT_EQ(shell.scene.Find("VRoid0") != nullptr, c.filled);
     EXPECT_EQ(shell.container->childCount(), c.filled ? 1u : 0u);
     EXPECT_EQ(shell.loadButtons[0]->interactable, !c.filled);
@@ -145,12 +145,12 @@ TEST(Import, ALoadSpreadOverFramesFilesIntoTheSlotCurrentWhenItCompletes) {
     ASSERT_TRUE(shell.loadingPanel->activeSelf()) << "the load should take several frames";
     EXPECT_EQ(shell.container->childCount(), 0u);
 
-    shell.slots->SetVRoidButtonNumber(3);
+    shell.slots->Select(Slot::At(3));
     ASSERT_TRUE(shell.RunUntilPanelHidden());
 
     EXPECT_NE(shell.scene.Find("VRoid3"), nullptr);
-    EXPECT_TRUE(shell.slots->isSetModel[3]);
-    EXPECT_FALSE(shell.slots->isSetModel[0]);
+    EXPECT_TRUE(shell.slots->IsFilled(Slot::At(3)));
+    EXPECT_FALSE(shell.slots->IsFilled(Slot::At(0)));
     EXPECT_EQ(shell.container->childCount(), 1u);
 }
 

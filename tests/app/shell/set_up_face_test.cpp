@@ -61,7 +61,7 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver)
     const BlinkCase& c = GetParam();
     FaceSetUp setUp;
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile(std::string(c.name) + ".vrm", c.options));
-    setUp.shell.slots->SetVRoidButtonNumber(2);
+    setUp.shell.slots->Select(Slot::At(2));
     setUp.shell.attacher->VroidAttacher(avatar, 2);
 
     const render::SkinnedMeshRenderer* faceMesh = setUp.shell.attacher->face_skinnedMeshRenderer.Get();
@@ -198,7 +198,7 @@ TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile("no-gaze.vrm", options));
     setUp.shell.attacher->VroidAttacher(avatar, 1);
     EXPECT_FALSE(setUp.gazes->vrmLookAt_array[1]);
-    EXPECT_TRUE(setUp.shell.slots->isSetModel[1]) << "the rest of the set-up still happens";
+    EXPECT_TRUE(setUp.shell.slots->IsFilled(Slot::At(1))) << "the rest of the set-up still happens";
 }
 
 }  // namespace

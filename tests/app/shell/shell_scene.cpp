@@ -30,7 +30,7 @@ ShellScene::ShellScene() {
     scene.random().SetSeed(7);
     pollPicker = scene.AddStageCallback(FrameStage::Input, [this] { picker.Poll(); });
 
-    slots = &AddObjectWith<ModelNumberManager>(scene, "ModelNumberManager");
+    slots = &AddObjectWith<ModelSlots>(scene, "ModelNumberManager");
     attacher = &AddObjectWith<VRoidAttacher_cs>(scene, "VRoidAttacher");
     attacher->_modelNumberManager = slots;
     for (auto& controller : attacher->animatorController_array) controller = MakePoseMixController();
@@ -55,7 +55,7 @@ ShellScene::ShellScene() {
     container = &scene.CreateObject("Models");
     shell = &container->AddComponent<VRoidMain>();
     destroyer = &AddObjectWith<VRoidDestroyButton>(scene, "DestroyButton");
-    for (int n = 0; n < kModelSlotCount; ++n) {
+    for (int n = 0; n < kSlotCount; ++n) {
         const auto slot = static_cast<size_t>(n);
         const std::string number = std::to_string(n);
         loadButtons[slot] = &AddObjectWith<ui::Button>(scene, "LoadButton" + number, &canvas);

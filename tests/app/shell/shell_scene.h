@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
@@ -42,7 +42,7 @@ struct ShellScene {
     ScriptedFilePicker picker;
     StageHandle pollPicker;
 
-    ModelNumberManager* slots = nullptr;
+    ModelSlots* slots = nullptr;
     VRoidAttacher_cs* attacher = nullptr;
     GameObject* container = nullptr;
     VRoidMain* shell = nullptr;
@@ -58,11 +58,11 @@ struct ShellScene {
     ui::Text* hubPublisher = nullptr;
     ui::Text* errorText = nullptr;
     GameObject* loadingPanel = nullptr;
-    std::array<ui::Button*, kModelSlotCount> loadButtons{};
-    std::array<GameObject*, kModelSlotCount> markers{};
-    std::array<ui::RawImage*, kModelSlotCount> pictures{};
-    std::array<GameObject*, kModelSlotCount> ringObjects{};
-    std::array<GameObject*, kModelSlotCount> licenseButtonObjects{};
+    std::array<ui::Button*, kSlotCount> loadButtons{};
+    std::array<GameObject*, kSlotCount> markers{};
+    std::array<ui::RawImage*, kSlotCount> pictures{};
+    std::array<GameObject*, kSlotCount> ringObjects{};
+    std::array<GameObject*, kSlotCount> licenseButtonObjects{};
 
     // What the slot pictures and the Hub screens show before any load.
     render::TexturePtr earlierPicture;

@@ -66,12 +66,12 @@ TEST(ModelPlaceTest, HeldArrowsMoveOnlyTheCurrentSlotsAvatar) {
     GameObject& third = stage.FileAvatar(2);
     stage.place.MoveRightModelPosition();
 
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
     stage.RunFrames(2);
     EXPECT_EQ(first.transform().position(), glm::vec3(0.0f)) << "an empty current slot moves nothing";
     EXPECT_EQ(third.transform().position(), glm::vec3(0.0f));
 
-    stage.slots.SetVRoidButtonNumber(2);
+    stage.slots.Select(Slot::At(2));
     stage.RunFrames(2);
     EXPECT_EQ(first.transform().position(), glm::vec3(0.0f));
     EXPECT_NEAR(third.transform().position().x, 0.02f, 1e-6f);
@@ -109,7 +109,7 @@ TEST(ModelPlaceTest, ResetsPutHeightsOrThePositionBackToZero) {
     GameObject& fourth = stage.FileAvatar(3, {7, 8, 9});
     stage.scene.Destroy(fourth);
 
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
     stage.place.ResetY_Position();
     EXPECT_EQ(second.transform().position(), glm::vec3(4, 0, 6));
     EXPECT_EQ(first.transform().position(), glm::vec3(1, 2, 3)) << "only the current slot";
@@ -122,7 +122,7 @@ TEST(ModelPlaceTest, ResetsPutHeightsOrThePositionBackToZero) {
     EXPECT_EQ(second.transform().position(), glm::vec3(0.0f));
     EXPECT_TRUE(stage.scene.tweens().IsTweening(stage.pivot)) << "the pivot glides to the avatar";
 
-    stage.slots.SetVRoidButtonNumber(4);
+    stage.slots.Select(Slot::At(4));
     first.transform().SetPosition({1, 2, 3});
     stage.place.ResetY_Position();
     stage.place.ResetXYZ_Position();
@@ -147,7 +147,7 @@ TEST(ModelPlaceTest, PivotGlidesToTheAvatarWithInOutQuarticEasing) {
     stage.RunFrames(1, step);
     EXPECT_FALSE(stage.scene.tweens().IsTweening(stage.pivot));
 
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
     stage.place.SetCameraAtModel();
     EXPECT_FALSE(stage.scene.tweens().IsTweening(stage.pivot)) << "an empty slot leaves the pivot";
 }

@@ -51,7 +51,7 @@ protected:
     }
 
     GameObject& stageObject = scene.CreateObject("Stage");
-    ModelNumberManager& slots = stageObject.AddComponent<ModelNumberManager>();
+    ModelSlots& slots = stageObject.AddComponent<ModelSlots>();
     ModelPlace& place = stageObject.AddComponent<ModelPlace>();
     ObservationObject& turn = scene.CreateObject("ARObservation").AddComponent<ObservationObject>();
 };
@@ -61,7 +61,7 @@ TEST_F(ObservationObjectTest, RotateAroundModelTurnsTheGroupAroundTheCurrentMode
     GameObject& current = AddModel(2, {1.0f, 0.0f, 2.0f}, 30.0f);
     scene.Destroy(AddModel(3, {5.0f, 0.0f, 5.0f}));  // a deleted avatar's slot is empty
     GameObject& last = AddModel(4, {3.0f, 0.0f, 2.0f}, 90.0f);
-    slots.modelNumber = 2;
+    slots.Select(Slot::At(2));
 
     turn.RotateAroundModel(90.0f);
 
@@ -80,7 +80,7 @@ TEST_F(ObservationObjectTest, DragTurnsTheModelsWithTheFingerAndIgnoresVerticalM
     const render::Camera& device = deviceObject.AddComponent<render::Camera>();
     GameObject& current = AddModel(1, {1.0f, 0.0f, 2.0f});
     GameObject& front = AddModel(3, {1.0f, 0.0f, 3.0f});  // between the current model and the device
-    slots.modelNumber = 1;
+    slots.Select(Slot::At(1));
     ASSERT_NEAR(OnScreen(device, front.transform().position()).x,
                 OnScreen(device, current.transform().position()).x, 0.5f);
 
@@ -100,7 +100,7 @@ TEST_F(ObservationObjectTest, DragTurnsTheModelsWithTheFingerAndIgnoresVerticalM
 TEST_F(ObservationObjectTest, WithTheCurrentSlotEmptyADragTurnsNothingButAPinchScales) {
     GameObject& first = AddModel(0, {0.0f, 0.0f, 0.0f});
     GameObject& other = AddModel(3, {2.0f, 0.0f, 0.0f});
-    slots.modelNumber = 1;
+    slots.Select(Slot::At(1));
     const glm::vec2 start{540.0f, 900.0f};
     for (const bool filedThenDeleted : {false, true}) {
         SCOPED_TRACE(filedThenDeleted ? "avatar deleted" : "nothing filed");
@@ -123,7 +123,7 @@ TEST_F(ObservationObjectTest, PinchScalesEveryModelFromItsScaleWhenThePinchBegan
     GameObject& stretched = AddModel(2, {1.0f, 0.0f, 0.0f});
     stretched.transform().SetLocalScale({1.0f, 2.0f, 3.0f});
     const glm::quat stretchedRotation = stretched.transform().rotation();
-    slots.modelNumber = 2;
+    slots.Select(Slot::At(2));
 
     // The pinch begins at 220 pixels and spreads to 320: 100 pixels, 0.1 larger.
     Pinch({400.0f, 900.0f}, {600.0f, 900.0f}, {20.0f, 0.0f}, {120.0f, 0.0f});

@@ -30,7 +30,7 @@ GameObject& MakeCanvasWithPanel(Scene& scene) {
 }  // namespace
 
 PlacementScene::PlacementScene()
-    : slots(AddObjectWith<ModelNumberManager>(scene, "ModelNumberManager")),
+    : slots(AddObjectWith<ModelSlots>(scene, "ModelNumberManager")),
       place(AddObjectWith<ModelPlace>(scene, "ModelPlace")),
       rotate(AddObjectWith<VRoidRotate>(scene, "VRoidRotate")),
       pinch(AddObjectWith<VRoidPinchInOut>(scene, "VRoidPinchInOut")),

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/ar_plane_raycaster.h"
 #include "app/stage/model_place.h"
 #include "app/stage/vroid_pinch_in_out.h"
@@ -52,7 +52,7 @@ struct PlacementScene {
     Input input{scene};
     ui::EventSystem events{scene, input};
 
-    ModelNumberManager& slots;
+    ModelSlots& slots;
     ModelPlace& place;
     VRoidRotate& rotate;
     VRoidPinchInOut& pinch;

@@ -67,7 +67,7 @@ TEST(VRoidPinchInOutTest, NothingScalesWhileSwitchedOffOrWithAnEmptySlot) {
         PlacementScene stage;
         GameObject& avatar = stage.FileAvatar(0);
         if (c.switchedOn) stage.pinch.SetTrueScaleFlag();
-        stage.slots.SetVRoidButtonNumber(c.currentSlot);
+        stage.slots.Select(Slot::At(c.currentSlot));
         PutTwoFingersDown(stage);
         stage.Frame({FingerMove{1, {900, 900}}});
         ExpectUniformScale(avatar, 1.0f, c.name);

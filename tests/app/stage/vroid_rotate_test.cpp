@@ -75,7 +75,7 @@ TEST(VRoidRotateTest, ResetRotationWithAnEmptySlotTouchesNothing) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
     stage.rotate.x_slider->SetValue(90.0f);
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
     stage.rotate.ResetRotation();
     EXPECT_EQ(SliderValues(stage.rotate), glm::vec3(90, 0, 0));
     ExpectTurnedTo(avatar, {0, 90, 0}, "the other slot's avatar");
@@ -84,13 +84,13 @@ TEST(VRoidRotateTest, ResetRotationWithAnEmptySlotTouchesNothing) {
 TEST(VRoidRotateTest, AnAngleSetWithAnEmptySlotIsStoredAndUsedWithTheNextAvatar) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
 
     stage.rotate.y_slider->SetValue(45.0f);
     EXPECT_EQ(stage.rotate.modelAngle, glm::vec3(45, 0, 0));
     ExpectTurnedTo(avatar, {0, 0, 0}, "nothing changes on screen");
 
-    stage.slots.SetVRoidButtonNumber(0);
+    stage.slots.Select(Slot::At(0));
     stage.rotate.z_slider->SetValue(20.0f);
     ExpectTurnedTo(avatar, {45, 0, 20}, "the stored pitch comes along");
 }
@@ -110,7 +110,7 @@ TEST(VRoidRotateTest, DefaultModelRotationShowsTheAvatarsAnglesOnTheSliders) {
               glm::vec3(stage.rotate.modelAngle.y, stage.rotate.modelAngle.x, stage.rotate.modelAngle.z));
     ExpectTurnedTo(avatar, {-30, -90, 10}, "re-applying the same angles keeps the orientation");
 
-    stage.slots.SetVRoidButtonNumber(1);
+    stage.slots.Select(Slot::At(1));
     stage.rotate.modelAngle = {5, 15, 25};
     stage.rotate.DefaultModelRotation();
     EXPECT_EQ(SliderValues(stage.rotate), glm::vec3(15, 5, 25)) << "an empty slot shows the stored angles";

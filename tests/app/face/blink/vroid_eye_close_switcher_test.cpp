@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/ui/toggle.h"
 #include "tests/app/face/blink/blink_scene.h"
 #include "tests/support/log_capture.h"
@@ -26,7 +26,7 @@ constexpr int kEmptySlot = 2;
 struct SwitchScene {
     SwitchScene() {
         GameObject& manager = blinking.scene.CreateObject("ModelNumberManager");
-        slots = &manager.AddComponent<ModelNumberManager>();
+        slots = &manager.AddComponent<ModelSlots>();
         toggle = &blinking.scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
         toggle->SetIsOnWithoutNotify(true);
         switcher = &manager.AddComponent<VRoidEyeCloseSwitcher_cs>();
@@ -46,17 +46,17 @@ struct SwitchScene {
 
     // What a slot button does for the blink.
     void SelectSlot(int slot) {
-        slots->SetVRoidButtonNumber(slot);
+        slots->Select(Slot::At(slot));
         switcher->UpdateAutoBlink();
     }
 
     bool BlinkEnabled(int slot) const { return avatars[static_cast<size_t>(slot)].blink->enabled(); }
 
     BlinkScene blinking;
-    ModelNumberManager* slots = nullptr;
+    ModelSlots* slots = nullptr;
     ui::Toggle* toggle = nullptr;
     VRoidEyeCloseSwitcher_cs* switcher = nullptr;
-    std::array<BlinkingAvatar, kModelSlotCount> avatars{};
+    std::array<BlinkingAvatar, kSlotCount> avatars{};
 };
 
 TEST(AutoBlinkToggleTest, SwitchesOnlyTheCurrentSlot) {
@@ -67,7 +67,7 @@ TEST(AutoBlinkToggleTest, SwitchesOnlyTheCurrentSlot) {
     EXPECT_FALSE(s.toggle->isOn());
     EXPECT_FALSE(s.BlinkEnabled(1));
     EXPECT_TRUE(s.BlinkEnabled(0));
-    EXPECT_EQ(s.switcher->isAutoBlinkOn, (std::array<bool, kModelSlotCount>{true, false, true, true, true}));
+    EXPECT_EQ(s.switcher->isAutoBlinkOn, (std::array<bool, kSlotCount>{true, false, true, true, true}));
     EXPECT_TRUE(s.blinking.RecordEyeClose(s.avatars[1], 8.0).empty());
     EXPECT_GE(BlinkStarts(s.blinking.RecordEyeClose(s.avatars[0], 8.0)).size(), 2u);
 

@@ -87,7 +87,7 @@ GazeScene::GazeScene()
       arCamera(scene.CreateObject("ARCamera")),
       lookAtTarget(scene.CreateObject("LookAtTarget")),
       offsetRows(scene.CreateObject("EyeTransSliders")),
-      slots(scene.CreateObject("ModelNumberManager").AddComponent<ModelNumberManager>()),
+      slots(scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>()),
       toggle(scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>()),
       switcher(scene.CreateObject("LookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>()),
       targetParent(scene.CreateObject("LookAtTargetParent").AddComponent<LookAtTargetParentChange>()) {
@@ -123,7 +123,7 @@ GazeAvatar GazeScene::LoadAvatar(int slot, const std::string& path) {
         avatar.rightEyeLoaded = LookInHead(*avatar.head, *avatar.eyes->rightEye);
     }
     RegisterGaze(*this, avatar, slot);
-    slots.SetOnModelFlag(slot);
+    slots.MarkFilled(Slot::At(slot));
     RunFrames(1);
     return avatar;
 }
@@ -133,7 +133,7 @@ void GazeScene::TapToggle() {
 }
 
 void GazeScene::SelectSlot(int slot) {
-    slots.SetVRoidButtonNumber(slot);
+    slots.Select(Slot::At(slot));
     switcher.UpdateLookAt();
 }
 

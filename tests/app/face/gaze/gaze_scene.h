@@ -11,7 +11,7 @@
 #include "app/face/look_at_target_parent_change.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/scene/stage.h"
-#include "app/shell/model_number_manager.h"
+#include "app/slots/model_slots.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/look_at_bone_applier.h"
@@ -57,7 +57,7 @@ struct GazeScene {
     GameObject& arCamera;
     GameObject& lookAtTarget;
     GameObject& offsetRows;
-    ModelNumberManager& slots;
+    ModelSlots& slots;
     ui::Toggle& toggle;
     VRoidLookAtSwitcher_cs& switcher;
     LookAtTargetParentChange& targetParent;
