@@ -1,13 +1,13 @@
 // kelvaro-render: photographs avatars on the studio stage, headless, into a PNG file; or, with
 // --scenario FILE, plays a scenario on the application and writes the pictures it asks for
-// (app/scene/scenario_command.h, docs/scenarios.md).
+// (app/scenario/scenario_command.h, docs/scenarios.md).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/scene/scenario_command.h"
+#include "app/scenario/scenario_command.h"
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/render_options.h"
 #include "apps/kelvaro-render/studio.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/scene/scenario.h"
+#include "app/scenario/scenario.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/face/eye_close_cs.h"
-#include "app/scene/control_reach.h"
+#include "app/scenario/control_reach.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
 #include "platform/os/scripted_file_picker.h"

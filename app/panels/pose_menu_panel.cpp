@@ -1,9 +1,9 @@
-#include "app/scene/pose_menu_panel.h"
+#include "app/panels/pose_menu_panel.h"
 
 #include <string>
 
-#include "app/scene/grid_layout.h"
-#include "app/scene/interface_kit.h"
+#include "app/panels/grid_layout.h"
+#include "app/panels/interface_kit.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scrollbar.h"

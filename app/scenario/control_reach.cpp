@@ -1,4 +1,4 @@
-#include "app/scene/control_reach.h"
+#include "app/scenario/control_reach.h"
 
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"

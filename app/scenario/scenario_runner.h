@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/scene/app_runtime.h"
-#include "app/scene/scenario.h"
+#include "app/scenario/scenario.h"
 #include "app/scene/scene_result.h"
 #include "platform/os/scripted_file_picker.h"
 

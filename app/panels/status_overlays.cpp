@@ -1,6 +1,6 @@
-#include "app/scene/status_overlays.h"
+#include "app/panels/status_overlays.h"
 
-#include "app/scene/interface_kit.h"
+#include "app/panels/interface_kit.h"
 
 namespace kelvaro {
 

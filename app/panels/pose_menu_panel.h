@@ -9,7 +9,7 @@
 #include <array>
 
 #include "app/posing/change_animation_clip.h"
-#include "app/scene/highlight_group.h"
+#include "app/panels/highlight_group.h"
 #include "app/ui/button_language_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

@@ -1,6 +1,6 @@
 // Scenarios: the format's errors, and whole runs of kelvaro-render's scenario mode that act on the
 // application by control names and check the pictures it writes.
-#include "app/scene/scenario.h"
+#include "app/scenario/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/scenario_command.h"
+#include "app/scenario/scenario_command.h"
 #include "platform/vrm/image_decoder.h"
 #include "tests/app/scene/scene_assets.h"
 

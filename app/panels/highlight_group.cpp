@@ -1,4 +1,4 @@
-#include "app/scene/highlight_group.h"
+#include "app/panels/highlight_group.h"
 
 namespace kelvaro {
 

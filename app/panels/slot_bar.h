@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/scene/highlight_group.h"
+#include "app/panels/highlight_group.h"
 #include "app/slots/model_slots.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

@@ -1,8 +1,8 @@
-#include "app/scene/slot_bar.h"
+#include "app/panels/slot_bar.h"
 
 #include <string>
 
-#include "app/scene/interface_kit.h"
+#include "app/panels/interface_kit.h"
 #include "platform/ui/draw/shape_style.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-#include "app/scene/slot_selection.h"
+#include "app/panels/slot_selection.h"
 
 namespace kelvaro {
 

@@ -1,4 +1,4 @@
-#include "app/scene/grid_layout.h"
+#include "app/panels/grid_layout.h"
 
 #include <algorithm>
 

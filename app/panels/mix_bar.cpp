@@ -1,6 +1,6 @@
-#include "app/scene/mix_bar.h"
+#include "app/panels/mix_bar.h"
 
-#include "app/scene/interface_kit.h"
+#include "app/panels/interface_kit.h"
 
 namespace kelvaro {
 namespace {

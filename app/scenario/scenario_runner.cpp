@@ -1,10 +1,10 @@
-#include "app/scene/scenario_runner.h"
+#include "app/scenario/scenario_runner.h"
 
 #include <cmath>
 #include <fstream>
 #include <system_error>
 
-#include "app/scene/control_reach.h"
+#include "app/scenario/control_reach.h"
 #include "platform/input/input_event.h"
 #include "platform/render/png_writer.h"
 #include "platform/ui/slider.h"

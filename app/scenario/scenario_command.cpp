@@ -1,10 +1,10 @@
-#include "app/scene/scenario_command.h"
+#include "app/scenario/scenario_command.h"
 
 #include <filesystem>
 #include <optional>
 
 #include "app/scene/app_runtime.h"
-#include "app/scene/scenario_runner.h"
+#include "app/scenario/scenario_runner.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
 

@@ -1,4 +1,4 @@
-#include "app/scene/interface_kit.h"
+#include "app/panels/interface_kit.h"
 
 #include "platform/ui/draw/drop_shadow.h"
 #include "platform/ui/draw/shape_style.h"

@@ -9,7 +9,7 @@
 #include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
-#include "app/scene/highlight_group.h"
+#include "app/panels/highlight_group.h"
 #include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_main.h"

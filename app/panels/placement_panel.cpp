@@ -1,8 +1,8 @@
-#include "app/scene/placement_panel.h"
+#include "app/panels/placement_panel.h"
 
 #include <string>
 
-#include "app/scene/interface_kit.h"
+#include "app/panels/interface_kit.h"
 
 namespace kelvaro {
 namespace {

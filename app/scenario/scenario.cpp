@@ -1,4 +1,4 @@
-#include "app/scene/scenario.h"
+#include "app/scenario/scenario.h"
 
 #include <algorithm>
 #include <cmath>
