@@ -1,6 +1,7 @@
 // The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars (with and without
-// 4x multisampling), and PNG encoding of such a frame with our settings against libpng's defaults, in the
-// same run. Prints the ratios at the end.
+// 4x multisampling), finding what a frame draws in the five-avatar studio from the scene's render registry
+// against walking the scene for it (as frames once did), and PNG encoding of such a frame with our settings
+// against libpng's defaults, in the same run. Prints the ratios at the end.
 //
 // The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/scene_renderer.h"
 
 #include "bench/support/ratio_reporter.h"
@@ -69,6 +71,53 @@ void Frame(benchmark::State& state) {
     }
 }
 
+// The renderers with a mesh and the first light, gathered into `drawn` as a frame gathers them.
+void FindDrawn(benchmark::State& state, bool walk) {
+    Stage stage(5);
+    if (!stage.error.empty()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    const kelvaro::Scene& scene = stage.scene;
+    std::vector<const kelvaro::render::Renderer*> drawn;
+    const kelvaro::render::Light* light = nullptr;
+    for (auto _ : state) {
+        drawn.clear();
+        light = nullptr;
+        if (walk) {
+            for (size_t i = 0; i < scene.rootCount(); ++i) {
+                for (const auto* r : scene.root(i).GetComponentsInChildren<kelvaro::render::Renderer>()) {
+                    if (r->enabled() && r->mesh) drawn.push_back(r);
+                }
+            }
+            for (size_t i = 0; i < scene.rootCount() && light == nullptr; ++i) {
+                for (const auto* l : scene.root(i).GetComponentsInChildren<kelvaro::render::Light>()) {
+                    if (l->enabled()) {
+                        light = l;
+                        break;
+                    }
+                }
+            }
+        } else {
+            const auto* registry = kelvaro::render::RenderRegistry::Find(scene);
+            for (const auto* r : registry->renderers().InSceneOrder()) {
+                if (r->mesh) drawn.push_back(r);
+            }
+            light = registry->FirstLight();
+        }
+        benchmark::DoNotOptimize(drawn.data());
+        benchmark::DoNotOptimize(light);
+    }
+    state.counters["renderers"] = double(drawn.size());
+}
+
+void FindDrawnByWalk(benchmark::State& state) {
+    FindDrawn(state, true);
+}
+void FindDrawnInRegistry(benchmark::State& state) {
+    FindDrawn(state, false);
+}
+
 const kelvaro::render::Texture& RenderedPicture() {
     static const kelvaro::render::Texture picture = [] {
         Stage stage(1);
@@ -113,6 +162,8 @@ BENCHMARK(Frame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+BENCHMARK(FindDrawnByWalk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FindDrawnInRegistry)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(EncodePngLibpngDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodePngOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -142,6 +193,7 @@ int main(int argc, char** argv) {
                "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
     reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
                "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
+    reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     reporter.PrintRatio("EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
     return 0;
 }

@@ -89,6 +89,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         scene_.AdoptRoot(std::move(self));
     }
     transform_.MarkWorldDirty();
+    ++scene_.hierarchyRevision_;
 
     if (keepWorldPlacement) {
         const glm::vec3 parentScale = newParent != nullptr ? newParent->transform().lossyScale() : glm::vec3(1.0f);

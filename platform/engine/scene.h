@@ -20,6 +20,10 @@
 // frame gets its first calls in the next one, after its Start.
 // Destroy() ends an object's life at once (its Refs read empty, OnDisable/OnDestroy run), takes it
 // out of the hierarchy, and frees its memory at the end of the frame.
+//
+// Extensions are per-scene state that a layer above the engine keeps with the scene (the renderer's registry
+// of what it draws): one of each type, made on first use, destroyed with the scene after its objects. Two
+// scenes never share one.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,6 +48,12 @@ namespace kelvaro {
 enum class FrameStage { Input, Animation, PostAnimation, Render };
 
 class Scene;
+
+// Base of a scene extension; the type is made from the Scene it belongs to.
+class SceneExtension {
+public:
+    virtual ~SceneExtension() = default;
+};
 
 // Keeps a stage callback registered for as long as it lives.
 class StageHandle {
@@ -95,11 +106,40 @@ public:
 
     [[nodiscard]] StageHandle AddStageCallback(FrameStage stage, std::function<void()> callback);
 
+    // Counts the moves of objects to another parent: while it stays the same, so does the scene walk order
+    // of the objects already there.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+
+    template <class T>
+    T& Extension() {
+        static_assert(std::is_base_of_v<SceneExtension, T>, "an extension derives from SceneExtension");
+        if (T* found = FindExtension<T>()) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& added = *made;
+        extensions_.push_back({&kExtensionKey<T>, std::move(made)});
+        return added;
+    }
+    // The extension, or nullptr while nothing has made it.
+    template <class T>
+    T* FindExtension() const {
+        for (const auto& entry : extensions_) {
+            if (entry.key == &kExtensionKey<T>) return static_cast<T*>(entry.extension.get());
+        }
+        return nullptr;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
     friend class StageHandle;
 
+    // One address per extension type names it, without run-time type information.
+    template <class T>
+    static constexpr char kExtensionKey = 0;
+    struct ExtensionEntry {
+        const char* key;
+        std::unique_ptr<SceneExtension> extension;
+    };
     struct StageCallback {
         std::uint64_t id;
         FrameStage stage;
@@ -123,6 +163,8 @@ private:
     std::vector<std::unique_ptr<Component>> destroyedComponents_;
     std::vector<StageCallback> stageCallbacks_;
     std::uint64_t nextStageId_ = 1;
+    std::uint64_t hierarchyRevision_ = 0;
+    std::vector<ExtensionEntry> extensions_;
     FrameTime time_;
     double fixedAccumulator_ = 0.0;
     RoutineScheduler routines_{time_};

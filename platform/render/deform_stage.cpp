@@ -43,7 +43,10 @@ void DeformStage::BeginFrame() {
 
 bool DeformStage::Prepare(const Renderer& renderer, GpuResources& resources, const RendererSettings& settings,
                           PreparedRenderer& prepared) {
+    ActiveMorphs morphBuffers = std::move(prepared.gpuMorphs);  // a reused entry keeps its storage
     prepared = PreparedRenderer{};
+    prepared.gpuMorphs = std::move(morphBuffers);
+    prepared.gpuMorphs.Collect({}, 0);
     const GpuMesh* gpu = resources.Mesh(renderer.mesh);
     if (gpu == nullptr) return false;
     const Mesh& mesh = *renderer.mesh;

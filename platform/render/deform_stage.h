@@ -38,7 +38,8 @@ class DeformStage {
 public:
     // Starts a frame: the pools are reused from the beginning.
     void BeginFrame();
-    // False when the renderer has nothing drawable (no mesh, or one that cannot be uploaded).
+    // False when the renderer has nothing drawable (no mesh, or one that cannot be uploaded). `prepared` may
+    // be an entry of an earlier frame: it is overwritten, and its buffers are reused.
     bool Prepare(const Renderer& renderer, GpuResources& resources, const RendererSettings& settings,
                  PreparedRenderer& prepared);
 

@@ -1,7 +1,7 @@
 // The scene's directional light (the sun of the stage): its colour and strength, and the shadows it casts.
 //
 // The light travels along its object's forward axis (+Z of the transform); set its direction with the
-// transform's rotation. Only the first active light of the scene is used.
+// transform's rotation. Only the first active light of the scene (in scene walk order) is used.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -26,6 +26,11 @@ public:
 
     // The direction the light travels, in world space.
     glm::vec3 direction() const { return transform().forward(); }
+
+protected:
+    // Join and leave the scene's RenderRegistry; final, so the registry always knows the live lights.
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 }  // namespace kelvaro::render

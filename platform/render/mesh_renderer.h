@@ -1,4 +1,5 @@
 // Draws a mesh at its object's placement with one material per sub-mesh.
+// A renderer is drawn while it is enabled on an active object (it is then in its scene's RenderRegistry).
 #pragma once
 
 #include <vector>
@@ -18,6 +19,11 @@ public:
     std::vector<MaterialPtr> materials;  // one per sub-mesh
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
+
+protected:
+    // Join and leave the scene's RenderRegistry; final, so no kind of renderer can skip that.
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 class MeshRenderer : public Renderer {};

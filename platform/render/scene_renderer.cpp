@@ -6,6 +6,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/material_binding.h"
+#include "platform/render/render_registry.h"
 
 namespace kelvaro::render {
 namespace {
@@ -85,17 +86,9 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     if (auto status = output_.Allocate(width, height, GL_RGBA8, false); !status) return status;
     if (auto status = shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)); !status) return status;
 
-    CollectRenderers(scene);
-    deformStage_.BeginFrame();
-    prepared_.clear();
-    for (const Renderer* renderer : renderers_) {
-        PreparedRenderer prepared;
-        if (deformStage_.Prepare(*renderer, resources_, settings_, prepared)) {
-            prepared_.push_back(std::move(prepared));
-        }
-    }
-
-    const FrameLighting lighting = DrawShadowMap(FindLight(scene));
+    const RenderRegistry* registry = RenderRegistry::Find(scene);
+    PrepareRenderers(registry);
+    const FrameLighting lighting = DrawShadowMap(registry != nullptr ? registry->FirstLight() : nullptr);
     SetFrameUniforms(camera, lighting, width, height);
 
     sceneTarget_.Bind();
@@ -121,22 +114,17 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     return status;
 }
 
-void SceneRenderer::CollectRenderers(const Scene& scene) {
-    renderers_.clear();
-    for (size_t i = 0; i < scene.rootCount(); ++i) {
-        for (const Renderer* renderer : scene.root(i).GetComponentsInChildren<Renderer>()) {
-            if (renderer->enabled() && renderer->mesh) renderers_.push_back(renderer);
-        }
+void SceneRenderer::PrepareRenderers(const RenderRegistry* registry) {
+    deformStage_.BeginFrame();
+    preparedCount_ = 0;
+    if (registry == nullptr) return;
+    for (const Renderer* renderer : registry->renderers().InSceneOrder()) {
+        if (!renderer->mesh) continue;
+        // The entries are kept between frames, so their buffers are reused.
+        if (preparedCount_ == prepared_.size()) prepared_.emplace_back();
+        PreparedRenderer& entry = prepared_[preparedCount_];
+        if (deformStage_.Prepare(*renderer, resources_, settings_, entry)) ++preparedCount_;
     }
-}
-
-const Light* SceneRenderer::FindLight(const Scene& scene) {
-    for (size_t i = 0; i < scene.rootCount(); ++i) {
-        for (const Light* light : scene.root(i).GetComponentsInChildren<Light>()) {
-            if (light->enabled()) return light;
-        }
-    }
-    return nullptr;
 }
 
 const PostProcessProfile* SceneRenderer::FindProfile(const Camera& camera) {
@@ -152,7 +140,7 @@ SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
     lighting.light = light;
     if (light == nullptr || !light->shadows || light->shadowStrength <= 0.0f) return lighting;
     Bounds casters;
-    for (const PreparedRenderer& p : prepared_) {
+    for (const PreparedRenderer& p : prepared()) {
         if (CastsShadow(p)) casters.Encapsulate(p.worldBounds);
     }
     if (casters.empty) return lighting;
@@ -169,7 +157,7 @@ SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
     const SurfaceProgram& caster = programs_.shadowCaster;
     caster.program.Use();
     SetMatrix(caster.uniforms.viewProjection, lighting.shadow.viewProjection);
-    for (const PreparedRenderer& p : prepared_) {
+    for (const PreparedRenderer& p : prepared()) {
         if (!CastsShadow(p)) continue;
         p.Bind(caster.uniforms);
         for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
@@ -233,7 +221,7 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& 
 void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& lighting) {
     drawItems_.clear();
     const glm::vec3 eye = camera.transform().position();
-    for (size_t i = 0; i < prepared_.size(); ++i) {
+    for (size_t i = 0; i < preparedCount_; ++i) {
         const PreparedRenderer& p = prepared_[i];
         if (p.renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         const float distance = glm::distance(eye, p.worldBounds.center());

@@ -1,7 +1,8 @@
 // Draws a scene as a camera sees it into an offscreen picture of a chosen size, and reads pictures back.
 //
-// A frame: every active, enabled Renderer is prepared (deformed on the GPU or the CPU); the first active
-// Light casts shadows from the renderers whose shadow-casting mode is On or ShadowsOnly into its shadow map;
+// A frame: every active, enabled Renderer with a mesh (the scene's RenderRegistry, in scene walk order) is
+// prepared (deformed on the GPU or the CPU); the first active Light casts shadows from the renderers whose
+// shadow-casting mode is On or ShadowsOnly into its shadow map;
 // the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to the
 // camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the camera's
 // enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha.
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engine/scene.h"
@@ -21,6 +23,7 @@
 #include "platform/render/light.h"
 #include "platform/render/post_effect_stack.h"
 #include "platform/render/post_process.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/render_result.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_target.h"
@@ -69,8 +72,9 @@ private:
         ShadowProjection shadow;
     };
 
-    void CollectRenderers(const Scene& scene);
-    static const Light* FindLight(const Scene& scene);
+    // Deforms this frame's drawable renderers into the first preparedCount_ entries of prepared_.
+    void PrepareRenderers(const RenderRegistry* registry);
+    std::span<const PreparedRenderer> prepared() const { return {prepared_.data(), preparedCount_}; }
     static const PostProcessProfile* FindProfile(const Camera& camera);
     FrameLighting DrawShadowMap(const Light* light);
     void SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width, int height) const;
@@ -85,8 +89,8 @@ private:
     ShadowMap shadowMap_;
     SceneTarget sceneTarget_;
     RenderTarget output_;
-    std::vector<const Renderer*> renderers_;
     std::vector<PreparedRenderer> prepared_;
+    size_t preparedCount_ = 0;
     std::vector<DrawItem> drawItems_;
 };
 

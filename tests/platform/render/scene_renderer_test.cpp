@@ -1,8 +1,10 @@
-// Pictures from the renderer: textures, transparency and alpha, draw order, and invalid requests.
+// Pictures from the renderer: textures, transparency and alpha, draw order, what is drawn as renderers are
+// enabled, hidden and destroyed, and invalid requests.
 #include <gtest/gtest.h>
 
 #include "platform/render/material_parameters.h"
 #include "platform/render/primitive_meshes.h"
+#include "platform/render/render_registry.h"
 #include "tests/platform/render/render_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -170,6 +172,96 @@ TEST_F(SceneRendererTest, ImpossibleFrameSizesAndBrokenMeshesAreReportedNotDrawn
     EXPECT_NE(warnings.messages[0].find("past the last one"), std::string::npos) << warnings.messages[0];
     const glm::vec2 center = ToPixel({0.0f, 0.7f, 0.0f});
     EXPECT_NEAR(PixelAt(picture, int(center.x), int(center.y)).r, PixelAt(picture, 0, 0).r, 2.0);
+}
+
+// What the panel at the middle of the picture shows: its red, or the black background.
+class SceneRendererVisibilityTest : public SceneRendererTest {
+protected:
+    void SetUp() override {
+        SceneRendererTest::SetUp();
+        camera->clearColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+        floor->gameObject().SetActive(false);
+    }
+    MaterialPtr Unlit(const glm::vec4& color) {
+        auto material = MakeStandard(color);
+        material->shaderName = "VRM/UnlitTexture";
+        return material;
+    }
+    Rgba Middle(const std::string& label) {
+        const glm::vec2 center = ToPixel(kPlace);
+        return PixelAt(Render(label), int(center.x), int(center.y));
+    }
+    bool ShowsRed(const std::string& label) { return Middle(label).r > 240.0; }
+
+    static constexpr glm::vec3 kPlace{0.0f, 0.7f, 0.0f};
+};
+
+TEST_F(SceneRendererVisibilityTest, DisabledHiddenOrDestroyedRenderersAreNotDrawnUntilEnabledAgain) {
+    GameObject& holder = scene.CreateObject("Holder");
+    MeshRenderer& panel = AddPanel("Panel", Unlit({1.0f, 0.0f, 0.0f, 1.0f}), kPlace);
+    panel.gameObject().SetParent(&holder);
+    EXPECT_TRUE(ShowsRed("shown"));
+
+    panel.SetEnabled(false);
+    EXPECT_FALSE(ShowsRed("renderer-disabled"));
+    panel.SetEnabled(true);
+    EXPECT_TRUE(ShowsRed("renderer-enabled-again"));
+
+    holder.SetActive(false);
+    EXPECT_FALSE(ShowsRed("parent-hidden"));
+    holder.SetActive(true);
+    EXPECT_TRUE(ShowsRed("parent-shown-again"));
+
+    scene.Destroy(panel);
+    EXPECT_FALSE(ShowsRed("renderer-destroyed"));
+    // A renderer added to a hidden object waits for the object to show.
+    holder.SetActive(false);
+    MeshRenderer& later = AddPanel("Later", Unlit({1.0f, 0.0f, 0.0f, 1.0f}), kPlace);
+    later.gameObject().SetParent(&holder);
+    EXPECT_FALSE(ShowsRed("added-under-hidden"));
+    holder.SetActive(true);
+    EXPECT_TRUE(ShowsRed("added-under-hidden-then-shown"));
+    scene.Destroy(holder);
+    EXPECT_FALSE(ShowsRed("object-destroyed"));
+}
+
+TEST_F(SceneRendererVisibilityTest, CoincidentSurfacesDrawInSceneOrderNotCreationOrder) {
+    // Two panels in the same place: the one drawn last covers the other.
+    GameObject& first = scene.CreateObject("First");
+    MeshRenderer& blue = AddPanel("Blue", Unlit({0.0f, 0.0f, 1.0f, 1.0f}), kPlace);
+    MeshRenderer& red = AddPanel("Red", Unlit({1.0f, 0.0f, 0.0f, 1.0f}), kPlace);
+    // Red was made last, but under the first top object it comes before Blue in the scene.
+    red.gameObject().SetParent(&first);
+    EXPECT_GT(Middle("red-earlier-in-scene").b, 240.0);
+    // Under Blue's object it comes after Blue.
+    red.gameObject().SetParent(&blue.gameObject());
+    EXPECT_TRUE(ShowsRed("red-below-blue"));
+    // Rejoining puts a renderer back in its scene place, not at the end.
+    red.gameObject().SetParent(&first);
+    blue.SetEnabled(false);
+    blue.SetEnabled(true);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_GT(Middle("both-rejoined").b, 240.0);
+}
+
+TEST(RenderRegistryTest, ScenesSideBySideDrawOnlyTheirOwn) {
+    Scene one;
+    Scene two;
+    GameObject& lit = one.CreateObject("Lit");
+    const Light& light = lit.AddComponent<Light>();
+    const Renderer& panel = lit.AddComponent<MeshRenderer>();
+    EXPECT_EQ(RenderRegistry::Find(two), nullptr);
+    two.CreateObject("Other").AddComponent<MeshRenderer>();
+    const RenderRegistry* registryOne = RenderRegistry::Find(one);
+    const RenderRegistry* registryTwo = RenderRegistry::Find(two);
+    ASSERT_NE(registryOne, nullptr);
+    ASSERT_NE(registryTwo, nullptr);
+    EXPECT_EQ(registryOne->FirstLight(), &light);
+    EXPECT_EQ(registryTwo->FirstLight(), nullptr);
+    ASSERT_EQ(registryOne->renderers().InSceneOrder().size(), 1u);
+    EXPECT_EQ(registryOne->renderers().InSceneOrder()[0], &panel);
+    EXPECT_EQ(registryTwo->renderers().InSceneOrder().size(), 1u);
 }
 
 }  // namespace
