@@ -46,7 +46,7 @@ AvatarImporter::AvatarImporter(Scene& scene, ParsedModelPtr model, std::optional
 AvatarImporter::~AvatarImporter() {
     // Workers write into this importer until their batch is done.
     if (decoding_) decoding_->Wait();
-    const bool handedOver = result_.has_value() && result_->ok();
+    const bool handedOver = result_.has_value() && result_->has_value();
     if (!handedOver && parts_.root) scene_.Destroy(*parts_.root);
 }
 
