@@ -52,7 +52,7 @@ render::RenderStatus AppRuntime::Render() {
     glViewport(0, 0, screenSize_.x, screenSize_.y);
     interfaceRenderer_->Draw(scene_, screenSize_, &events_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return render::Done{};
+    return {};
 }
 
 render::RenderResult<render::Texture> AppRuntime::ReadBack() const {

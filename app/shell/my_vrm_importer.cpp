@@ -94,14 +94,14 @@ Routine MyVRMImporter::Load(std::string path, bool asVrm) {
             built.emplace(vrmData.error());
         }
         // Not VRM 0.x after all: the same parsed data is built as plain glTF below.
-        if (!built->ok() && built->error().code == vrm::LoadErrorCode::NotVrm0) {
+        if (!built->has_value() && built->error().code == vrm::LoadErrorCode::NotVrm0) {
             LogInfo("import of " + path + ": not VRM 0.x, loading it as glTF");
             built.reset();
         }
     }
     if (!built) built = co_await Build(parsed.value(), std::nullopt);
 
-    if (!built->ok()) {
+    if (!built->has_value()) {
         LogLoadFailure(path, built->error());
         ShowError(kConversionErrorText);
         co_return;

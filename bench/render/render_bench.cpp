@@ -63,7 +63,7 @@ void Frame(benchmark::State& state) {
     }
     renderer->settings().msaaSamples = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).ok()) {
+        if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
             state.SkipWithError("the frame failed");
             return;
         }
@@ -123,7 +123,8 @@ const kelvaro::render::Texture& RenderedPicture() {
         Stage stage(1);
         renderer->settings().msaaSamples = 4;
         kelvaro::render::Texture image;
-        if (stage.error.empty() && renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).ok()) {
+        if (stage.error.empty() &&
+            renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
             if (auto frame = renderer->ReadFrame()) image = std::move(frame.value());
         }
         return image;

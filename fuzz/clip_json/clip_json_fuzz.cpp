@@ -61,7 +61,7 @@ bool SameKeys(const AnimationClip& a, const AnimationClip& b, int channel) {
 
 void CheckReadsBack(const AnimationClip& clip) {
     const auto again = kelvaro::ReadClipJson(kelvaro::WriteClipJson(clip));
-    Require(again.ok());
+    Require(again.has_value());
     Require(again.value().name() == clip.name() && again.value().loop() == clip.loop());
     for (int channel = 0; channel < kelvaro::kClipChannelCount; ++channel)
         Require(SameKeys(clip, again.value(), channel));

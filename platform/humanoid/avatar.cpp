@@ -63,14 +63,12 @@ HumanoidResult<AvatarDescription> DescribeAvatar(const GameObject& root, const H
 
 HumanoidResult<std::shared_ptr<const Avatar>> Avatar::Create(GameObject& root, const HumanBoneObjects& bones,
                                                              AvatarFacing facing) {
-    auto description = DescribeAvatar(root, bones, facing);
-    if (!description) return description.error();
-    auto skeleton = BuildHumanSkeleton(description.value());
-    if (!skeleton) return skeleton.error();
+    KELVARO_TRY(const AvatarDescription description, DescribeAvatar(root, bones, facing));
+    KELVARO_TRY(HumanSkeleton skeleton, BuildHumanSkeleton(description));
     std::array<Ref<GameObject>, kHumanBoneCount> refs;
     for (int b = 0; b < kHumanBoneCount; ++b) refs[b] = Ref<GameObject>(bones[b]);
     return std::shared_ptr<const Avatar>(
-        new Avatar(std::move(skeleton.value()), Ref<GameObject>(root), std::move(refs)));
+        new Avatar(std::move(skeleton), Ref<GameObject>(root), std::move(refs)));
 }
 
 Transform* Avatar::GetBoneTransform(HumanBodyBones bone) const {

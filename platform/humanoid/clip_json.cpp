@@ -74,9 +74,8 @@ HumanoidResult<AnimationClip> ReadClipJson(std::string_view text) {
         const auto channel = ClipChannelFromName(channelName);
         if (!channel)
             return Error(HumanoidErrorCode::ClipBadCurve, "unknown channel \"" + channelName + "\"");
-        auto read = ReadKeys(channelName, keys);
-        if (!read) return read.error();
-        if (!clip.SetCurve(*channel, std::move(read.value()))) {
+        KELVARO_TRY(std::vector<Keyframe> read, ReadKeys(channelName, keys));
+        if (!clip.SetCurve(*channel, std::move(read))) {
             return Error(
                 HumanoidErrorCode::ClipBadCurve,
                 "curve \"" + channelName + "\": keys must be finite, from time 0 on, in increasing time");

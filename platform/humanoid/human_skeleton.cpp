@@ -43,7 +43,7 @@ struct RestNodes {
     std::vector<BonePlacement> world;
 };
 
-std::optional<HumanoidError> ReadNodes(const AvatarDescription& description, RestNodes& nodes) {
+HumanoidResult<void> ReadNodes(const AvatarDescription& description, RestNodes& nodes) {
     const auto count = description.nodes.size();
     nodes.local.resize(count);
     nodes.world.resize(count);
@@ -65,11 +65,10 @@ std::optional<HumanoidError> ReadNodes(const AvatarDescription& description, Res
         nodes.local[i] = {node.position, node.rotation / length, scale.x};
         nodes.world[i] = node.parent == -1 ? nodes.local[i] : nodes.world[node.parent] * nodes.local[i];
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<HumanoidError> CheckBoneAssignment(const AvatarDescription& description,
-                                                 std::vector<int>& boneOfNode) {
+HumanoidResult<void> CheckBoneAssignment(const AvatarDescription& description, std::vector<int>& boneOfNode) {
     boneOfNode.assign(description.nodes.size(), kNoBone);
     for (int bone = 0; bone < kHumanBoneCount; ++bone) {
         const int node = description.humanBones[bone];
@@ -89,7 +88,7 @@ std::optional<HumanoidError> CheckBoneAssignment(const AvatarDescription& descri
         }
         boneOfNode[node] = bone;
     }
-    return std::nullopt;
+    return {};
 }
 
 // The bone a present bone must hang below: its nominal parent, or the next one up where that is absent.
@@ -132,10 +131,9 @@ std::optional<glm::vec3> FrameDirection(const HumanSkeleton& skeleton,
     return glm::normalize(direction);
 }
 
-std::optional<HumanoidError> BuildFrame(HumanSkeleton& skeleton,
-                                        const std::array<glm::vec3, kHumanBoneCount>& joints,
-                                        const glm::quat& boneRotation,
-                                        const glm::quat& transformParentRotation, int bone) {
+HumanoidResult<void> BuildFrame(HumanSkeleton& skeleton, const std::array<glm::vec3, kHumanBoneCount>& joints,
+                                const glm::quat& boneRotation, const glm::quat& transformParentRotation,
+                                int bone) {
     const MuscleFrameRule rule = GetMuscleFrameRule(BoneAt(bone));
     const auto x = FrameDirection(skeleton, joints, bone, rule);
     if (!x) return Fail(HumanoidErrorCode::NotATPose, BoneLabel(bone) + " has no length in the rest pose");
@@ -161,7 +159,7 @@ std::optional<HumanoidError> BuildFrame(HumanSkeleton& skeleton,
         out.minRadians[axis] = glm::radians(info.minDegrees);
         out.maxRadians[axis] = glm::radians(info.maxDegrees);
     }
-    return std::nullopt;
+    return {};
 }
 
 int ChooseAimBone(const HumanSkeleton& skeleton, const MuscleFrameRule& rule) {
@@ -180,9 +178,8 @@ struct RestBones {
 };
 
 // Presence, parents and rest placements of the bones, each checked to hang below its human parent.
-std::optional<HumanoidError> ReadBones(const AvatarDescription& description, const RestNodes& nodes,
-                                       const std::vector<int>& boneOfNode, HumanSkeleton& skeleton,
-                                       RestBones& rest) {
+HumanoidResult<void> ReadBones(const AvatarDescription& description, const RestNodes& nodes,
+                               const std::vector<int>& boneOfNode, HumanSkeleton& skeleton, RestBones& rest) {
     for (HumanBodyBones bone : ParentFirstBoneOrder()) {
         const int b = BoneIndex(bone);
         const int node = description.humanBones[b];
@@ -205,7 +202,7 @@ std::optional<HumanoidError> ReadBones(const AvatarDescription& description, con
         rest.transformParentRotation[b] = skeleton.mirror.Apply(transformParent.rotation);
         rest.joints[b] = rest.world[b].position;
     }
-    return std::nullopt;
+    return {};
 }
 
 // The default mass shares of the present bones, scaled to sum to 1.
@@ -223,25 +220,24 @@ void ShareMasses(HumanSkeleton& skeleton) {
 
 HumanoidResult<HumanSkeleton> BuildHumanSkeleton(const AvatarDescription& description) {
     RestNodes nodes;
-    if (auto error = ReadNodes(description, nodes)) return *error;
+    KELVARO_TRY_VOID(ReadNodes(description, nodes));
     std::vector<int> boneOfNode;
-    if (auto error = CheckBoneAssignment(description, boneOfNode)) return *error;
+    KELVARO_TRY_VOID(CheckBoneAssignment(description, boneOfNode));
 
     HumanSkeleton skeleton;
     skeleton.mirror = AvatarFrameMirror(description.facing);
     skeleton.parent.fill(kNoBone);
     skeleton.aimBone.fill(kNoBone);
     RestBones rest;
-    if (auto error = ReadBones(description, nodes, boneOfNode, skeleton, rest)) return *error;
+    KELVARO_TRY_VOID(ReadBones(description, nodes, boneOfNode, skeleton, rest));
 
     for (int b = 0; b < kHumanBoneCount; ++b) {
         if (skeleton.present[b]) skeleton.aimBone[b] = ChooseAimBone(skeleton, GetMuscleFrameRule(BoneAt(b)));
     }
     for (int b = 0; b < kHumanBoneCount; ++b) {
         if (!skeleton.present[b]) continue;
-        auto error =
-            BuildFrame(skeleton, rest.joints, rest.world[b].rotation, rest.transformParentRotation[b], b);
-        if (error) return *error;
+        KELVARO_TRY_VOID(
+            BuildFrame(skeleton, rest.joints, rest.world[b].rotation, rest.transformParentRotation[b], b));
     }
 
     ShareMasses(skeleton);

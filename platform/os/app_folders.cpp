@@ -38,12 +38,12 @@ FolderResult Created(const std::filesystem::path& folder, const std::string& rol
         error = std::make_error_code(std::errc::not_a_directory);
     }
     if (error)
-        return {{}, "cannot create the " + role + " '" + folder.string() + "': " + error.message()};
-    return {folder, {}};
+        return FolderError{"cannot create the " + role + " '" + folder.string() + "': " + error.message()};
+    return folder;
 }
 
 FolderResult NotFound(const std::string& role, const std::string& variables) {
-    return {{}, "cannot find the " + role + ": none of " + variables + " holds an absolute path"};
+    return FolderError{"cannot find the " + role + ": none of " + variables + " holds an absolute path"};
 }
 
 }  // namespace

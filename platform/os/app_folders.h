@@ -12,15 +12,17 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/result.h"
 #include "platform/os/environment.h"
 
 namespace kelvaro {
 
-struct FolderResult {
-    std::filesystem::path path;  // the folder, when error is empty
-    std::string error;           // why there is no folder, in one line
-    bool IsOk() const { return error.empty(); }
+// Why there is no folder, in one line.
+struct FolderError {
+    std::string message;
 };
+
+using FolderResult = Result<std::filesystem::path, FolderError>;
 
 class AppFolders {
   public:

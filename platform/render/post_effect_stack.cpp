@@ -51,9 +51,7 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
         {&stack->composite_.program, "composite", shaders::kCompositeFrag},
     };
     for (const Recipe& recipe : recipes) {
-        auto built = BuildPass(recipe.name, dialect, recipe.fragment);
-        if (!built) return built.error();
-        *recipe.target = std::move(built.value());
+        KELVARO_TRY(*recipe.target, BuildPass(recipe.name, dialect, recipe.fragment));
     }
     DepthOfFieldPass& dof = stack->depthOfField_;
     dof.nearPlane = dof.program.Uniform("uNear");
@@ -94,16 +92,12 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
 
     GLuint source = scene.color();
     if (profile != nullptr && profile->depthOfField.active) {
-        if (auto status = RunDepthOfField(profile->depthOfField, scene, depthRange, workFormat); !status)
-            return status;
+        KELVARO_TRY_VOID(RunDepthOfField(profile->depthOfField, scene, depthRange, workFormat));
         source = focused_.color();
     }
     float bloomIntensity = 0.0f;
     if (profile != nullptr && profile->bloom.active && profile->bloom.intensity > 0.0f) {
-        if (auto status = RunBloom(profile->bloom, source, scene.width(), scene.height(), workFormat);
-            !status) {
-            return status;
-        }
+        KELVARO_TRY_VOID(RunBloom(profile->bloom, source, scene.width(), scene.height(), workFormat));
         bloomIntensity = profile->bloom.intensity;
     }
 
@@ -137,13 +131,12 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
     glUniform1f(c.lutSize, lut != nullptr ? float(lut->lutSize) : 0.0f);
     glUniform1f(c.lutContribution, contribution);
     DrawFullScreen();
-    return Done{};
+    return {};
 }
 
 RenderStatus PostEffectStack::RunDepthOfField(const DepthOfFieldSettings& settings, const RenderTarget& scene,
                                               DepthRange depthRange, GLenum workFormat) {
-    if (auto status = focused_.Allocate(scene.width(), scene.height(), workFormat, false); !status)
-        return status;
+    KELVARO_TRY_VOID(focused_.Allocate(scene.width(), scene.height(), workFormat, false));
     // Thin-lens circle of confusion, as a fraction of the film height, for a point far behind the focus.
     const float focal = std::max(settings.focalLength, 1.0f) / 1000.0f;
     const float focus = std::max(settings.focusDistance, focal + 0.001f);
@@ -162,7 +155,7 @@ RenderStatus PostEffectStack::RunDepthOfField(const DepthOfFieldSettings& settin
     glUniform1f(d.maxCoc, kMaxCocRadius);
     glUniform1f(d.aspect, float(scene.height()) / float(scene.width()));
     DrawFullScreen();
-    return Done{};
+    return {};
 }
 
 RenderStatus PostEffectStack::RunBloom(const BloomSettings& settings, GLuint source, int width, int height,
@@ -171,10 +164,10 @@ RenderStatus PostEffectStack::RunBloom(const BloomSettings& settings, GLuint sou
     size_t levels = 0;
     for (int w = width / 2, h = height / 2; levels < kMaxBloomLevels && std::min(w, h) >= 4; w /= 2, h /= 2) {
         if (bloomLevels_.size() <= levels) bloomLevels_.emplace_back();
-        if (auto status = bloomLevels_[levels].Allocate(w, h, workFormat, false); !status) return status;
+        KELVARO_TRY_VOID(bloomLevels_[levels].Allocate(w, h, workFormat, false));
         ++levels;
     }
-    if (levels == 0) return Done{};
+    if (levels == 0) return {};
 
     const BloomPasses& b = bloom_;
     const float threshold = SrgbToLinear(glm::vec4(std::max(settings.threshold, 0.0f))).r;
@@ -207,7 +200,7 @@ RenderStatus PostEffectStack::RunBloom(const BloomSettings& settings, GLuint sou
         DrawFullScreen();
     }
     glDisable(GL_BLEND);
-    return Done{};
+    return {};
 }
 
 }  // namespace kelvaro::render

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/engine/result.h"
 
@@ -29,7 +28,6 @@ template <class T>
 using RenderResult = Result<T, RenderError>;
 
 // The result of an operation that yields nothing but can fail.
-struct Done {};
-using RenderStatus = RenderResult<Done>;
+using RenderStatus = RenderResult<void>;
 
 }  // namespace kelvaro::render

@@ -14,7 +14,7 @@ GLenum TransferType(GLenum colorFormat) {
 }  // namespace
 
 RenderStatus RenderTarget::Allocate(int width, int height, GLenum colorFormat, bool withDepth) {
-    if (Matches(width, height, colorFormat, withDepth)) return Done{};
+    if (Matches(width, height, colorFormat, withDepth)) return {};
     color_ = NewGlTexture();
     BindTextureForUpload(GL_TEXTURE_2D, color_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(colorFormat), width, height, 0, GL_RGBA, TransferType(colorFormat),
@@ -52,7 +52,7 @@ RenderStatus RenderTarget::Allocate(int width, int height, GLenum colorFormat, b
     width_ = width;
     height_ = height;
     format_ = colorFormat;
-    return Done{};
+    return {};
 }
 
 void RenderTarget::Bind() const {

@@ -57,16 +57,10 @@ SceneRenderer::SceneRenderer(const RendererSettings& settings, const GpuLimits& 
 RenderResult<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const RendererSettings& settings) {
     const GpuLimits limits = GpuLimits::Query();
     std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(settings, limits));
-    auto programs = SurfacePrograms::Build(limits.dialect);
-    if (!programs) return programs.error();
-    renderer->programs_ = std::move(programs.value());
-    auto postEffects = PostEffectStack::Build(limits.dialect);
-    if (!postEffects) return postEffects.error();
-    renderer->postEffects_ = std::move(postEffects.value());
+    KELVARO_TRY(renderer->programs_, SurfacePrograms::Build(limits.dialect));
+    KELVARO_TRY(renderer->postEffects_, PostEffectStack::Build(limits.dialect));
     // A shadow map always exists, so every shadow sampler has a depth texture behind it.
-    if (auto status = renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)); !status) {
-        return status.error();
-    }
+    KELVARO_TRY_VOID(renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)));
     // Streams a mesh lacks read these: UV 0, white vertex colour.
     glVertexAttrib2f(kUvSlot, 0.0f, 0.0f);
     glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -82,9 +76,9 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     }
     const GLenum workFormat = limits.halfFloatColorBuffers ? GL_RGBA16F : GL_RGBA8;
     const int samples = std::clamp(settings_.msaaSamples, 1, std::max(limits.maxSamples, 1));
-    if (auto status = sceneTarget_.Allocate(width, height, samples, workFormat); !status) return status;
-    if (auto status = output_.Allocate(width, height, GL_RGBA8, false); !status) return status;
-    if (auto status = shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)); !status) return status;
+    KELVARO_TRY_VOID(sceneTarget_.Allocate(width, height, samples, workFormat));
+    KELVARO_TRY_VOID(output_.Allocate(width, height, GL_RGBA8, false));
+    KELVARO_TRY_VOID(shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)));
 
     const RenderRegistry* registry = RenderRegistry::Find(scene);
     PrepareRenderers(registry);
@@ -310,7 +304,7 @@ RenderStatus SceneRenderer::ReadPixels(const PixelRect& source, Texture& image, 
         std::uint8_t* to = &image.rgba[(size_t(destY + row) * size_t(image.width) + size_t(destX)) * 4];
         std::memcpy(to, from, rowBytes);
     }
-    return Done{};
+    return {};
 }
 
 RenderResult<Texture> SceneRenderer::ReadFrame() const {
@@ -320,8 +314,7 @@ RenderResult<Texture> SceneRenderer::ReadFrame() const {
     image.height = output_.height();
     image.mipmaps = false;
     image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
-    if (auto status = ReadPixels({0, 0, image.width, image.height}, image, 0, 0); !status)
-        return status.error();
+    KELVARO_TRY_VOID(ReadPixels({0, 0, image.width, image.height}, image, 0, 0));
     return image;
 }
 

@@ -4,13 +4,13 @@ namespace kelvaro::render {
 
 RenderStatus SceneTarget::Allocate(int width, int height, int samples, GLenum colorFormat) {
     const bool same = resolved_.Matches(width, height, colorFormat, true) && samples == samples_;
-    if (same) return Done{};
-    if (auto status = resolved_.Allocate(width, height, colorFormat, true); !status) return status;
+    if (same) return {};
+    KELVARO_TRY_VOID(resolved_.Allocate(width, height, colorFormat, true));
     samples_ = samples;
     multisampled_.Reset();
     color_.Reset();
     depth_.Reset();
-    if (samples <= 1) return Done{};
+    if (samples <= 1) return {};
 
     color_ = NewGlRenderbuffer();
     glBindRenderbuffer(GL_RENDERBUFFER, color_.id());
@@ -30,7 +30,7 @@ RenderStatus SceneTarget::Allocate(int width, int height, int samples, GLenum co
         return RenderError{RenderErrorCode::FramebufferIncomplete,
                            "the multisampled scene buffer is incomplete"};
     }
-    return Done{};
+    return {};
 }
 
 void SceneTarget::Bind() const {

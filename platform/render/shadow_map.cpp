@@ -52,7 +52,7 @@ ShadowProjection FitShadowProjection(const glm::vec3& lightDirection, const Boun
 }
 
 RenderStatus ShadowMap::Allocate(int size) {
-    if (size == size_ && depth_) return Done{};
+    if (size == size_ && depth_) return {};
     depth_ = NewGlTexture();
     BindTextureForUpload(GL_TEXTURE_2D, depth_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
@@ -90,7 +90,7 @@ RenderStatus ShadowMap::Allocate(int size) {
                            "the shadow map's framebuffer is incomplete"};
     }
     size_ = size;
-    return Done{};
+    return {};
 }
 
 void ShadowMap::BindForReading(int comparedUnit, int depthUnit) const {

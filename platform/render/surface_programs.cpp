@@ -11,9 +11,8 @@ RenderResult<SurfaceProgram> BuildSurface(const char* name, GlslDialect dialect,
     sources.vertex = {shaders::kCommonGlsl, shaders::kDeformGlsl, shaders::kSurfaceVert};
     sources.fragment = {shaders::kCommonGlsl, shaders::kLightingGlsl, fragment};
     sources.defines = std::move(defines);
-    auto program = ShaderProgram::Build(name, dialect, sources);
-    if (!program) return program.error();
-    const ShaderProgram& p = program.value();
+    KELVARO_TRY(ShaderProgram program, ShaderProgram::Build(name, dialect, sources));
+    const ShaderProgram& p = program;
     p.SetSamplerUnit("uMorphTargets", kMorphTargetsUnit);
     p.SetSamplerUnit("uJointMatrices", kJointMatricesUnit);
     p.SetSamplerUnit("uShadowMap", kShadowMapUnit);
@@ -28,7 +27,7 @@ RenderResult<SurfaceProgram> BuildSurface(const char* name, GlslDialect dialect,
     p.SetSamplerUnit("uOutlineWidthTexture", kOutlineWidthTextureUnit);
     SurfaceProgram surface;
     surface.uniforms = SurfaceUniforms::Find(p);
-    surface.program = std::move(program.value());
+    surface.program = std::move(program);
     return surface;
 }
 
@@ -104,9 +103,7 @@ RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect) {
         {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
     };
     for (const Recipe& recipe : recipes) {
-        auto built = BuildSurface(recipe.name, dialect, recipe.fragment, recipe.defines);
-        if (!built) return built.error();
-        *recipe.target = std::move(built.value());
+        KELVARO_TRY(*recipe.target, BuildSurface(recipe.name, dialect, recipe.fragment, recipe.defines));
     }
     return programs;
 }

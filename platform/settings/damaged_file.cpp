@@ -39,13 +39,13 @@ std::string UtcStamp() {
     return text.data();
 }
 
-Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+SettingsStatus Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error)
-        return Status::Error("cannot rename '" + from.string() + "' to '" + to.string() +
-                             "': " + error.message());
-    return Status::Ok();
+        return SettingsError{"cannot rename '" + from.string() + "' to '" + to.string() +
+                             "': " + error.message()};
+    return {};
 }
 
 }  // namespace
@@ -57,14 +57,13 @@ std::filesystem::path FreeDamagedFileName(const std::filesystem::path& file) {
     return name;
 }
 
-Status MoveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+SettingsStatus MoveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Side files first: if one cannot move, the main file stays, and the store is not reopened over it.
     for (const char* suffix : kSideFileSuffixes) {
         const std::filesystem::path side = WithSuffix(from, suffix);
         if (!IsTaken(side))
             continue;
-        if (Status moved = Rename(side, WithSuffix(to, suffix)); !moved.IsOk())
-            return moved;
+        KELVARO_TRY_VOID(Rename(side, WithSuffix(to, suffix)));
     }
     return Rename(from, to);
 }

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "platform/settings/status.h"
+#include "platform/settings/settings_error.h"
 
 namespace kelvaro {
 
@@ -15,6 +15,6 @@ namespace kelvaro {
 std::filesystem::path FreeDamagedFileName(const std::filesystem::path& file);
 
 // Renames `from` and its side files to `to` (side files keep their suffixes).
-Status MoveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to);
+SettingsStatus MoveStoreFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kelvaro

@@ -181,8 +181,8 @@ bool FindValue(const SettingsConnection& connection, std::string_view key) {
 
 // Binds `key` (and, through bindValue, the value) to a write statement and runs it.
 template <class BindValue>
-Status RunWrite(const SettingsConnection& connection, sqlite3_stmt* statement, std::string_view key,
-                BindValue bindValue) {
+SettingsStatus RunWrite(const SettingsConnection& connection, sqlite3_stmt* statement, std::string_view key,
+                        BindValue bindValue) {
     const StatementUse use(statement);
     const std::string what =
         "cannot write setting '" + std::string(key) + "' to '" + connection.fileName + "': ";
@@ -190,14 +190,14 @@ Status RunWrite(const SettingsConnection& connection, sqlite3_stmt* statement, s
     if (resultCode == SQLITE_OK)
         resultCode = bindValue(statement);
     if (resultCode != SQLITE_OK)
-        return Status::Error(what + sqlite3_errstr(resultCode));
+        return SettingsError{what + sqlite3_errstr(resultCode)};
     if (sqlite3_step(statement) != SQLITE_DONE)
-        return Status::Error(what + sqlite3_errmsg(connection.database.get()));
-    return Status::Ok();
+        return SettingsError{what + sqlite3_errmsg(connection.database.get())};
+    return {};
 }
 
-Status NotOpen() {
-    return Status::Error("the settings store is not open");
+SettingsStatus NotOpen() {
+    return SettingsError{"the settings store is not open"};
 }
 
 }  // namespace
@@ -207,22 +207,22 @@ SettingsStore::~SettingsStore() = default;
 SettingsStore::SettingsStore(SettingsStore&& other) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept = default;
 
-Status SettingsStore::Open(const std::filesystem::path& file) {
+SettingsStatus SettingsStore::Open(const std::filesystem::path& file) {
     connection_.reset();
     OpenAttempt attempt = OpenConnection(file);
     if (attempt.outcome == OpenOutcome::Damaged) {
         const std::filesystem::path aside = FreeDamagedFileName(file);
-        if (Status moved = MoveStoreFile(file, aside); !moved.IsOk()) {
-            return Status::Error(attempt.message + "; it could not be moved aside: " + moved.Message());
+        if (SettingsStatus moved = MoveStoreFile(file, aside); !moved) {
+            return SettingsError{attempt.message + "; it could not be moved aside: " + moved.error().message};
         }
         LogWarning("Damaged settings file kept as '" + aside.string() +
                    "', starting with empty settings: " + attempt.message);
         attempt = OpenConnection(file);
     }
     if (attempt.outcome != OpenOutcome::Opened)
-        return Status::Error(attempt.message);
+        return SettingsError{attempt.message};
     connection_ = std::move(attempt.connection);
-    return Status::Ok();
+    return {};
 }
 
 bool SettingsStore::IsOpen() const {
@@ -264,28 +264,28 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     return static_cast<int>(value);
 }
 
-Status SettingsStore::SetString(std::string_view key, std::string_view value) {
+SettingsStatus SettingsStore::SetString(std::string_view key, std::string_view value) {
     if (!connection_)
         return NotOpen();
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return BindText(statement, 2, value); });
 }
 
-Status SettingsStore::SetInt(std::string_view key, int value) {
+SettingsStatus SettingsStore::SetInt(std::string_view key, int value) {
     if (!connection_)
         return NotOpen();
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 2, value); });
 }
 
-Status SettingsStore::DeleteKey(std::string_view key) {
+SettingsStatus SettingsStore::DeleteKey(std::string_view key) {
     if (!connection_)
         return NotOpen();
     return RunWrite(*connection_, connection_->deleteValue.get(), key,
                     [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
-Status SettingsStore::Save() {
+SettingsStatus SettingsStore::Save() {
     if (!connection_)
         return NotOpen();
     // A truncating checkpoint copies every commit from the log into the main file, syncs it, and empties the
@@ -293,10 +293,10 @@ Status SettingsStore::Save() {
     const int resultCode = sqlite3_wal_checkpoint_v2(connection_->database.get(), nullptr,
                                                      SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (resultCode != SQLITE_OK) {
-        return Status::Error("cannot save settings to '" + connection_->fileName +
-                             "': " + sqlite3_errmsg(connection_->database.get()));
+        return SettingsError{"cannot save settings to '" + connection_->fileName +
+                             "': " + sqlite3_errmsg(connection_->database.get())};
     }
-    return Status::Ok();
+    return {};
 }
 
 }  // namespace kelvaro

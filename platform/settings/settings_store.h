@@ -3,7 +3,7 @@
 //
 // A key holds either a string or an integer; setting it as one kind replaces the other. Reading a missing
 // key, or a key of the other kind, gives the caller's default. Reads never fail loudly: a read error is
-// logged as a warning and gives the default. Writes and Save return a Status.
+// logged as a warning and gives the default. Writes and Save return a SettingsStatus.
 //
 // When data reaches the disk: every Set and DeleteKey is committed at once, so it survives a crash of
 // the application; Save also moves the committed changes into the main file and syncs it, so after Save
@@ -13,7 +13,7 @@
 // timestamp, never deleted), a warning is logged and a fresh, empty store starts in its place.
 //
 // Not thread-safe: the store belongs to the main thread. A write while another connection holds the
-// file's write lock fails with a Status instead of waiting.
+// file's write lock fails with an error instead of waiting.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/settings/status.h"
+#include "platform/settings/settings_error.h"
 
 namespace kelvaro {
 
@@ -41,20 +41,20 @@ class SettingsStore {
 
     // Opens the store in `file`, creating it if missing; closes any store opened before. Fails when the
     // file cannot be opened or created (the store then stays closed).
-    Status Open(const std::filesystem::path& file);
+    SettingsStatus Open(const std::filesystem::path& file);
     bool IsOpen() const;
 
     bool HasKey(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
 
-    Status SetString(std::string_view key, std::string_view value);
-    Status SetInt(std::string_view key, int value);
+    SettingsStatus SetString(std::string_view key, std::string_view value);
+    SettingsStatus SetInt(std::string_view key, int value);
     // Removing a key that is not there succeeds.
-    Status DeleteKey(std::string_view key);
+    SettingsStatus DeleteKey(std::string_view key);
 
     // Makes every change so far durable against a power cut.
-    Status Save();
+    SettingsStatus Save();
 
   private:
     std::unique_ptr<SettingsConnection> connection_;

@@ -155,10 +155,8 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
     const size_t elementBytes = plan.componentBytes * static_cast<size_t>(components);
 
     if (accessor.bufferView >= 0) {
-        LoadResult<ElementRun> run = LocateElements(gltf, accessorIndex, accessor.bufferView,
-                                                    accessor.byteOffset, accessor.count, elementBytes, true);
-        if (!run) return run.error();
-        plan.dense = run.value();
+        KELVARO_TRY(plan.dense, LocateElements(gltf, accessorIndex, accessor.bufferView, accessor.byteOffset,
+                                               accessor.count, elementBytes, true));
     } else if (accessor.count > maxElements) {
         return LoadError{LoadErrorCode::OverLimit, "accessor " + std::to_string(accessorIndex) + " has " +
                                                        std::to_string(accessor.count) +
@@ -175,16 +173,13 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
     }
     plan.sparseCount = static_cast<size_t>(sparse.count);
     plan.sparseIndexType = sparse.indices.componentType;
-    LoadResult<ElementRun> indices = LocateElements(
-        gltf, accessorIndex, sparse.indices.bufferView, static_cast<size_t>(sparse.indices.byteOffset),
-        plan.sparseCount, static_cast<size_t>(ComponentBytes(sparse.indices.componentType)), false);
-    if (!indices) return indices.error();
-    LoadResult<ElementRun> values =
-        LocateElements(gltf, accessorIndex, sparse.values.bufferView,
-                       static_cast<size_t>(sparse.values.byteOffset), plan.sparseCount, elementBytes, false);
-    if (!values) return values.error();
-    plan.sparseIndices = indices.value();
-    plan.sparseValues = values.value();
+    KELVARO_TRY(plan.sparseIndices,
+                LocateElements(gltf, accessorIndex, sparse.indices.bufferView,
+                               static_cast<size_t>(sparse.indices.byteOffset), plan.sparseCount,
+                               static_cast<size_t>(ComponentBytes(sparse.indices.componentType)), false));
+    KELVARO_TRY(plan.sparseValues, LocateElements(gltf, accessorIndex, sparse.values.bufferView,
+                                                  static_cast<size_t>(sparse.values.byteOffset),
+                                                  plan.sparseCount, elementBytes, false));
     return plan;
 }
 
@@ -192,9 +187,7 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
 template <class T, class Convert>
 LoadResult<std::vector<T>> ReadElements(const tinygltf::Model& gltf, int accessorIndex, int components,
                                         size_t maxElements, Convert convert) {
-    LoadResult<AccessorPlan> planned = PlanAccessor(gltf, accessorIndex, components, maxElements);
-    if (!planned) return planned.error();
-    const AccessorPlan& plan = planned.value();
+    KELVARO_TRY(const AccessorPlan plan, PlanAccessor(gltf, accessorIndex, components, maxElements));
     const size_t width = static_cast<size_t>(components);
     std::vector<T> out(plan.count * width, T{});
     auto store = [&](size_t element, const std::uint8_t* at) {

@@ -46,7 +46,7 @@ AvatarImporter::AvatarImporter(Scene& scene, ParsedModelPtr model, std::optional
 AvatarImporter::~AvatarImporter() {
     // Workers write into this importer until their batch is done.
     if (decoding_) decoding_->Wait();
-    const bool handedOver = result_.has_value() && result_->ok();
+    const bool handedOver = result_.has_value() && result_->has_value();
     if (!handedOver && parts_.root) scene_.Destroy(*parts_.root);
 }
 
@@ -63,7 +63,7 @@ LoadResult<LoadedAvatar> AvatarImporter::TakeResult() {
 }
 
 bool AvatarImporter::Step() {
-    std::optional<LoadError> failure;
+    LoadResult<void> outcome;
     switch (stage_) {
         case Stage::StartDecoding:
             StartDecoding();
@@ -75,7 +75,7 @@ bool AvatarImporter::Step() {
                 decoding_->Wait();
                 decoding_.reset();
             }
-            failure = TakeDecodedImages();
+            outcome = TakeDecodedImages();
             stage_ = Stage::Textures;
             break;
         case Stage::Textures:
@@ -92,17 +92,17 @@ bool AvatarImporter::Step() {
             break;
         case Stage::Meshes:
             if (nextMesh_ < meshUses_.size()) {
-                failure = BuildNextMesh();
+                outcome = BuildNextMesh();
             } else {
                 stage_ = Stage::Nodes;
             }
             break;
         case Stage::Nodes:
-            failure = BuildNodes();
+            outcome = BuildNodes();
             stage_ = Stage::Renderers;
             break;
         case Stage::Renderers:
-            failure = AttachRenderers(parts_, model_->gltf, meshes_, defaultMaterial_);
+            outcome = AttachRenderers(parts_, model_->gltf, meshes_, defaultMaterial_);
             meshes_.clear();
             stage_ = vrm_ ? Stage::Meta : Stage::Activate;
             break;
@@ -120,7 +120,7 @@ bool AvatarImporter::Step() {
         case Stage::Done:
             break;
     }
-    if (failure) Fail(*failure);
+    if (!outcome) Fail(std::move(outcome).error());
     return finished();
 }
 
@@ -147,12 +147,12 @@ void AvatarImporter::StartDecoding() {
     }
 }
 
-std::optional<LoadError> AvatarImporter::TakeDecodedImages() {
+LoadResult<void> AvatarImporter::TakeDecodedImages() {
     images_.assign(decoded_.size(), std::nullopt);
     for (size_t i = 0; i < decoded_.size(); ++i) {
         if (!decoded_[i]) continue;
         LoadResult<DecodedImage>& result = *decoded_[i];
-        if (result.ok()) {
+        if (result.has_value()) {
             images_[i] = std::move(result).value();
             continue;
         }
@@ -165,27 +165,22 @@ std::optional<LoadError> AvatarImporter::TakeDecodedImages() {
     }
     decoded_.clear();
     pool_.reset();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<LoadError> AvatarImporter::BuildNextMesh() {
+LoadResult<void> AvatarImporter::BuildNextMesh() {
     const MeshUse use = meshUses_[nextMesh_++];
-    LoadResult<BuiltMesh> built = BuildMesh(model_->gltf, use.first, use.second, vertexBudget_);
-    if (!built) return built.error();
-    meshes_[use] = std::move(built).value();
-    return std::nullopt;
+    KELVARO_TRY(meshes_[use], BuildMesh(model_->gltf, use.first, use.second, vertexBudget_));
+    return {};
 }
 
-std::optional<LoadError> AvatarImporter::BuildNodes() {
+LoadResult<void> AvatarImporter::BuildNodes() {
     GameObject& root = scene_.CreateObject(RootName(*model_));
     // Hidden while it is built: nothing on it wakes before the import has finished.
     root.SetActive(false);
     parts_.root = root;
-    LoadResult<std::vector<Ref<GameObject>>> nodes =
-        BuildNodeTree(scene_, root, model_->gltf, model_->limits);
-    if (!nodes) return nodes.error();
-    parts_.nodes = std::move(nodes).value();
-    return std::nullopt;
+    KELVARO_TRY(parts_.nodes, BuildNodeTree(scene_, root, model_->gltf, model_->limits));
+    return {};
 }
 
 void AvatarImporter::RunVrmStage(Stage stage) {

@@ -65,9 +65,9 @@ private:
     };
 
     void StartDecoding();
-    std::optional<LoadError> TakeDecodedImages();
-    std::optional<LoadError> BuildNextMesh();
-    std::optional<LoadError> BuildNodes();
+    LoadResult<void> TakeDecodedImages();
+    LoadResult<void> BuildNextMesh();
+    LoadResult<void> BuildNodes();
     void RunVrmStage(Stage stage);
     void Fail(LoadError error);
     void Succeed();

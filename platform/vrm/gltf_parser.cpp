@@ -86,18 +86,18 @@ bool KeepEncodedImage(tinygltf::Image* image, const int imageIndex, std::string*
     return true;
 }
 
-std::optional<LoadError> CheckCount(std::string_view what, size_t count, size_t limit) {
-    if (count <= limit) return std::nullopt;
+LoadResult<void> CheckCount(std::string_view what, size_t count, size_t limit) {
+    if (count <= limit) return {};
     return LoadError{LoadErrorCode::OverLimit, "the file has " + std::to_string(count) + " " +
                                                    std::string(what) + ", above the limit of " +
                                                    std::to_string(limit)};
 }
 
-std::optional<LoadError> CheckLimits(const tinygltf::Model& gltf, const LoadLimits& limits) {
-    if (auto e = CheckCount("nodes", gltf.nodes.size(), limits.maxNodes)) return e;
-    if (auto e = CheckCount("meshes", gltf.meshes.size(), limits.maxMeshes)) return e;
-    if (auto e = CheckCount("textures", gltf.textures.size(), limits.maxTextures)) return e;
-    if (auto e = CheckCount("images", gltf.images.size(), limits.maxTextures)) return e;
+LoadResult<void> CheckLimits(const tinygltf::Model& gltf, const LoadLimits& limits) {
+    KELVARO_TRY_VOID(CheckCount("nodes", gltf.nodes.size(), limits.maxNodes));
+    KELVARO_TRY_VOID(CheckCount("meshes", gltf.meshes.size(), limits.maxMeshes));
+    KELVARO_TRY_VOID(CheckCount("textures", gltf.textures.size(), limits.maxTextures));
+    KELVARO_TRY_VOID(CheckCount("images", gltf.images.size(), limits.maxTextures));
     for (size_t i = 0; i < gltf.buffers.size(); ++i) {
         if (gltf.buffers[i].data.size() > limits.maxBufferBytes) {
             return LoadError{LoadErrorCode::OverLimit, "buffer " + std::to_string(i) + " holds " +
@@ -106,11 +106,11 @@ std::optional<LoadError> CheckLimits(const tinygltf::Model& gltf, const LoadLimi
                                                            std::to_string(limits.maxBufferBytes)};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // Every later read goes through a buffer view, so each one must lie inside its buffer.
-std::optional<LoadError> CheckBufferViews(const tinygltf::Model& gltf) {
+LoadResult<void> CheckBufferViews(const tinygltf::Model& gltf) {
     for (size_t i = 0; i < gltf.bufferViews.size(); ++i) {
         const tinygltf::BufferView& view = gltf.bufferViews[i];
         const bool bufferExists = view.buffer >= 0 && static_cast<size_t>(view.buffer) < gltf.buffers.size();
@@ -121,7 +121,7 @@ std::optional<LoadError> CheckBufferViews(const tinygltf::Model& gltf) {
                              "buffer view " + std::to_string(i) + " lies outside its buffer"};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // tinygltf reports some recoverable problems as errors, so both texts become warnings.
@@ -174,8 +174,8 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
             LoadErrorCode::ParseError,
             "not a valid " + form + ": " + (error.empty() ? "unknown reason" : FirstLine(error))};
     }
-    if (auto e = CheckLimits(parsed->gltf, limits)) return *e;
-    if (auto e = CheckBufferViews(parsed->gltf)) return *e;
+    KELVARO_TRY_VOID(CheckLimits(parsed->gltf, limits));
+    KELVARO_TRY_VOID(CheckBufferViews(parsed->gltf));
     parsed->uriImageBytes.resize(parsed->gltf.images.size());
 
     const std::string shown = parsed->sourcePath.empty() ? "model" : parsed->sourcePath;
@@ -193,9 +193,7 @@ bool IsMetadataEntry(const std::string& name) {
 
 LoadResult<ParsedModelPtr> ParseZip(std::vector<std::uint8_t> bytes, std::string sourcePath,
                                     const LoadLimits& limits) {
-    LoadResult<std::unique_ptr<ZipArchive>> opened = ZipArchive::Open(std::move(bytes), limits);
-    if (!opened) return opened.error();
-    std::shared_ptr<const ZipArchive> archive = std::move(opened).value();
+    KELVARO_TRY(std::shared_ptr<const ZipArchive> archive, ZipArchive::Open(std::move(bytes), limits));
 
     std::vector<std::string> documents;
     for (const std::string& name : archive->EntryNames()) {
@@ -209,15 +207,13 @@ LoadResult<ParsedModelPtr> ParseZip(std::vector<std::uint8_t> bytes, std::string
                              std::to_string(documents.size())};
     }
     const std::string& document = documents.front();
-    LoadResult<std::vector<std::uint8_t>> documentBytes = archive->Read(document, limits.maxFileBytes);
-    if (!documentBytes) return documentBytes.error();
+    KELVARO_TRY(const std::vector<std::uint8_t> documentBytes, archive->Read(document, limits.maxFileBytes));
 
     const size_t slash = document.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : document.substr(0, slash);
     const ZipFolderFiles files(archive, folder);
     const bool binary = AsciiLower(document).ends_with(".glb");
-    return ParseDocument(documentBytes.value(), binary, files, ModelFileKind::Zip, std::move(sourcePath),
-                         limits);
+    return ParseDocument(documentBytes, binary, files, ModelFileKind::Zip, std::move(sourcePath), limits);
 }
 
 LoadResult<ParsedModelPtr> ParseInFolder(std::vector<std::uint8_t> bytes, ModelFileKind kind,
@@ -262,10 +258,9 @@ LoadResult<ParsedModelPtr> ParseModelFile(const std::string& path, const LoadLim
         return LoadError{LoadErrorCode::UnsupportedFileType,
                          path + " does not end in .vrm, .glb, .gltf or .zip"};
     }
-    LoadResult<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, limits.maxFileBytes);
-    if (!bytes) return bytes.error();
+    KELVARO_TRY(std::vector<std::uint8_t> bytes, ReadWholeFile(path, limits.maxFileBytes));
     const FolderFiles files(std::filesystem::path(path).parent_path());
-    return ParseInFolder(std::move(bytes).value(), *kind, path, files, limits);
+    return ParseInFolder(std::move(bytes), *kind, path, files, limits);
 }
 
 LoadResult<ParsedModelPtr> ParseModelBytes(std::vector<std::uint8_t> bytes, ModelFileKind kind,

@@ -36,13 +36,12 @@ LoadResult<std::optional<std::vector<glm::vec<N, float>>>> ReadAttribute(const t
                                                                          int accessor, size_t vertexCount) {
     using Result = std::optional<std::vector<glm::vec<N, float>>>;
     if (accessor < 0) return Result();
-    LoadResult<std::vector<float>> flat = ReadFloats(gltf, accessor, N, vertexCount);
-    if (!flat) return flat.error();
-    if (flat.value().size() != vertexCount * N) {
+    KELVARO_TRY(const std::vector<float> flat, ReadFloats(gltf, accessor, N, vertexCount));
+    if (flat.size() != vertexCount * N) {
         return LoadError{LoadErrorCode::ParseError,
                          "accessor " + std::to_string(accessor) + " does not have one element per vertex"};
     }
-    return Result(AsVectors<N>(flat.value()));
+    return Result(AsVectors<N>(flat));
 }
 
 // Target names from extras.targetNames of the mesh, else of its first primitive that has them.
@@ -106,8 +105,8 @@ private:
         bool hasTangents = false;
     };
 
-    std::optional<LoadError> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
-                                           size_t targetCount);
+    LoadResult<void> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
+                                   size_t targetCount);
 
     const tinygltf::Model& gltf_;
     int meshIndex_;
@@ -131,14 +130,10 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     vertexBudget_ -= count;
     const size_t first = mesh_.positions.size();
 
-    auto positions = ReadAttribute<3>(gltf_, positionAccessor, count);
-    if (!positions) return positions.error();
-    auto normals = ReadAttribute<3>(gltf_, AttributeAccessor(primitive, "NORMAL"), count);
-    if (!normals) return normals.error();
-    auto tangents = ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count);
-    if (!tangents) return tangents.error();
-    auto uv = ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count);
-    if (!uv) return uv.error();
+    KELVARO_TRY(const auto& positions, ReadAttribute<3>(gltf_, positionAccessor, count));
+    KELVARO_TRY(const auto& normals, ReadAttribute<3>(gltf_, AttributeAccessor(primitive, "NORMAL"), count));
+    KELVARO_TRY(const auto& tangents, ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count));
+    KELVARO_TRY(const auto& uv, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count));
 
     const int colorAccessor = AttributeAccessor(primitive, "COLOR_0");
     const bool colorHasAlpha = colorAccessor >= 0 &&
@@ -146,26 +141,21 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
                                gltf_.accessors[static_cast<size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC4;
     std::optional<std::vector<glm::vec4>> colors;
     if (colorHasAlpha) {
-        auto read = ReadAttribute<4>(gltf_, colorAccessor, count);
-        if (!read) return read.error();
-        colors = std::move(read).value();
+        KELVARO_TRY(colors, ReadAttribute<4>(gltf_, colorAccessor, count));
     } else if (colorAccessor >= 0) {
-        auto read = ReadAttribute<3>(gltf_, colorAccessor, count);
-        if (!read) return read.error();
+        KELVARO_TRY(const auto& read, ReadAttribute<3>(gltf_, colorAccessor, count));
         colors.emplace();
-        for (const glm::vec3& c : *read.value()) colors->push_back(glm::vec4(c, 1.0f));
+        for (const glm::vec3& c : *read) colors->push_back(glm::vec4(c, 1.0f));
     }
 
-    mesh_.positions.insert(mesh_.positions.end(), positions.value()->begin(), positions.value()->end());
+    mesh_.positions.insert(mesh_.positions.end(), positions->begin(), positions->end());
     mesh_.normals.resize(mesh_.positions.size(), glm::vec3(0.0f));
-    if (normals.value())
-        std::copy(normals.value()->begin(), normals.value()->end(), mesh_.normals.begin() + first);
+    if (normals) std::copy(normals->begin(), normals->end(), mesh_.normals.begin() + first);
     mesh_.tangents.resize(mesh_.positions.size(), glm::vec4(0.0f));
-    if (tangents.value())
-        std::copy(tangents.value()->begin(), tangents.value()->end(), mesh_.tangents.begin() + first);
+    if (tangents) std::copy(tangents->begin(), tangents->end(), mesh_.tangents.begin() + first);
     mesh_.uv0.resize(mesh_.positions.size(), glm::vec2(0.0f));
-    if (uv.value()) {
-        std::copy(uv.value()->begin(), uv.value()->end(), mesh_.uv0.begin() + first);
+    if (uv) {
+        std::copy(uv->begin(), uv->end(), mesh_.uv0.begin() + first);
         anyUv_ = true;
     }
     mesh_.colors.resize(mesh_.positions.size(), glm::vec4(1.0f));
@@ -179,17 +169,15 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     const int jointAccessor = AttributeAccessor(primitive, "JOINTS_0");
     const int weightAccessor = AttributeAccessor(primitive, "WEIGHTS_0");
     if (jointCount_ > 0 && jointAccessor >= 0 && weightAccessor >= 0) {
-        LoadResult<std::vector<std::uint32_t>> joints = ReadUints(gltf_, jointAccessor, 4, count);
-        if (!joints) return joints.error();
-        auto weights = ReadAttribute<4>(gltf_, weightAccessor, count);
-        if (!weights) return weights.error();
-        if (joints.value().size() != count * 4)
+        KELVARO_TRY(const std::vector<std::uint32_t> joints, ReadUints(gltf_, jointAccessor, 4, count));
+        KELVARO_TRY(const auto& weights, ReadAttribute<4>(gltf_, weightAccessor, count));
+        if (joints.size() != count * 4)
             return Bad(meshIndex_, "JOINTS_0 does not have one element per vertex");
         for (size_t v = 0; v < count; ++v) {
-            glm::vec4 w = glm::max((*weights.value())[v], glm::vec4(0.0f));
+            glm::vec4 w = glm::max((*weights)[v], glm::vec4(0.0f));
             glm::u16vec4 j(0);
             for (int c = 0; c < 4; ++c) {
-                const std::uint32_t joint = joints.value()[v * 4 + static_cast<size_t>(c)];
+                const std::uint32_t joint = joints[v * 4 + static_cast<size_t>(c)];
                 if (joint >= jointCount_) {
                     if (w[c] > 0.0f)
                         return Bad(meshIndex_, "a vertex names a skin joint that does not exist");
@@ -204,15 +192,14 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
         anySkin_ = true;
     }
 
-    if (auto failure = AppendTargets(primitive, first, count, targetCount)) return *failure;
-    ranges_.push_back(
-        {first, mesh_.positions.size(), normals.value().has_value(), tangents.value().has_value()});
+    KELVARO_TRY_VOID(AppendTargets(primitive, first, count, targetCount));
+    ranges_.push_back({first, mesh_.positions.size(), normals.has_value(), tangents.has_value()});
     rangeTriangles_.emplace_back();
     return ranges_.size() - 1;
 }
 
-std::optional<LoadError> MeshAssembler::AppendTargets(const tinygltf::Primitive& primitive, size_t first,
-                                                      size_t count, size_t targetCount) {
+LoadResult<void> MeshAssembler::AppendTargets(const tinygltf::Primitive& primitive, size_t first,
+                                              size_t count, size_t targetCount) {
     for (size_t t = 0; t < targetCount; ++t) {
         render::BlendShape& shape = mesh_.blendShapes[t];
         shape.positionDeltas.resize(mesh_.positions.size(), glm::vec3(0.0f));
@@ -222,15 +209,13 @@ std::optional<LoadError> MeshAssembler::AppendTargets(const tinygltf::Primitive&
         for (const char* attribute : {"POSITION", "NORMAL"}) {
             const auto it = target.find(attribute);
             if (it == target.end()) continue;
-            auto deltas = ReadAttribute<3>(gltf_, it->second, count);
-            if (!deltas) return deltas.error();
+            KELVARO_TRY(const auto& deltas, ReadAttribute<3>(gltf_, it->second, count));
             auto& into =
                 std::string_view(attribute) == "POSITION" ? shape.positionDeltas : shape.normalDeltas;
-            std::copy(deltas.value()->begin(), deltas.value()->end(),
-                      into.begin() + static_cast<std::ptrdiff_t>(first));
+            std::copy(deltas->begin(), deltas->end(), into.begin() + static_cast<std::ptrdiff_t>(first));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygltf::Primitive& primitive,
@@ -240,9 +225,7 @@ LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygl
     std::vector<std::uint32_t> indices;
     if (primitive.indices >= 0) {
         // Indices live in a buffer view (tinygltf requires one), so their count is bounded by the file.
-        LoadResult<std::vector<std::uint32_t>> read = ReadUints(gltf_, primitive.indices, 1, 0);
-        if (!read) return read.error();
-        indices = std::move(read).value();
+        KELVARO_TRY(indices, ReadUints(gltf_, primitive.indices, 1, 0));
     } else {
         indices.resize(vertexCount);
         for (size_t i = 0; i < vertexCount; ++i) indices[i] = static_cast<std::uint32_t>(i);
@@ -285,12 +268,12 @@ void MeshAssembler::Finish() {
 LoadResult<std::vector<glm::mat4>> ReadBindPoses(const tinygltf::Model& gltf, const tinygltf::Skin& skin) {
     std::vector<glm::mat4> poses(skin.joints.size(), glm::mat4(1.0f));
     if (skin.inverseBindMatrices < 0) return poses;
-    LoadResult<std::vector<float>> flat = ReadFloats(gltf, skin.inverseBindMatrices, 16, skin.joints.size());
-    if (!flat) return flat.error();
-    if (flat.value().size() < poses.size() * 16) {
+    KELVARO_TRY(const std::vector<float> flat,
+                ReadFloats(gltf, skin.inverseBindMatrices, 16, skin.joints.size()));
+    if (flat.size() < poses.size() * 16) {
         return LoadError{LoadErrorCode::ParseError, "a skin has fewer inverse bind matrices than joints"};
     }
-    for (size_t i = 0; i < poses.size(); ++i) poses[i] = glm::make_mat4(flat.value().data() + i * 16);
+    for (size_t i = 0; i < poses.size(); ++i) poses[i] = glm::make_mat4(flat.data() + i * 16);
     return poses;
 }
 
@@ -337,21 +320,16 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
                 range = number;
         }
         if (!range) {
-            LoadResult<size_t> appended = assembler.AppendVertices(primitive, targetCount);
-            if (!appended) return appended.error();
-            range = appended.value();
+            KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount));
             ranges.emplace_back(&primitive, *range);
         }
-        LoadResult<std::vector<std::uint32_t>> triangles = assembler.ReadTriangles(primitive, *range);
-        if (!triangles) return triangles.error();
-        mesh.subMeshes.push_back({std::move(triangles).value()});
+        KELVARO_TRY(std::vector<std::uint32_t> triangles, assembler.ReadTriangles(primitive, *range));
+        mesh.subMeshes.push_back({std::move(triangles)});
         built.materialIndices.push_back(primitive.material);
     }
     assembler.Finish();
     if (skin != nullptr) {
-        LoadResult<std::vector<glm::mat4>> poses = ReadBindPoses(gltf, *skin);
-        if (!poses) return poses.error();
-        mesh.bindPoses = std::move(poses).value();
+        KELVARO_TRY(mesh.bindPoses, ReadBindPoses(gltf, *skin));
     }
     built.mesh = std::make_shared<render::Mesh>(std::move(mesh));
     return built;

@@ -17,9 +17,9 @@ std::vector<MeshUse> ListMeshUses(const tinygltf::Model& gltf) {
     return uses;
 }
 
-std::optional<LoadError> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf,
-                                         const std::map<MeshUse, BuiltMesh>& meshes,
-                                         const render::MaterialPtr& defaultMaterial) {
+LoadResult<void> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf,
+                                 const std::map<MeshUse, BuiltMesh>& meshes,
+                                 const render::MaterialPtr& defaultMaterial) {
     parts.nodeRenderers.assign(gltf.nodes.size(), Ref<render::Renderer>());
     for (size_t n = 0; n < gltf.nodes.size(); ++n) {
         const tinygltf::Node& node = gltf.nodes[n];
@@ -57,7 +57,7 @@ std::optional<LoadError> AttachRenderers(AvatarParts& parts, const tinygltf::Mod
         renderer->SetEnabled(false);
         parts.nodeRenderers[n] = Ref<render::Renderer>(renderer);
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace kelvaro::vrm

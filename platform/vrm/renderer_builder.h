@@ -6,7 +6,6 @@
 #include <tiny_gltf.h>
 
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,8 +21,8 @@ using MeshUse = std::pair<int, int>;  // mesh index, skin index (−1: none)
 // The distinct mesh uses of the file's nodes, in node order.
 std::vector<MeshUse> ListMeshUses(const tinygltf::Model& gltf);
 
-std::optional<LoadError> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf,
-                                         const std::map<MeshUse, BuiltMesh>& meshes,
-                                         const render::MaterialPtr& defaultMaterial);
+LoadResult<void> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf,
+                                 const std::map<MeshUse, BuiltMesh>& meshes,
+                                 const render::MaterialPtr& defaultMaterial);
 
 }  // namespace kelvaro::vrm

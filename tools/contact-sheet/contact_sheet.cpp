@@ -52,17 +52,11 @@ render::RenderResult<render::Texture> RenderContactSheet(poses::PosedAvatar& ava
         const CameraPlacement placement = FrameBox(SurfaceBounds(avatar), options.view, aspect);
         camera.transform().SetPosition(placement.position);
         camera.transform().LookAt(placement.target);
-        if (auto status =
-                renderer.Render(avatar.scene(), camera, options.pictureWidth, options.pictureHeight);
-            !status) {
-            return status.error();
-        }
+        KELVARO_TRY_VOID(
+            renderer.Render(avatar.scene(), camera, options.pictureWidth, options.pictureHeight));
         const render::PixelRect picture = grid.Picture(int(i));
-        if (auto status =
-                renderer.ReadPixels({0, 0, picture.width, picture.height}, sheet, picture.x, picture.y);
-            !status) {
-            return status.error();
-        }
+        KELVARO_TRY_VOID(
+            renderer.ReadPixels({0, 0, picture.width, picture.height}, sheet, picture.x, picture.y));
         labels.Draw(cells[i].label, grid.Label(int(i)), sheet);
     }
     return sheet;

@@ -127,7 +127,7 @@ Inspection InspectAvatarFile(const std::string& path) {
         return {nullptr, std::string(vrm::LoadErrorCodeName(parsed.error().code)) + ": " + parsed.error().message};
     }
     auto vrmData = vrm::ReadVrm0(*parsed.value());
-    const bool isVrm0 = vrmData.ok();
+    const bool isVrm0 = vrmData.has_value();
     std::optional<vrm::Vrm0Data> data;
     if (isVrm0) data = std::move(vrmData).value();
 

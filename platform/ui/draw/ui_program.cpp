@@ -22,9 +22,8 @@ void SetAttribute(GLuint location, GLint components, GLenum type, bool normalize
 
 render::RenderResult<UiProgram> UiProgram::Create() {
     const render::ShaderSources sources{{kUiVertexShader}, {kUiFragmentShader}, {}};
-    auto program = render::ShaderProgram::Build("interface", render::CurrentGlslDialect(), sources);
-    if (!program) return program.error();
-    return UiProgram(std::move(program.value()));
+    return render::ShaderProgram::Build("interface", render::CurrentGlslDialect(), sources)
+        .transform([](render::ShaderProgram program) { return UiProgram(std::move(program)); });
 }
 
 UiProgram::UiProgram(render::ShaderProgram program)

@@ -39,10 +39,9 @@ render::RenderResult<std::unique_ptr<UiRenderer>> UiRenderer::Create(text::FontL
     if (!fonts.IsLoaded()) {
         LogError("interface texts will not be drawn: " + fonts.Error()->message);
     }
-    auto program = UiProgram::Create();
-    if (!program) return program.error();
+    KELVARO_TRY(UiProgram program, UiProgram::Create());
     return std::unique_ptr<UiRenderer>(
-        new UiRenderer(std::make_unique<text::FontLibrary>(std::move(fonts)), std::move(program.value())));
+        new UiRenderer(std::make_unique<text::FontLibrary>(std::move(fonts)), std::move(program)));
 }
 
 UiRenderer::UiRenderer(std::unique_ptr<text::FontLibrary> fonts, UiProgram program)

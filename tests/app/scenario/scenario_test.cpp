@@ -32,7 +32,7 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
             {"do": "wait", "seconds": 1e-9}
         ]})",
                                                        "/work/run");
-    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    ASSERT_TRUE(parsed.has_value()) << parsed.error().message;
     const Scenario& scenario = parsed.value();
     EXPECT_EQ(scenario.size, glm::ivec2(360, 640));
     EXPECT_EQ(scenario.seed, 3u);
@@ -69,7 +69,7 @@ TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
     };
     for (const auto& c : cases) {
         const SceneResult<Scenario> parsed = ParseScenario(c.text, ".");
-        ASSERT_FALSE(parsed.ok()) << c.text;
+        ASSERT_FALSE(parsed.has_value()) << c.text;
         EXPECT_NE(parsed.error().message.find(c.expected), std::string::npos)
             << c.text << " → " << parsed.error().message;
     }
@@ -150,7 +150,7 @@ protected:
         std::ifstream in(assets.folder() / "run" / name, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         auto decoded = vrm::DecodeImage(bytes, 4096);
-        if (!decoded.ok()) {
+        if (!decoded.has_value()) {
             ADD_FAILURE() << name << " cannot be read";
             return {};
         }

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     SceneResult<MainScene> built = Build();
-    ASSERT_TRUE(built.ok()) << built.error().message;
+    ASSERT_TRUE(built.has_value()) << built.error().message;
     const MainScene& main = built.value();
     scene.RunFrame(kFrame);
 
@@ -84,7 +84,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
 
 TEST_F(MainSceneTest, TheFaceSwitchesActOnTheCurrentSlotAndShowEachSlotsState) {
     SceneResult<MainScene> built = Build();
-    ASSERT_TRUE(built.ok()) << built.error().message;
+    ASSERT_TRUE(built.has_value()) << built.error().message;
     const MainScene& main = built.value();
     scene.RunFrame(kFrame);
     GameObject* avatar = scene.Find("VRoid0");
@@ -151,7 +151,7 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         ui::EventSystem freshEvents{fresh, freshInput};
         SceneResult<MainScene> built =
             BuildMainScene(fresh, picker, {freshInput, freshEvents}, {broken.paths(), false});
-        ASSERT_FALSE(built.ok()) << c.what;
+        ASSERT_FALSE(built.has_value()) << c.what;
         EXPECT_NE(built.error().message.find(expected), std::string::npos)
             << c.what << ": " << built.error().message;
     }

@@ -30,8 +30,8 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 }
 
 void ExpectCreatedFolder(const FolderResult& result, const std::filesystem::path& expected) {
-    ASSERT_TRUE(result.IsOk()) << result.error;
-    EXPECT_EQ(result.path, expected);
+    ASSERT_TRUE(result.has_value()) << result.error().message;
+    EXPECT_EQ(*result, expected);
     EXPECT_TRUE(std::filesystem::is_directory(expected));
 }
 
@@ -105,8 +105,8 @@ TEST(AppFolders, FolderThatCannotBeFoundOrMadeIsAClearError) {
     const TempFolder temp;
     const AppFolders noHome(FakeEnvironment({}));
     for (const FolderResult& missing : {noHome.DataFolder(), noHome.PicturesFolder()}) {
-        EXPECT_FALSE(missing.IsOk());
-        EXPECT_NE(missing.error.find("HOME"), std::string::npos) << missing.error;
+        ASSERT_FALSE(missing.has_value());
+        EXPECT_NE(missing.error().message.find("HOME"), std::string::npos) << missing.error().message;
     }
 
     const std::filesystem::path blocked = temp.path() / "blocked";
@@ -115,8 +115,8 @@ TEST(AppFolders, FolderThatCannotBeFoundOrMadeIsAClearError) {
     folders.SetDataFolder(blocked);
     folders.SetPicturesFolder(blocked / "below");
     for (const FolderResult& failed : {folders.DataFolder(), folders.PicturesFolder()}) {
-        EXPECT_FALSE(failed.IsOk());
-        EXPECT_NE(failed.error.find(blocked.string()), std::string::npos) << failed.error;
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_NE(failed.error().message.find(blocked.string()), std::string::npos) << failed.error().message;
     }
 }
 

@@ -35,13 +35,13 @@ TEST_F(RenderTest, OpenGlEs30DrawsTheSamePictureAsDesktopGl) {
     Texture es;
     {
         auto context = host::HeadlessGlContext::Create(host::GlApi::OpenGLES30);
-        ASSERT_TRUE(context.ok()) << context.error().message;
+        ASSERT_TRUE(context.has_value()) << context.error().message;
         auto esRenderer = SceneRenderer::Create();
-        ASSERT_TRUE(esRenderer.ok()) << esRenderer.error().message;
+        ASSERT_TRUE(esRenderer.has_value()) << esRenderer.error().message;
         EXPECT_EQ(esRenderer.value()->limits().dialect, GlslDialect::Essl300);
-        ASSERT_TRUE(esRenderer.value()->Render(scene, *camera, 180, 240).ok());
+        ASSERT_TRUE(esRenderer.value()->Render(scene, *camera, 180, 240).has_value());
         auto frame = esRenderer.value()->ReadFrame();
-        ASSERT_TRUE(frame.ok());
+        ASSERT_TRUE(frame.has_value());
         es = std::move(frame.value());
     }
     ASSERT_TRUE(MakeSharedContextCurrent());

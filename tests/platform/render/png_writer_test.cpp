@@ -39,7 +39,7 @@ TEST(PngWriterTest, RoundTripKeepsColoursAndAlpha) {
          {PngSettings{}, PngSettings::LibpngDefaults(), PngSettings{0, PngRowFilter::None},
           PngSettings{9, PngRowFilter::Sub}}) {
         auto png = EncodePng(image, settings);
-        ASSERT_TRUE(png.ok()) << png.error().message;
+        ASSERT_TRUE(png.has_value()) << png.error().message;
         int width = 0;
         int height = 0;
         const std::vector<std::uint8_t> pixels = DecodeRgba(png.value(), width, height);
@@ -53,9 +53,9 @@ TEST(PngWriterTest, ImageWhosePixelsDoNotMatchItsSizeIsRefused) {
     Texture image = Gradient(4, 4);
     image.rgba.resize(10);
     auto png = EncodePng(image);
-    ASSERT_FALSE(png.ok());
+    ASSERT_FALSE(png.has_value());
     EXPECT_EQ(png.error().code, RenderErrorCode::BadImage);
-    EXPECT_FALSE(EncodePng(Texture{}).ok()) << "an empty image";
+    EXPECT_FALSE(EncodePng(Texture{}).has_value()) << "an empty image";
 }
 
 }  // namespace

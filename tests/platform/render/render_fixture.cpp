@@ -88,10 +88,10 @@ TexturePtr MakeTexture(int width, int height, const std::vector<glm::u8vec4>& pi
 
 void RenderTest::SetUpTestSuite() {
     auto context = host::HeadlessGlContext::Create();
-    ASSERT_TRUE(context.ok()) << context.error().message;
+    ASSERT_TRUE(context.has_value()) << context.error().message;
     context_ = std::move(context.value());
     auto renderer = SceneRenderer::Create();
-    ASSERT_TRUE(renderer.ok()) << renderer.error().message;
+    ASSERT_TRUE(renderer.has_value()) << renderer.error().message;
     renderer_ = std::move(renderer.value());
 }
 
@@ -134,17 +134,17 @@ glm::vec3 RenderTest::ShadowOnFloor(const glm::vec3& world) const {
 
 Texture RenderTest::Render(const std::string& label, int width, int height) {
     const auto status = renderer_->Render(scene, *camera, width, height);
-    EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.error().message);
+    EXPECT_TRUE(status.has_value()) << (status.has_value() ? "" : status.error().message);
     auto frame = renderer_->ReadFrame();
-    EXPECT_TRUE(frame.ok());
-    if (!frame.ok()) return {};
+    EXPECT_TRUE(frame.has_value());
+    if (!frame.has_value()) return {};
     if (const char* folder = std::getenv("KELVARO_TEST_PICTURES")) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "." + test->name() + "." + label + ".png";
         std::replace(name.begin(), name.end(), '/', '_');
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         auto png = EncodePng(frame.value());
-        if (png.ok())
+        if (png.has_value())
             std::ofstream(path, std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.value().data()),
                        std::streamsize(png.value().size()));

@@ -131,7 +131,8 @@ TEST_F(SceneRendererTest, ReadPixelsCopiesARectangleFromTheTopLeft) {
     image.width = 30;
     image.height = 20;
     image.rgba.assign(30 * 20 * 4, 7);
-    ASSERT_TRUE(renderer().ReadPixels({int(center.x) - 5, int(center.y) - 5, 10, 10}, image, 20, 10).ok());
+    ASSERT_TRUE(
+        renderer().ReadPixels({int(center.x) - 5, int(center.y) - 5, 10, 10}, image, 20, 10).has_value());
     EXPECT_EQ(PixelAt(image, 25, 15).r, 255.0) << "the panel, copied to (20, 10)";
     EXPECT_EQ(PixelAt(image, 5, 5).r, 7.0) << "the rest of the image untouched";
     EXPECT_EQ(PixelAt(frame, int(center.x), int(center.y)).r, 255.0);
@@ -158,9 +159,9 @@ TEST_F(SceneRendererTest, FirstFrameMatchesTheNextOfAnUnchangedScene) {
 
 TEST_F(SceneRendererTest, ImpossibleFrameSizesAndBrokenMeshesAreReportedNotDrawn) {
     const auto zero = renderer().Render(scene, *camera, 0, 100);
-    ASSERT_FALSE(zero.ok());
+    ASSERT_FALSE(zero.has_value());
     EXPECT_EQ(zero.error().code, RenderErrorCode::BadSize);
-    EXPECT_FALSE(renderer().Render(scene, *camera, 100, 1 << 20).ok());
+    EXPECT_FALSE(renderer().Render(scene, *camera, 100, 1 << 20).has_value());
 
     Mesh broken = MakeSphere(0.4f);
     broken.subMeshes[0].indices[0] = 1u << 30;

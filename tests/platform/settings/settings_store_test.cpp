@@ -34,8 +34,8 @@ protected:
 
     SettingsStore OpenStore() const {
         SettingsStore store;
-        const Status opened = store.Open(File());
-        EXPECT_TRUE(opened.IsOk()) << opened.Message();
+        const SettingsStatus opened = store.Open(File());
+        EXPECT_TRUE(opened.has_value()) << opened.error().message;
         return store;
     }
 
@@ -57,7 +57,7 @@ TEST_F(SettingsStoreTest, MegabyteStringWithEveryByteValueSurvivesReopen) {
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 256);
     {
         SettingsStore store = OpenStore();
-        ASSERT_TRUE(store.SetString("OriginalHumanPose", large).IsOk());
+        ASSERT_TRUE(store.SetString("OriginalHumanPose", large).has_value());
     }
     const SettingsStore reopened = OpenStore();
     EXPECT_EQ(reopened.GetString("OriginalHumanPose"), large);
@@ -66,7 +66,7 @@ TEST_F(SettingsStoreTest, MegabyteStringWithEveryByteValueSurvivesReopen) {
 // What HasKey, GetString(key, "default") and GetInt(key, -1) give after some writes: before and after
 // reopening.
 TEST_F(SettingsStoreTest, KeyHoldsOneKindAndMissingKindsGiveDefaults) {
-    using Write = std::function<Status(SettingsStore&)>;
+    using Write = std::function<SettingsStatus(SettingsStore&)>;
     auto setString = [](std::string value) -> Write {
         return [value](SettingsStore& store) { return store.SetString("k", value); };
     };
@@ -105,8 +105,8 @@ TEST_F(SettingsStoreTest, KeyHoldsOneKindAndMissingKindsGiveDefaults) {
         {
             SettingsStore store = OpenStore();
             for (const Write& write : c.writes) {
-                const Status written = write(store);
-                ASSERT_TRUE(written.IsOk()) << written.Message();
+                const SettingsStatus written = write(store);
+                ASSERT_TRUE(written.has_value()) << written.error().message;
             }
             expectReads(store);
         }
@@ -118,34 +118,34 @@ TEST_F(SettingsStoreTest, KeyHoldsOneKindAndMissingKindsGiveDefaults) {
 // A second connection that holds the write lock stands for any write the database refuses.
 TEST_F(SettingsStoreTest, RefusedWriteReportsFailureAndKeepsOldValue) {
     SettingsStore store = OpenStore();
-    ASSERT_TRUE(store.SetString("LastColor", "old").IsOk());
+    ASSERT_TRUE(store.SetString("LastColor", "old").has_value());
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const Status refusedString = store.SetString("LastColor", "new");
-    const Status refusedInt = store.SetInt("OPEN_COUNT", 1);
-    const Status refusedDelete = store.DeleteKey("LastColor");
+    const SettingsStatus refusedString = store.SetString("LastColor", "new");
+    const SettingsStatus refusedInt = store.SetInt("OPEN_COUNT", 1);
+    const SettingsStatus refusedDelete = store.DeleteKey("LastColor");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    for (const Status& refused : {refusedString, refusedInt, refusedDelete}) {
-        EXPECT_FALSE(refused.IsOk());
-        EXPECT_NE(refused.Message().find("locked"), std::string::npos) << refused.Message();
+    for (const SettingsStatus& refused : {refusedString, refusedInt, refusedDelete}) {
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_NE(refused.error().message.find("locked"), std::string::npos) << refused.error().message;
     }
     EXPECT_EQ(store.GetString("LastColor"), "old");
     EXPECT_FALSE(store.HasKey("OPEN_COUNT"));
-    EXPECT_TRUE(store.SetString("LastColor", "new").IsOk());
+    EXPECT_TRUE(store.SetString("LastColor", "new").has_value());
 }
 
 TEST_F(SettingsStoreTest, OversizedEntryIsRefusedAndKeepsOldValue) {
     SettingsStore store = OpenStore();
-    ASSERT_TRUE(store.SetString("k", "old").IsOk());
+    ASSERT_TRUE(store.SetString("k", "old").has_value());
     for (const std::size_t size :
          {std::size_t{SettingsStore::kMaxEntryBytes}, SettingsStore::kMaxEntryBytes + std::size_t{1}}) {
-        const Status refused = store.SetString("k", std::string(size, 'x'));
-        EXPECT_FALSE(refused.IsOk()) << size;
-        EXPECT_NE(refused.Message().find("too big"), std::string::npos) << refused.Message();
+        const SettingsStatus refused = store.SetString("k", std::string(size, 'x'));
+        ASSERT_FALSE(refused.has_value()) << size;
+        EXPECT_NE(refused.error().message.find("too big"), std::string::npos) << refused.error().message;
     }
     EXPECT_EQ(store.GetString("k"), "old");
 }
@@ -153,15 +153,15 @@ TEST_F(SettingsStoreTest, OversizedEntryIsRefusedAndKeepsOldValue) {
 TEST_F(SettingsStoreTest, StoreThatCannotOpenReportsItAndRefusesWrites) {
     WriteBytes(folder_.path() / "not-a-folder", "x");
     SettingsStore store;
-    const Status opened = store.Open(folder_.path() / "not-a-folder" / "settings.sqlite");
-    EXPECT_FALSE(opened.IsOk());
-    EXPECT_NE(opened.Message().find("not-a-folder"), std::string::npos) << opened.Message();
+    const SettingsStatus opened = store.Open(folder_.path() / "not-a-folder" / "settings.sqlite");
+    ASSERT_FALSE(opened.has_value());
+    EXPECT_NE(opened.error().message.find("not-a-folder"), std::string::npos) << opened.error().message;
     EXPECT_FALSE(store.IsOpen());
 
-    EXPECT_FALSE(store.SetString("k", "v").IsOk());
-    EXPECT_FALSE(store.SetInt("k", 1).IsOk());
-    EXPECT_FALSE(store.DeleteKey("k").IsOk());
-    EXPECT_FALSE(store.Save().IsOk());
+    EXPECT_FALSE(store.SetString("k", "v").has_value());
+    EXPECT_FALSE(store.SetInt("k", 1).has_value());
+    EXPECT_FALSE(store.DeleteKey("k").has_value());
+    EXPECT_FALSE(store.Save().has_value());
     EXPECT_FALSE(store.HasKey("k"));
     EXPECT_EQ(store.GetString("k", "default"), "default");
     EXPECT_EQ(store.GetInt("k", -1), -1);
@@ -176,7 +176,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     auto writeStoreOf100Keys = [this] {
         SettingsStore store = OpenStore();
         for (int i = 0; i < 100; ++i) {
-            ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(300, 'v')).IsOk());
+            ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(300, 'v')).has_value());
         }
     };
     const std::vector<Case> cases = {
@@ -216,7 +216,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
         EXPECT_NE(warnings_.messages[0].find(kept[0].string()), std::string::npos) << warnings_.messages[0];
 
         EXPECT_FALSE(store.HasKey("key1"));
-        ASSERT_TRUE(store.SetString("LastColor", "fresh").IsOk());
+        ASSERT_TRUE(store.SetString("LastColor", "fresh").has_value());
         EXPECT_EQ(store.GetString("LastColor"), "fresh");
     }
 }
@@ -239,10 +239,10 @@ TEST_F(SettingsStoreDeathTest, WritesSurviveACrashWithAndWithoutSave) {
         EXPECT_EXIT(
             {
                 SettingsStore store = OpenStore();
-                if (!store.SetString("LastColor", "saved").IsOk() || !store.SetInt("OPEN_COUNT", 3).IsOk()) {
+                if (!store.SetString("LastColor", "saved") || !store.SetInt("OPEN_COUNT", 3)) {
                     std::_Exit(1);
                 }
-                if (save && !store.Save().IsOk()) std::_Exit(1);
+                if (save && !store.Save()) std::_Exit(1);
                 std::raise(SIGKILL);
             },
             ::testing::KilledBySignal(SIGKILL), "");

@@ -8,9 +8,9 @@ namespace kelvaro::vrm::testing {
 Imported ImportParsed(Scene& scene, const ParsedModelPtr& parsed) {
     Imported imported;
     LoadResult<Vrm0Data> vrm = ReadVrm0(*parsed);
-    imported.asVrm = vrm.ok();
+    imported.asVrm = vrm.has_value();
     std::optional<Vrm0Data> data;
-    if (vrm.ok()) data = std::move(vrm).value();
+    if (vrm.has_value()) data = std::move(vrm).value();
     imported.avatar = AvatarImporter(scene, parsed, std::move(data)).LoadNow();
     return imported;
 }

@@ -67,8 +67,8 @@ TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm0) {
     LoadResult<ParsedModelPtr> parsed = ParseModelFile(path.string());
     ASSERT_TRUE(parsed) << Describe(parsed.error());
     LoadResult<Vrm0Data> vrm = ReadVrm0(*parsed.value());
-    EXPECT_EQ(vrm.ok(), GetParam().vrm0);
-    if (!vrm.ok()) {
+    EXPECT_EQ(vrm.has_value(), GetParam().vrm0);
+    if (!vrm.has_value()) {
         EXPECT_EQ(vrm.error().code, LoadErrorCode::NotVrm0) << vrm.error().message;
     }
 

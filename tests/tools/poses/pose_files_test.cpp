@@ -62,7 +62,7 @@ TEST(PoseFilesTest, EachIsAStaticPoseWithMusclesInRange) {
     for (const PoseFile& file : AllPoseFiles()) {
         SCOPED_TRACE(Describe(file));
         const auto clip = ReadClipFile(file.path);
-        if (!clip.ok()) {
+        if (!clip.has_value()) {
             ADD_FAILURE() << clip.error().message;
             continue;
         }
@@ -85,7 +85,7 @@ TEST(PoseFilesTest, EachStandsOnTheBuiltinAvatarAsItsCategorySays) {
     for (const PoseFile& file : AllPoseFiles()) {
         SCOPED_TRACE(Describe(file));
         const auto clip = ReadClipFile(file.path);
-        if (!clip.ok()) {
+        if (!clip.has_value()) {
             ADD_FAILURE() << clip.error().message;
             continue;
         }

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         auto avatar = LoadBuiltInAvatar(scene, KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
-        ASSERT_TRUE(avatar.ok()) << avatar.error().message;
+        ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         avatar.value().ShowMeshes();
         GameObject& root = *avatar.value().root();
         root.transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);  // facing the camera (+Z)

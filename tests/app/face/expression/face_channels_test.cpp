@@ -145,7 +145,7 @@ TEST(FaceChannels, AvatarFilesResolveEveryChannelInTheirFamily) {
         options.family = c.fileFamily;
         Scene scene;
         auto avatar = LoadBuiltInAvatar(scene, AvatarFile(c.fileName, options));
-        ASSERT_TRUE(avatar.ok()) << avatar.error().message;
+        ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         GameObject* face = avatar.value().root()->FindChild("Face");
         ASSERT_NE(face, nullptr) << c.fileName;
         Driver& driver = avatar.value().root()->AddComponent<Driver>();

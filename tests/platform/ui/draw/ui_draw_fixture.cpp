@@ -56,10 +56,10 @@ RectTransform& Stretch(GameObject& object) {
 
 void UiDrawTest::StartGl(host::GlApi api) {
     auto context = host::HeadlessGlContext::Create(api);
-    ASSERT_TRUE(context.ok()) << context.error().message;
+    ASSERT_TRUE(context.has_value()) << context.error().message;
     context_ = std::move(context.value());
     auto renderer = UiRenderer::Create(text::FontLibrary::FromSystem());
-    ASSERT_TRUE(renderer.ok()) << renderer.error().message;
+    ASSERT_TRUE(renderer.has_value()) << renderer.error().message;
     renderer_ = std::move(renderer.value());
 }
 
@@ -114,7 +114,7 @@ Picture UiDrawTest::Draw(const std::string& label) {
     const glm::ivec2 size(canvas.pixelSize);
     render::RenderTarget target;
     const render::RenderStatus allocated = target.Allocate(size.x, size.y, GL_RGBA8, false);
-    EXPECT_TRUE(allocated.ok()) << (allocated.ok() ? "" : allocated.error().message);
+    EXPECT_TRUE(allocated.has_value()) << (allocated.has_value() ? "" : allocated.error().message);
     target.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -139,7 +139,7 @@ Picture UiDrawTest::Draw(const std::string& label) {
         std::replace(name.begin(), name.end(), '/', '_');
         std::filesystem::create_directories(folder);
         const auto png = render::EncodePng(image);
-        if (png.ok()) {
+        if (png.has_value()) {
             std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.value().data()),
                        std::streamsize(png.value().size()));

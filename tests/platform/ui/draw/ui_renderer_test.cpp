@@ -440,13 +440,13 @@ TEST_F(UiRendererTest, PanelsShapesAndLabelsShareOneDrawCall) {
 TEST_F(UiRendererTest, WithoutAFontShapesAreStillDrawnAndTextsAreNot) {
     LogCapture errors({LogLevel::Error});
     auto fontless = UiRenderer::Create(text::FontLibrary::FromFiles({"/nonexistent/font.ttc", {}}));
-    ASSERT_TRUE(fontless.ok());
+    ASSERT_TRUE(fontless.has_value());
     EXPECT_EQ(errors.messages.size(), 1u);
 
     Image& panel = Box("Panel", {20, 20}, {200, 120}, kWhite);
     Label("Label", "たつ1-01", panel.gameObject(), kBlack, 24);
     render::RenderTarget target;
-    ASSERT_TRUE(target.Allocate(240, 160, GL_RGBA8, false).ok());
+    ASSERT_TRUE(target.Allocate(240, 160, GL_RGBA8, false).has_value());
     target.Bind();
     fontless.value()->Draw(scene, {240, 160});
     glm::u8vec4 pixel;
