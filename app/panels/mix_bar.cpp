@@ -1,6 +1,7 @@
 #include "app/panels/mix_bar.h"
 
 #include "app/panels/interface_kit.h"
+#include "app/posing/pose_mixer.h"
 
 namespace kelvaro {
 namespace {
@@ -21,7 +22,7 @@ constexpr glm::vec2 kPoseButtonSize{404.0f, 112.0f};
 constexpr float kPlaySize = 124.0f;
 
 // The pose mixer's marker units: a 0–1 slider maps to −175 … +175.
-constexpr float kRailUnits = 350.0f;
+constexpr float kRailUnits = 2.0f * kMarkerTrackHalfWidth;
 constexpr glm::vec2 kMarkerSize{8.0f, 46.0f};  // canvas units, as drawn
 
 constexpr ButtonStyle kSmallButton{kWhite, kInk, 20.0f, 24.0f, kHairline, 1.5f, false};

@@ -27,15 +27,15 @@ constexpr ButtonStyle kChip{Rgb(0xF1F3F6), kInk, kChipHeight * 0.5f, 22.0f, kCle
 constexpr ButtonStyle kPoseButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
 
 // Chip `index` of the two-column category grid.
-Placement ChipPlacement(int index) {
+Placement ChipPlacement(size_t index) {
     const float column = static_cast<float>(index % 2);
     const float row = static_cast<float>(index / 2);
     return TopLeft(kPadding + column * (kCellWidth + kGap), kPadding + row * (kChipHeight + kGap),
                    {kCellWidth, kChipHeight});
 }
 
-std::string PoseButtonName(int k) {
-    const int number = k + 1;
+std::string PoseButtonName(size_t k) {
+    const size_t number = k + 1;
     return "PoseButton" + std::string(number < 10 ? "0" : "") + std::to_string(number);
 }
 
@@ -47,15 +47,16 @@ void BuildCategoryChips(Scene& scene, GameObject& menu, PoseMenuPanel& built) {
         built.category->members.push_back({chip.gameObject().GetComponent<ui::Image>(),
                                            chip.gameObject().GetComponent<ui::ShapeStyle>(), chip.labelText});
     };
-    for (int c = 0; c < kPoseCategoryCount; ++c) {
+    for (PoseCategory category : kPoseCategories) {
+        const size_t c = Index(category);
         ui::Button& chip = MakeButton(scene, "CategoryButton" + std::to_string(c), menu, ChipPlacement(c),
-                                      std::string(PoseCategoryLabelsOf(c).english), kChip);
-        built.categoryButtons[static_cast<size_t>(c)] = chip;
+                                      std::string(ButtonLabelsOf(CategoryButtonOf(category)).english), kChip);
+        built.categoryButtons[c] = chip;
         addMember(chip);
     }
     ui::Button& original =
         MakeButton(scene, "CategoryButtonOriginal", menu, ChipPlacement(kPoseCategoryCount),
-                   std::string(kOriginalCategoryLabels.english), kChip);
+                   std::string(ButtonLabelsOf(LabelledButton::OriginalCategory).english), kChip);
     built.originalCategoryButton = original;
     addMember(original);
 }
@@ -78,9 +79,9 @@ void BuildPoseList(Scene& scene, GameObject& menu, float listTop, float listHeig
     grid.columns = 2;
     grid.cellSize = {kCellWidth, kPoseButtonHeight};
     grid.spacing = {kGap, kGap};
-    for (int k = 0; k < kPoseButtonCount; ++k) {
-        built.poseButtons[static_cast<size_t>(k)] = MakeButton(
-            scene, PoseButtonName(k), content, TopLeft(0.0f, 0.0f, grid.cellSize), "", kPoseButton);
+    for (size_t k = 0; k < kPoseButtonCount; ++k) {
+        built.poseButtons[k] = MakeButton(scene, PoseButtonName(k), content,
+                                          TopLeft(0.0f, 0.0f, grid.cellSize), "", kPoseButton);
     }
 
     ui::Image& track = Panel(scene, "PoseListScrollbar", menu,

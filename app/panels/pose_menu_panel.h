@@ -8,9 +8,9 @@
 
 #include <array>
 
-#include "app/posing/change_animation_clip.h"
 #include "app/panels/highlight_group.h"
-#include "app/ui/button_language_manager.h"
+#include "app/posing/pose_category.h"
+#include "app/posing/pose_library.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -21,7 +21,7 @@ namespace kelvaro {
 
 struct PoseMenuPanel {
     Ref<GameObject> menu;
-    std::array<Ref<ui::Button>, kPoseCategoryCount> categoryButtons;
+    std::array<Ref<ui::Button>, kPoseCategoryCount> categoryButtons;  // indexed by Index(PoseCategory)
     Ref<ui::Button> originalCategoryButton;
     std::array<Ref<ui::Button>, kPoseButtonCount> poseButtons;
     Ref<ui::ScrollRect> poseList;

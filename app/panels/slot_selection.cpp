@@ -4,13 +4,6 @@ namespace kelvaro {
 
 void SlotSelection::Select(int n) {
     if (slots) slots->Select(Slot::At(n));
-    if (mixer) {
-        mixer->LoadMixValue(n);
-        mixer->LoadPlaySpeed(n);
-        mixer->LoadBarPosition();
-        mixer->ChangePlayStopButton();
-    }
-    if (posing) posing->SetPoseOrNormalUI(n);
     if (blinks) blinks->UpdateAutoBlink();
     if (gazes) gazes->UpdateLookAt();
     if (rotation && placementPanel && placementPanel->activeSelf()) rotation->DefaultModelRotation();

@@ -7,8 +7,6 @@
 
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
-#include "app/posing/animation_mix_manager.h"
-#include "app/posing/change_animation_clip.h"
 #include "app/panels/highlight_group.h"
 #include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
@@ -22,8 +20,6 @@ namespace kelvaro {
 class SlotSelection : public Component {
 public:
     Ref<ModelSlots> slots;
-    Ref<AnimationMixManager> mixer;
-    Ref<ChangeAnimationClip> posing;
     Ref<HighlightGroup> highlight;
     Ref<VRoidMain> shell;
     Ref<MyVRMImporter> importer;

@@ -29,7 +29,7 @@
 #include "app/stage/scroll_zoom.h"
 #include "app/stage/vroid_pinch_in_out.h"
 #include "app/stage/vroid_rotate.h"
-#include "app/ui/button_language_manager.h"
+#include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/fast_spring_bone_system.h"
 
@@ -57,9 +57,6 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
 struct Components {
     ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
-    ButtonLanguageManager& language;
-    ChangeAnimationClip& posing;
-    AnimationMixManager& mixer;
     VRoidAttacher_cs& attacher;
     VRoidCircleSwitcher& rings;
     VRoidLicenseButtonChange& licenseButtons;
@@ -72,15 +69,15 @@ struct Components {
     VRoidEyeCloseSwitcher_cs& blinks;
     VRoidLookAtSwitcher_cs& gazes;
     LookAtTargetParentChange& gazeTarget;
+    // Made by ConfigurePosing, which needs the interface.
+    Ref<PoseLibrary> posing;
+    Ref<PoseMixer> mixer;
 };
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
     return {
         AddSingle<ModelSlots>(scene, "ModelNumberManager"),
         AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
-        AddSingle<ButtonLanguageManager>(scene, "ButtonLanguageManager"),
-        AddSingle<ChangeAnimationClip>(scene, "ChangeAnimationClip"),
-        AddSingle<AnimationMixManager>(scene, "AnimationMixManager"),
         AddSingle<VRoidAttacher_cs>(scene, "VRoidAttacher"),
         AddSingle<VRoidCircleSwitcher>(scene, "VRoidCircleSwitcher"),
         AddSingle<VRoidLicenseButtonChange>(scene, "VRoidLicenseButtonChange"),
@@ -93,6 +90,8 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
         AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
         AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
+        {},
+        {},
     };
 }
 
@@ -155,52 +154,41 @@ void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
     c.importer.fastSpringBoneSystem = c.springs;
 }
 
-void ConfigurePosing(Components& c, const Interface& ui, PoseCategoryClips clips) {
+// The language table, the mixer and the pose library, each made after what it needs.
+void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCategoryClips clips) {
     const PoseMenuPanel& menu = ui.poseMenu;
     const MixBar& mix = ui.mixBar;
-    for (int category = 0; category < kPoseCategoryCount; ++category) {
-        *c.posing.PoseClipsOfCategory(category) = std::move(clips[static_cast<size_t>(category)]);
+    ButtonLanguage::Buttons labelled;
+    for (PoseCategory category : kPoseCategories) {
+        labelled[Index(CategoryButtonOf(category))] = menu.categoryButtons[Index(category)];
     }
-    c.posing.poseButtonManager_array = menu.poseButtons;
-    c.posing.randomButtonManager = menu.randomButton;
-    c.posing.poseCatalogButton = menu.poseCatalogButton;
-    c.posing.leftPoseButtonManager = mix.leftPoseButton;
-    c.posing.rightPoseButtonManager = mix.rightPoseButton;
-    c.posing.mixSlider = mix.mixSlider;
-    c.posing.poseMenuParent_ob = menu.menu;
-    c.posing.cameraControlArea = ui.cameraControlArea;
-    c.posing.presetPoseUIElements = {menu.poseList->gameObject(), menu.footer};
-    c.posing.buttonLanguageManager = c.language;
-    c.posing._animationMixManager = c.mixer;
-    c.posing._modelNumberManager = c.slots;
+    labelled[Index(LabelledButton::OriginalCategory)] = menu.originalCategoryButton;
+    labelled[Index(LabelledButton::LeftPose)] = mix.leftPoseButton;
+    labelled[Index(LabelledButton::RightPose)] = mix.rightPoseButton;
+    auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled);
 
-    ButtonLanguageManager& language = c.language;
-    language.poseButton_L = mix.leftPoseButton;
-    language.poseButton_R = mix.rightPoseButton;
-    Ref<ui::Button>* categoryFields[kPoseCategoryCount] = {
-        &language.standing1PoseButtonManager,    &language.standing2PoseButtonManager,
-        &language.standing3PoseButtonManager,    &language.crouchingPoseButtonManager,
-        &language.standingkneePoseButtonManager, &language.sitPoseButtonManager,
-        &language.chairPoseButtonManager,        &language.falldownPoseButtonManager,
-        &language.sleepyPoseButtonManager,       &language.gymnasticPoseButtonManager,
-        &language.restPoseButtonManager,         &language.groundPoseButtonManager,
-        &language.tread_onPoseButtonManager,     &language.apologizePoseButtonManager,
-        &language.grabPoseButtonManager,         &language.jumpPoseButtonManager,
-        &language.flyPoseButtonManager,
-    };
-    for (int category = 0; category < kPoseCategoryCount; ++category) {
-        *categoryFields[category] = menu.categoryButtons[static_cast<size_t>(category)];
-    }
-    language.originalPoseButtonManager = menu.originalCategoryButton;
+    c.mixer = AddSingle<PoseMixer>(
+        scene, "AnimationMixManager", c.slots,
+        PoseMixer::Controls{mix.mixSlider, mix.speedSlider, mix.startMarker, mix.endMarker,
+                            mix.playButton->gameObject(), mix.stopButton->gameObject()},
+        kPlaybackSpeed.initial);
 
-    c.mixer.mixSlider = mix.mixSlider;
-    c.mixer.posePlaySpeedRatioSlider = mix.speedSlider;
-    c.mixer.mixStartPointBar_rect = mix.startMarker;
-    c.mixer.mixEndPointBar_rect = mix.endMarker;
-    c.mixer.animationPlayButton_ob = mix.playButton->gameObject();
-    c.mixer.animationStopButton_ob = mix.stopButton->gameObject();
-    c.mixer._modelNumberManager = c.slots;
-    c.mixer.posePlaySpeedRatio.fill(kPlaybackSpeed.initial);
+    PoseLibrary::Controls controls;
+    controls.poseButtons = menu.poseButtons;
+    controls.randomButton = menu.randomButton;
+    controls.catalogueButton = menu.poseCatalogButton;
+    controls.leftPoseButton = mix.leftPoseButton;
+    controls.rightPoseButton = mix.rightPoseButton;
+    controls.mixSlider = mix.mixSlider;
+    controls.menu = menu.menu;
+    controls.cameraControlArea = ui.cameraControlArea;
+    controls.presetPieces = {menu.poseList->gameObject(), menu.footer};
+    PoseLibrary::Dependencies dependencies;
+    dependencies.slots = c.slots;
+    dependencies.language = language;
+    dependencies.mixer = c.mixer;
+    c.posing = AddSingle<PoseLibrary>(scene, "ChangeAnimationClip", std::move(clips), std::move(controls),
+                                      std::move(dependencies));
 }
 
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
@@ -208,8 +196,6 @@ void ConfigurePosing(Components& c, const Interface& ui, PoseCategoryClips clips
 void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<GameObject>& placementPanel) {
     auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection");
     selection.slots = c.slots;
-    selection.mixer = c.mixer;
-    selection.posing = c.posing;
     selection.highlight = bar.currentSlot;
     selection.shell = c.shell;
     selection.importer = c.importer;
@@ -230,47 +216,47 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<Game
     bar.currentSlot->Select(c.slots.current().number());
 }
 
-void WirePoseMenu(Components& c, const PoseMenuPanel& menu) {
-    const Ref<ChangeAnimationClip> posing = c.posing;
+void WirePoseMenu(const Components& c, const PoseMenuPanel& menu) {
+    const Ref<PoseLibrary> posing = c.posing;
     const Ref<HighlightGroup> highlight = menu.category;
     const Ref<ui::ScrollRect> list = menu.poseList;
-    for (int category = 0; category < kPoseCategoryCount; ++category) {
-        menu.categoryButtons[static_cast<size_t>(category)]->onClick.AddPersistentListener(
+    for (PoseCategory category : kPoseCategories) {
+        menu.categoryButtons[Index(category)]->onClick.AddPersistentListener(
             [posing, highlight, list, category] {
-                posing->SetPoseNameAndMethod(category);
-                if (highlight) highlight->Select(category);
-                if (list) list->SetVerticalNormalizedPosition(1.0f);
+                posing->ShowCategory(category);
+                highlight->Select(static_cast<int>(Index(category)));
+                list->SetVerticalNormalizedPosition(1.0f);
             },
-            &c.posing);
+            posing.Get());
     }
-    menu.category->Select(0);  // the posing component shows category 0 when it starts
+    menu.category->Select(0);  // the posing component shows the first category when it starts
 }
 
-void WireMixBar(Components& c, const MixBar& mix) {
-    const Ref<ChangeAnimationClip> posing = c.posing;
-    const Ref<AnimationMixManager> mixer = c.mixer;
-    mix.leftPoseButton->onClick.AddPersistentListener([posing] { posing->ChangePosePanelLeftButton(); },
-                                                      &c.posing);
-    mix.rightPoseButton->onClick.AddPersistentListener([posing] { posing->ChangePosePanelRightButton(); },
-                                                       &c.posing);
+void WireMixBar(const Components& c, const MixBar& mix) {
+    const Ref<PoseLibrary> posing = c.posing;
+    const Ref<PoseMixer> mixer = c.mixer;
+    mix.leftPoseButton->onClick.AddPersistentListener(
+        [posing] { posing->PressSideButton(PoseMenuSide::Left); }, posing.Get());
+    mix.rightPoseButton->onClick.AddPersistentListener(
+        [posing] { posing->PressSideButton(PoseMenuSide::Right); }, posing.Get());
     mix.mixSlider->onValueChanged.AddPersistentListener([mixer](float value) { mixer->SetMixValue(value); },
-                                                        &c.mixer);
+                                                        mixer.Get());
     mix.speedSlider->onValueChanged.AddPersistentListener(
-        [mixer](float value) { mixer->SetPlaySpeed(value); }, &c.mixer);
-    mix.rangeStartButton->onClick.AddPersistentListener([mixer] { mixer->SetLeftAnimeRange(); }, &c.mixer);
-    mix.rangeEndButton->onClick.AddPersistentListener([mixer] { mixer->SetRightAnimeRange(); }, &c.mixer);
+        [mixer](float value) { mixer->SetSpeedRatio(value); }, mixer.Get());
+    mix.rangeStartButton->onClick.AddPersistentListener([mixer] { mixer->MarkRangeStart(); }, mixer.Get());
+    mix.rangeEndButton->onClick.AddPersistentListener([mixer] { mixer->MarkRangeEnd(); }, mixer.Get());
     mix.playButton->onClick.AddPersistentListener(
         [mixer] {
-            mixer->StartPoseAnime();
-            mixer->ChangePlayStopButton();
+            mixer->Play();
+            mixer->ShowPlayStopButton();
         },
-        &c.mixer);
+        mixer.Get());
     mix.stopButton->onClick.AddPersistentListener(
         [mixer] {
-            mixer->StopPoseAnime();
-            mixer->ChangePlayStopButton();
+            mixer->Stop();
+            mixer->ShowPlayStopButton();
         },
-        &c.mixer);
+        mixer.Get());
 }
 
 void WireHoldButton(const HoldButton& arrow, const Ref<ModelPlace>& place, void (ModelPlace::*press)(),
@@ -298,7 +284,7 @@ void ConfigurePlacement(Components& c, const Stage& stage, const SceneInput& inp
 // The placement and face panels share the stage with the pose menu: its side buttons close them.
 void CloseWhenThePoseMenuOpens(const Components& c, const Ref<GameObject>& panel) {
     for (const Ref<ui::Button>& sideButton :
-         {c.posing.leftPoseButtonManager, c.posing.rightPoseButtonManager}) {
+         {c.posing->SideButton(PoseMenuSide::Left), c.posing->SideButton(PoseMenuSide::Right)}) {
         sideButton->onClick.AddPersistentListener([panel] { panel->SetActive(false); }, panel.Get());
     }
 }
@@ -337,7 +323,7 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
 
     // Opening the panel closes the pose menu. An open panel shows the angles of the avatar it acts on.
     const Ref<GameObject> shown = panel.panel;
-    const Ref<ChangeAnimationClip> posing = c.posing;
+    const Ref<PoseLibrary> posing = c.posing;
     panel.openButton->onClick.AddPersistentListener(
         [shown, rotation, posing] {
             const bool open = !shown->activeSelf();
@@ -345,10 +331,8 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
             if (!open) return;
             // An open pose menu closes as its side button closes it, which gives the camera its gestures
             // back.
-            if (posing->pose_button == POSE_BUTTON_TYPE::LEFT_POSE_BUTTON)
-                posing->ChangePosePanelLeftButton();
-            if (posing->pose_button == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON)
-                posing->ChangePosePanelRightButton();
+            if (posing->openSide() == PoseMenuSide::Left) posing->PressSideButton(PoseMenuSide::Left);
+            if (posing->openSide() == PoseMenuSide::Right) posing->PressSideButton(PoseMenuSide::Right);
             rotation->DefaultModelRotation();
         },
         rotation.Get());
@@ -401,13 +385,8 @@ void WireObservation(Components& c, const Stage& stage, const SceneInput& input,
     auto& pan = stage.pivot.AddComponent<CameraParallelMove>();
     pan.subCamera = stage.camera.gameObject();
     pan.input = &input.input;
-    c.posing.observationCamera = orbit;
-
-    gate.orbit = orbit;
-    gate.pan = pan;
-    gate.posing = c.posing;
-    gate.input = &input.input;
-    gate.events = &input.events;
+    c.posing->SetCameraControls({orbit, {}});
+    gate.Guard({orbit, pan, c.posing});
 }
 
 }  // namespace
@@ -427,15 +406,15 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     if (!builtIn) return builtIn.error();
 
     // First of all, so that it sees each press before the camera controls do.
-    auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate");
+    auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
     Components c = MakeComponents(scene, picker);
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
 
+    ConfigurePosing(scene, c, ui, std::move(clips.value()));
     ConfigureShell(c, ui, options.importOverFrames);
-    ConfigurePosing(c, ui, std::move(clips.value()));
     WireSlotBar(scene, c, ui.slotBar, ui.placement.panel);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
@@ -445,9 +424,10 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     WireFace(scene, c, ui.face, stage);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
-    auto& labels = AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart");
-    labels.buttons.assign(ui.poseMenu.categoryButtons.begin(), ui.poseMenu.categoryButtons.end());
-    labels.buttons.push_back(ui.poseMenu.originalCategoryButton);
+    std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),
+                                            ui.poseMenu.categoryButtons.end());
+    relabelled.push_back(ui.poseMenu.originalCategoryButton);
+    AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart", std::move(relabelled));
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), Ref<VRoidMain>(c.shell),
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 

@@ -43,8 +43,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/posing/animation_mix_manager.h"
-#include "app/posing/change_animation_clip.h"
+#include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
 #include "app/scene/scene_result.h"
 #include "app/slots/model_slots.h"
@@ -80,8 +80,8 @@ struct MainScene {
     Ref<VRoidMain> shell;
     Ref<VRoidDestroyButton> destroyer;
     Ref<MyVRMImporter> importer;
-    Ref<ChangeAnimationClip> posing;
-    Ref<AnimationMixManager> mixer;
+    Ref<PoseLibrary> posing;
+    Ref<PoseMixer> mixer;
     Ref<ModelPlace> placement;
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.

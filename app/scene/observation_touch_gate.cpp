@@ -2,45 +2,52 @@
 
 namespace kelvaro {
 
+void ObservationTouchGate::Guard(const GuardedControls& controls) {
+    orbit_ = RequireRef(controls.orbit, "the orbit control");
+    pan_ = RequireRef(controls.pan, "the pan control");
+    posing_ = RequireRef(controls.posing, "the posing component");
+    guarding_ = true;
+}
+
 void ObservationTouchGate::Update() {
-    if (input == nullptr || events == nullptr) return;
+    if (!guarding_) return;
     if (!holding_ && PressBeganOverInterface()) {
         holding_ = true;
-        Hold(orbit, holdsOrbit_);
-        Hold(pan, holdsPan_);
+        Hold(orbit_, holdsOrbit_);
+        Hold(pan_, holdsPan_);
     } else if (holding_ && AllReleased()) {
         Release();
     }
 }
 
 bool ObservationTouchGate::PressBeganOverInterface() const {
-    if (input->pointer().pressedThisFrame && events->IsPointerOverUI()) return true;
-    for (int i = 0; i < input->touchCount(); ++i) {
-        const Touch& touch = input->GetTouch(i);
-        if (touch.phase == TouchPhase::Began && events->IsPointerOverUI(touch.fingerId)) return true;
+    if (input_.pointer().pressedThisFrame && events_.IsPointerOverUI()) return true;
+    for (int i = 0; i < input_.touchCount(); ++i) {
+        const Touch& touch = input_.GetTouch(i);
+        if (touch.phase == TouchPhase::Began && events_.IsPointerOverUI(touch.fingerId)) return true;
     }
     return false;
 }
 
 bool ObservationTouchGate::AllReleased() const {
     // A finger that lifted this frame is still listed, with its last phase.
-    for (int i = 0; i < input->touchCount(); ++i) {
-        const TouchPhase phase = input->GetTouch(i).phase;
+    for (int i = 0; i < input_.touchCount(); ++i) {
+        const TouchPhase phase = input_.GetTouch(i).phase;
         if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return false;
     }
-    return !input->pointer().held;
+    return !input_.pointer().held;
 }
 
 void ObservationTouchGate::Hold(const Ref<Component>& control, bool& heldFlag) {
-    heldFlag = control && control->enabled();
+    heldFlag = control->enabled();
     if (heldFlag) control->SetEnabled(false);
 }
 
 void ObservationTouchGate::Release() {
     holding_ = false;
-    const bool menuOpen = posing && posing->pose_button != POSE_BUTTON_TYPE::NONE;
-    if (holdsOrbit_ && orbit && !menuOpen) orbit->SetEnabled(true);
-    if (holdsPan_ && pan) pan->SetEnabled(true);
+    const bool menuOpen = posing_->openSide() != PoseMenuSide::None;
+    if (holdsOrbit_ && !menuOpen) orbit_->SetEnabled(true);
+    if (holdsPan_) pan_->SetEnabled(true);
     holdsOrbit_ = holdsPan_ = false;
 }
 

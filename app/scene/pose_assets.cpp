@@ -63,10 +63,10 @@ SceneResult<PoseClipList> LoadCategory(const std::filesystem::path& folder) {
 
 SceneResult<PoseCategoryClips> LoadPoseCategories(const std::filesystem::path& posesFolder) {
     PoseCategoryClips categories;
-    for (size_t c = 0; c < categories.size(); ++c) {
-        SceneResult<PoseClipList> clips = LoadCategory(posesFolder / kPoseCategoryFolders[c]);
+    for (PoseCategory category : kPoseCategories) {
+        SceneResult<PoseClipList> clips = LoadCategory(posesFolder / kPoseCategoryFolders[Index(category)]);
         if (!clips) return clips.error();
-        categories[c] = std::move(clips.value());
+        categories[Index(category)] = std::move(clips.value());
     }
     return categories;
 }

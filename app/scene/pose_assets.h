@@ -6,24 +6,14 @@
 // broken install is reported at start rather than showing an empty menu. Files of other names are ignored.
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <string_view>
 
-#include "app/posing/change_animation_clip.h"
+#include "app/posing/pose_library.h"
 #include "app/scene/scene_result.h"
-#include "app/ui/button_language_manager.h"
 
 namespace kelvaro {
 
-// The folder of category 0–16 under the poses folder ("standing1" … "fly").
-inline constexpr std::array<std::string_view, kPoseCategoryCount> kPoseCategoryFolders = {
-    "standing1", "standing2", "standing3", "crouching", "standingknee", "sit",  "chair", "falldown", "sleepy",
-    "gymnastic", "rest",      "ground",    "tread_on",  "apologize",    "grab", "jump",  "fly",
-};
-
-using PoseCategoryClips = std::array<PoseClipList, kPoseCategoryCount>;
-
+// The category folders are kPoseCategoryFolders (pose_category.h).
 SceneResult<PoseCategoryClips> LoadPoseCategories(const std::filesystem::path& posesFolder);
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 // start in the order they were added.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -13,14 +14,17 @@ namespace kelvaro {
 
 class RefreshLabelsOnStart : public Component {
 public:
-    std::vector<Ref<ui::Button>> buttons;
+    explicit RefreshLabelsOnStart(std::vector<Ref<ui::Button>> buttons) : buttons_(std::move(buttons)) {
+        for (const Ref<ui::Button>& button : buttons_) RequireRef(button, "a button to refresh");
+    }
 
 protected:
     void Start() override {
-        for (const Ref<ui::Button>& button : buttons) {
-            if (button) button->Refresh();
-        }
+        for (const Ref<ui::Button>& button : buttons_) button->Refresh();
     }
+
+private:
+    std::vector<Ref<ui::Button>> buttons_;
 };
 
 }  // namespace kelvaro

@@ -5,8 +5,8 @@
 #include "app/face/vroid_blend_shape_cs.h"
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
-#include "app/posing/animation_mix_manager.h"
-#include "app/posing/change_animation_clip.h"
+#include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/shell/face_lookup.h"
 #include "app/shell/humanoid_animator.h"
 #include "platform/engine/log.h"
@@ -54,8 +54,8 @@ void VRoidAttacher_cs::RegisterAnimator(Animator& modelAnimator, int modelNumber
     animator = modelAnimator;
     modelAnimator.SetRuntimeAnimatorController(animatorController_array[static_cast<size_t>(modelNumber)]);
     modelAnimator.SetApplyRootMotion(true);
-    if (_changeAnimationClip) _changeAnimationClip->SetVroidAnimator(modelAnimator);
-    if (_animationMixManager) _animationMixManager->SetAnimator(modelAnimator);
+    if (_changeAnimationClip) _changeAnimationClip->AdoptAvatar(modelAnimator);
+    if (_animationMixManager) _animationMixManager->AdoptAvatar(modelAnimator);
     _modelNumberManager->MarkFilled(Slot::At(modelNumber));
 }
 

@@ -4,8 +4,8 @@
 // VroidAttacher(model, n), in this order:
 //    1. take the avatar's animation component (`animator`) from the root;
 //    2. give it slot n's controller asset from `animatorController_array` and switch root motion on;
-//    3. register it with the posing component (`SetVroidAnimator`);
-//    4. register it with the pose mixer (`SetAnimator`);
+//    3. register it with the posing component (`AdoptAvatar`);
+//    4. register it with the pose mixer (`AdoptAvatar`);
 //    5. mark slot n as holding a set-up avatar (`SetOnModelFlag`);
 //    7. blink: find the face and its naming family (face_lookup.h); the face's mesh becomes
 //       `face_skinnedMeshRenderer`; with a matching family the root gets an `Eye_Close_cs` (reused when
@@ -47,8 +47,8 @@
 
 namespace kelvaro {
 
-class AnimationMixManager;
-class ChangeAnimationClip;
+class PoseMixer;
+class PoseLibrary;
 class CheekBlushTemplate;
 class Eye_Close_cs;
 class VRoidBlendShape_cs;
@@ -59,8 +59,8 @@ class VRoidAttacher_cs : public Component {
 public:
     Ref<Animator> animator;  // of the avatar set up last
     std::array<std::shared_ptr<const AnimatorController>, kSlotCount> animatorController_array;
-    Ref<ChangeAnimationClip> _changeAnimationClip;
-    Ref<AnimationMixManager> _animationMixManager;
+    Ref<PoseLibrary> _changeAnimationClip;
+    Ref<PoseMixer> _animationMixManager;
     Ref<ModelSlots> _modelNumberManager;
     Ref<VRoidEyeCloseSwitcher_cs> vRoidEyeCloseSwitcher_cs;
     Ref<Eye_Close_cs> eye_close_cs;                             // attached last

@@ -1,6 +1,6 @@
 #include "app/shell/vroid_main.h"
 
-#include "app/posing/animation_mix_manager.h"
+#include "app/posing/pose_mixer.h"
 #include "app/stage/model_place.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
@@ -28,7 +28,7 @@ void VRoidMain::OnModelLoaded(const std::optional<std::string>& /*modelId*/, Gam
     FileInSlot(go, n);
     vRoidAttacher_cs->VroidAttacher(go, n);
     ShowSlotFilled(n);
-    if (_animationMixManager) _animationMixManager->ChangePlayStopButton();
+    if (_animationMixManager) _animationMixManager->ShowPlayStopButton();
     if (_modelPlace) _modelPlace->ModelObject[static_cast<size_t>(n)] = go;
     if (transformButton) transformButton->onClick.Invoke();
     SetSlotPicture(go, n);

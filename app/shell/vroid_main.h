@@ -8,7 +8,7 @@
 //    4. set it up (VRoidAttacher_cs), which also marks the slot as filled;
 //    5. make slot n's load button non-interactable;
 //    6. show slot n's marker;
-//    7. let the pose mixer refresh its play/stop button (ChangePlayStopButton);
+//    7. let the pose mixer refresh its play/stop button (ShowPlayStopButton);
 //    8. record go as slot n's avatar in the placement table (ModelPlace.ModelObject);
 //    9. run the click action of transformButton;
 //   10. from the Hub (isVRMImport false): the Hub portrait becomes slot n's button picture;
@@ -40,7 +40,7 @@
 
 namespace kelvaro {
 
-class AnimationMixManager;
+class PoseMixer;
 class ModelPlace;
 
 // The name of the avatar filed in a slot: "VRoid0" to "VRoid4". Deletion finds the avatar by it.
@@ -52,7 +52,7 @@ public:
     Ref<ModelSlots> _modelNumberManager;
     std::array<Ref<ui::Button>, kSlotCount> vroidReadButton;
     std::array<Ref<GameObject>, kSlotCount> vRoidImage_ob;
-    Ref<AnimationMixManager> _animationMixManager;
+    Ref<PoseMixer> _animationMixManager;
     Ref<ModelPlace> _modelPlace;
     Ref<ui::Button> transformButton;
     Ref<ui::RawImage> charactorImage;

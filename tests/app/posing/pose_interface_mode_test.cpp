@@ -31,13 +31,13 @@ TEST_P(OriginalPoseInterfaceTest, ShowsTheNoteAndPiecesOfTheStagesMode) {
     PosingScene posing(c.language);
     posing.arMode = c.arMode;
     posing.RunFrames(1);
-    posing.posing->ChangeOriginalPoseUI();
+    posing.posing->ShowOriginalInterface();
 
     EXPECT_EQ(posing.note->text, c.note);
     EXPECT_EQ(posing.note->fontSize, c.fontSize);
     EXPECT_EQ(Shown(posing.originalPieces), c.originalPiecesShown);
     EXPECT_EQ(Shown(posing.presetPieces), std::vector<bool>(2, false));
-    EXPECT_TRUE(posing.posing->isPoseUI[0]);
+    EXPECT_TRUE(posing.posing->showsOriginalInterface(Slot()));
 }
 
 const std::vector<bool> kAllPieces(5, true);
@@ -59,32 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PresetPoseInterfaceTest, ShowsThePresetPiecesAndThePlayStopButtonOfTheSlot) {
     PosingScene posing;
     posing.RunFrames(1);
-    posing.posing->ChangeOriginalPoseUI();
-    posing.mixer->StartPoseAnime();
-    posing.posing->ChangePresetPoseUI();
+    posing.posing->ShowOriginalInterface();
+    posing.mixer->Play();
+    posing.posing->ShowPresetInterface();
     EXPECT_EQ(Shown(posing.presetPieces), std::vector<bool>(2, true));
     EXPECT_EQ(Shown(posing.originalPieces), std::vector<bool>(5, false));
     EXPECT_TRUE(posing.stopButton->gameObject().activeSelf());
     EXPECT_FALSE(posing.playButton->gameObject().activeSelf());
-    EXPECT_FALSE(posing.posing->isPoseUI[0]);
+    EXPECT_FALSE(posing.posing->showsOriginalInterface(Slot()));
 }
 
-TEST(PresetPoseInterfaceTest, EachSlotGetsItsModeBack) {
+TEST(PresetPoseInterfaceTest, ChoosingASlotGivesItsModeBack) {
     PosingScene posing;
     posing.RunFrames(1);
     posing.slots->Select(Slot::At(1));
-    posing.posing->ChangeOriginalPoseUI();
+    posing.posing->ShowOriginalInterface();
     posing.slots->Select(Slot::At(2));
-    posing.posing->ChangePresetPoseUI();
+    posing.posing->ShowPresetInterface();
 
     posing.slots->Select(Slot::At(1));
-    posing.posing->SetPoseOrNormalUI(1);
     EXPECT_EQ(Shown(posing.originalPieces), std::vector<bool>(5, true));
     posing.slots->Select(Slot::At(2));
-    posing.posing->SetPoseOrNormalUI(2);
     EXPECT_EQ(Shown(posing.presetPieces), std::vector<bool>(2, true));
     EXPECT_EQ(Shown(posing.originalPieces), std::vector<bool>(5, false));
-    EXPECT_TRUE(posing.posing->isPoseUI[1]);
+    EXPECT_TRUE(posing.posing->showsOriginalInterface(Slot::At(1)));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "platform/humanoid/pose_mix_controller.h"
 #include "tests/app/posing/posing_scene.h"
-#include "tests/platform/humanoid/vroid_like_avatar.h"
 
 namespace kelvaro {
 namespace {
@@ -15,14 +14,9 @@ using testing::PosingScene;
 constexpr int kArm = MuscleIndex(Muscle_TYPE::LeftArmDownUp);
 const std::set<int> kNoDefaultPoses{7, 16, 21, 24, 25, 26, 33, 35};
 
-void OpenMenu(PosingScene& posing, POSE_BUTTON_TYPE side) {
-    if (side == POSE_BUTTON_TYPE::LEFT_POSE_BUTTON) posing.posing->ChangePosePanelLeftButton();
-    if (side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON) posing.posing->ChangePosePanelRightButton();
-}
-
 struct ListedPoseCase {
     const char* language;
-    POSE_BUTTON_TYPE side;
+    PoseMenuSide side;
     int button;
     const char* expectedLabel;
 };
@@ -34,31 +28,31 @@ TEST_P(ListedPoseTest, GoesToTheOpenSideAndNamesItsButton) {
     PosingScene posing(c.language);
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
-    OpenMenu(posing, c.side);
+    posing.posing->PressSideButton(c.side);
     posing.mixSlider->SetValue(0.3f);
-    posing.posing->ChangeOriginalPoseUI();
+    posing.posing->ShowOriginalInterface();
 
     posing.poseButtons[c.button]->onClick.Invoke();
     posing.RunFrames(1);
 
-    const bool right = c.side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON;
+    const bool right = c.side == PoseMenuSide::Right;
     EXPECT_EQ(posing.PlacedClip(0, right ? kEndClipPlace : kStartClipPlace),
-              posing.posing->standing1PoseClip[c.button]);
+              posing.posing->clips(PoseCategory::Standing1)[c.button]);
     EXPECT_EQ(posing.mixSlider->value(), right ? posing.mixSlider->maxValue() : posing.mixSlider->minValue());
     ui::Button* chosenSide = right ? posing.rightPoseButton : posing.leftPoseButton;
     ui::Button* otherSide = right ? posing.leftPoseButton : posing.rightPoseButton;
     EXPECT_EQ(chosenSide->labelText->text, c.expectedLabel);
-    EXPECT_EQ(posing.posing->poseText, c.expectedLabel);
+    EXPECT_EQ(posing.posing->chosenPoseLabel(), c.expectedLabel);
     EXPECT_EQ(otherSide->labelText->text, right ? "Pose L" : "Pose R");
-    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(0, c.button), 1e-3f);
+    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(PoseCategory::Standing1, c.button),
+                1e-3f);
     EXPECT_TRUE(posing.presetPieces[0]->activeSelf());  // a preset pose brings the preset interface back
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, ListedPoseTest,
-    ::testing::Values(ListedPoseCase{"en", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, 3, "Standing1-04"},
-                      ListedPoseCase{"ja", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, 3, "たつ1-04"},
-                      ListedPoseCase{"ja", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, 11, "たつ1-12"}));
+INSTANTIATE_TEST_SUITE_P(Sides, ListedPoseTest,
+                         ::testing::Values(ListedPoseCase{"en", PoseMenuSide::Right, 3, "Standing1-04"},
+                                           ListedPoseCase{"ja", PoseMenuSide::Right, 3, "たつ1-04"},
+                                           ListedPoseCase{"ja", PoseMenuSide::Left, 11, "たつ1-12"}));
 
 TEST(ListedPoseTest, WithTheMenuClosedOnlyRestartsTheAnimation) {
     PosingScene posing;
@@ -77,7 +71,7 @@ TEST(ListedPoseTest, WithTheMenuClosedOnlyRestartsTheAnimation) {
 
 struct RandomPoseCase {
     const char* language;
-    POSE_BUTTON_TYPE side;
+    PoseMenuSide side;
     const char* expectedLabel;
 };
 
@@ -88,13 +82,13 @@ TEST_P(RandomPoseTest, DrawsFromTheCategoryForTheOpenSide) {
     PosingScene posing(c.language);
     posing.AddModel(0);
     posing.RunFrames(1);
-    posing.posing->SetPoseNameAndMethod(testing::kCrouchingCategory);
-    OpenMenu(posing, c.side);
+    posing.posing->ShowCategory(testing::kCrouchingCategory);
+    posing.posing->PressSideButton(c.side);
     posing.mixSlider->SetValue(0.5f);
 
     posing.randomButton->onClick.Invoke();
 
-    const bool right = c.side == POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON;
+    const bool right = c.side == PoseMenuSide::Right;
     EXPECT_NE(posing.ClipIndex(testing::kCrouchingCategory,
                                posing.PlacedClip(0, right ? kEndClipPlace : kStartClipPlace)),
               -1);
@@ -105,11 +99,10 @@ TEST_P(RandomPoseTest, DrawsFromTheCategoryForTheOpenSide) {
     EXPECT_EQ((right ? posing.rightPoseButton : posing.leftPoseButton)->labelText->text, c.expectedLabel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, RandomPoseTest,
-    ::testing::Values(RandomPoseCase{"en", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, "Random"},
-                      RandomPoseCase{"ja", POSE_BUTTON_TYPE::LEFT_POSE_BUTTON, "ランダム"},
-                      RandomPoseCase{"ja", POSE_BUTTON_TYPE::RIGHT_POSE_BUTTON, "ランダム"}));
+INSTANTIATE_TEST_SUITE_P(Sides, RandomPoseTest,
+                         ::testing::Values(RandomPoseCase{"en", PoseMenuSide::Left, "Random"},
+                                           RandomPoseCase{"ja", PoseMenuSide::Left, "ランダム"},
+                                           RandomPoseCase{"ja", PoseMenuSide::Right, "ランダム"}));
 
 TEST(RandomPoseTest, WithTheMenuClosedDoesNothing) {
     PosingScene posing;
@@ -131,10 +124,9 @@ TEST(DefaultPoseTest, NeverUsesTheExcludedStandingPoses) {
     posing.RunFrames(1);
     std::set<int> drawn;
     for (int draw = 0; draw < 500; ++draw) {
-        posing.posing->SetDefaultLeftPose();
-        posing.posing->SetDefaultRightPose();
+        posing.posing->PlaceDefaultPoses();
         for (const char* place : {kStartClipPlace, kEndClipPlace}) {
-            const int index = posing.ClipIndex(0, posing.PlacedClip(0, place));
+            const int index = posing.ClipIndex(PoseCategory::Standing1, posing.PlacedClip(0, place));
             ASSERT_NE(index, -1);
             EXPECT_FALSE(kNoDefaultPoses.contains(index)) << "drew standing pose " << index;
             drawn.insert(index);
@@ -146,17 +138,17 @@ TEST(DefaultPoseTest, NeverUsesTheExcludedStandingPoses) {
 TEST(NewModelTest, GetsItsOwnOverrideControllerAndTwoDefaultPoses) {
     PosingScene posing;
     posing.RunFrames(1);
-    posing.posing->ChangePosePanelLeftButton();
+    posing.posing->PressSideButton(PoseMenuSide::Left);
     posing.mixSlider->SetValue(0.6f);
     testing::PosedModel& model = posing.AddModel(2);
 
-    EXPECT_EQ(posing.posing->anim[2], model.animator);
-    const auto& wrapped = posing.posing->overrideController[2];
+    EXPECT_EQ(posing.posing->avatarOf(Slot::At(2)), model.animator);
+    const auto& wrapped = posing.posing->clipPlacesOf(Slot::At(2));
     ASSERT_NE(wrapped, nullptr);
     EXPECT_EQ(model.animator->runtimeAnimatorController(), wrapped);
-    EXPECT_EQ(posing.posing->overrideController[0], nullptr);
+    EXPECT_EQ(posing.posing->clipPlacesOf(Slot::At(0)), nullptr);
     for (const char* place : {kStartClipPlace, kEndClipPlace}) {
-        const int index = posing.ClipIndex(0, posing.PlacedClip(2, place));
+        const int index = posing.ClipIndex(PoseCategory::Standing1, posing.PlacedClip(2, place));
         EXPECT_NE(index, -1) << place;
         EXPECT_FALSE(kNoDefaultPoses.contains(index)) << place;
     }
@@ -167,18 +159,15 @@ TEST(NewModelTest, GetsItsOwnOverrideControllerAndTwoDefaultPoses) {
 }
 
 TEST(NewModelTest, TheScenesSlotZeroModelIsPosedAtStart) {
-    PosingScene posing;
-    testing::SceneAvatar avatar = testing::MakeSceneAvatar(posing.scene, testing::VroidLikeAvatar());
-    auto& animator = avatar.root->AddComponent<Animator>();
-    animator.SetAvatar(avatar.avatar);
-    animator.SetRuntimeAnimatorController(MakePoseMixController());
-    posing.posing->anim[0] = animator;
+    PosingScene posing("en", /*withStartingModel=*/true);
+    const Animator& animator = *posing.startingModel->animator;
     posing.RunFrames(1);
 
-    ASSERT_NE(posing.posing->overrideController[0], nullptr);
-    EXPECT_EQ(animator.runtimeAnimatorController(), posing.posing->overrideController[0]);
-    EXPECT_NE(posing.ClipIndex(0, posing.PlacedClip(0, kStartClipPlace)), -1);
-    EXPECT_NE(posing.ClipIndex(0, posing.PlacedClip(0, kEndClipPlace)), -1);
+    EXPECT_EQ(posing.posing->avatarOf(Slot::At(0)), &animator);
+    ASSERT_NE(posing.posing->clipPlacesOf(Slot::At(0)), nullptr);
+    EXPECT_EQ(animator.runtimeAnimatorController(), posing.posing->clipPlacesOf(Slot::At(0)));
+    EXPECT_NE(posing.ClipIndex(PoseCategory::Standing1, posing.PlacedClip(0, kStartClipPlace)), -1);
+    EXPECT_NE(posing.ClipIndex(PoseCategory::Standing1, posing.PlacedClip(0, kEndClipPlace)), -1);
 }
 
 // A looping clip whose LeftArmDownUp rises over `length` seconds.
@@ -188,14 +177,12 @@ std::shared_ptr<const AnimationClip> ArmRamp(float from, float to, float length)
     return clip;
 }
 
-TEST(ChangeClipTest, KeepsEveryLayersStateAndTime) {
+TEST(PlaceClipTest, KeepsEveryLayersStateAndTime) {
     PosingScene posing;
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
-    posing.posing->overrideClipName = kStartClipPlace;
-    posing.posing->ChangeClip(ArmRamp(0.0f, 0.5f, 2.0f));
-    posing.posing->overrideClipName = kEndClipPlace;
-    posing.posing->ChangeClip(ArmRamp(-0.5f, 0.0f, 2.0f));
+    posing.posing->PlaceClip(kStartClipPlace, ArmRamp(0.0f, 0.5f, 2.0f));
+    posing.posing->PlaceClip(kEndClipPlace, ArmRamp(-0.5f, 0.0f, 2.0f));
     posing.mixSlider->SetValue(1.0f);
     posing.RunFrames(20);
     model.animator->Play(AnimatorStateNameHash(kStartClipPlace), 0, 0.7f);
@@ -203,8 +190,8 @@ TEST(ChangeClipTest, KeepsEveryLayersStateAndTime) {
     const AnimatorStateInfo blend = model.animator->GetCurrentAnimatorStateInfo(1);
     ASSERT_GT(blend.normalizedTime, 0.1f);
 
-    const auto replacement = posing.posing->standing1PoseClip[5];
-    posing.posing->ChangeClip(replacement);
+    const auto replacement = posing.posing->clips(PoseCategory::Standing1)[5];
+    posing.posing->PlaceClip(kEndClipPlace, replacement);
 
     for (int layer : {0, 1}) {
         const AnimatorStateInfo before = layer == 0 ? base : blend;
@@ -214,7 +201,7 @@ TEST(ChangeClipTest, KeepsEveryLayersStateAndTime) {
     }
     EXPECT_FLOAT_EQ(model.animator->GetLayerWeight(1), 1.0f);
     // The replacement shows at once, without waiting for the next frame.
-    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(0, 5), 1e-3f);
+    EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(PoseCategory::Standing1, 5), 1e-3f);
 }
 
 }  // namespace

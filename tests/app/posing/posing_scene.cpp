@@ -11,19 +11,19 @@ namespace {
 
 constexpr int kArm = MuscleIndex(Muscle_TYPE::LeftArmDownUp);
 
-int ClipCountOf(int category) {
-    if (category == 0) return kStandingClipCount;
+int ClipCountOf(PoseCategory category) {
+    if (category == PoseCategory::Standing1) return kStandingClipCount;
     if (category == kCrouchingCategory) return kCrouchingClipCount;
     return kOtherCategoryClipCount;
 }
 
-PoseClipList MakeCategoryClips(int category) {
+PoseClipList MakeCategoryClips(PoseCategory category) {
     PoseClipList clips;
     for (int i = 0; i < ClipCountOf(category); ++i) {
         HumanPose pose;
         pose.bodyPosition = {0.0f, 1.0f, 0.0f};
         pose.muscles[kArm] = PosingScene::ArmValue(category, i);
-        const std::string name = std::to_string(category) + "-" + std::to_string(i);
+        const std::string name = std::to_string(Index(category)) + "-" + std::to_string(i);
         clips.push_back(std::make_shared<AnimationClip>(AnimationClip::FromPose(name, pose)));
     }
     return clips;
@@ -53,59 +53,71 @@ HumanPose PosedModel::ShownPose() const {
     return pose;
 }
 
-float PosingScene::ArmValue(int category, int clip) {
-    return -0.3f + 0.015f * static_cast<float>(clip) + 0.002f * static_cast<float>(category);
+float PosingScene::ArmValue(PoseCategory category, size_t clip) {
+    return -0.3f + 0.015f * static_cast<float>(clip) + 0.002f * static_cast<float>(Index(category));
 }
 
-PosingScene::PosingScene(const std::string& languageCode) {
+std::unique_ptr<PosedModel> PosingScene::MakeModel(int slot) {
+    auto model = std::make_unique<PosedModel>();
+    model->avatar = MakeSceneAvatar(scene, VroidLikeAvatar(), ("VRoid" + std::to_string(slot)).c_str());
+    model->animator = &model->avatar.root->AddComponent<Animator>();
+    model->animator->SetAvatar(model->avatar.avatar);
+    model->animator->SetRuntimeAnimatorController(MakePoseMixController());
+    return model;
+}
+
+PosingScene::PosingScene(const std::string& languageCode, bool withStartingModel) {
     scene.SetLanguage({languageCode});
     scene.random().SetSeed(20240611);
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<ui::RectTransform>();
 
     slots = &scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>();
+    if (withStartingModel) startingModel = MakeModel(0);
 
     GameObject& categoryBar = scene.CreateObject("CategoryBar", &canvas);
-    language = &scene.CreateObject("ButtonLanguageManager").AddComponent<ButtonLanguageManager>();
-    for (int c = 0; c < kPoseCategoryCount; ++c) {
+    ButtonLanguage::Buttons labelled;
+    for (PoseCategory category : kPoseCategories) {
+        const size_t c = Index(category);
         categoryButtons[c] = &AddButton(scene, "Category" + std::to_string(c), &categoryBar,
-                                        std::string(PoseCategoryLabelsOf(c).english));
+                                        std::string(ButtonLabelsOf(CategoryButtonOf(category)).english));
+        labelled[Index(CategoryButtonOf(category))] = categoryButtons[c];
     }
-    language->standing1PoseButtonManager = categoryButtons[0];
-    language->standing2PoseButtonManager = categoryButtons[1];
-    language->standing3PoseButtonManager = categoryButtons[2];
-    language->crouchingPoseButtonManager = categoryButtons[3];
-    language->standingkneePoseButtonManager = categoryButtons[4];
-    language->sitPoseButtonManager = categoryButtons[5];
-    language->chairPoseButtonManager = categoryButtons[6];
-    language->falldownPoseButtonManager = categoryButtons[7];
-    language->sleepyPoseButtonManager = categoryButtons[8];
-    language->gymnasticPoseButtonManager = categoryButtons[9];
-    language->restPoseButtonManager = categoryButtons[10];
-    language->groundPoseButtonManager = categoryButtons[11];
-    language->tread_onPoseButtonManager = categoryButtons[12];
-    language->apologizePoseButtonManager = categoryButtons[13];
-    language->grabPoseButtonManager = categoryButtons[14];
-    language->jumpPoseButtonManager = categoryButtons[15];
-    language->flyPoseButtonManager = categoryButtons[16];
-    language->originalPoseButtonManager =
-        AddButton(scene, "CategoryOriginal", &categoryBar, std::string(kOriginalCategoryLabels.english));
+    originalCategoryButton =
+        &AddButton(scene, "CategoryOriginal", &categoryBar,
+                   std::string(ButtonLabelsOf(LabelledButton::OriginalCategory).english));
+    leftPoseButton = &AddButton(scene, "PoseButtonL", &canvas, "Pose L");
+    rightPoseButton = &AddButton(scene, "PoseButtonR", &canvas, "Pose R");
+    labelled[Index(LabelledButton::OriginalCategory)] = originalCategoryButton;
+    labelled[Index(LabelledButton::LeftPose)] = leftPoseButton;
+    labelled[Index(LabelledButton::RightPose)] = rightPoseButton;
+    language = &scene.CreateObject("ButtonLanguageManager").AddComponent<ButtonLanguage>(labelled);
 
-    posing = &scene.CreateObject("ChangeAnimationClip").AddComponent<ChangeAnimationClip>();
-    for (int c = 0; c < kPoseCategoryCount; ++c) *posing->PoseClipsOfCategory(c) = MakeCategoryClips(c);
+    mixSlider = &AddElement<ui::Slider>(scene, "MixSlider", &canvas);
+    speedSlider = &AddElement<ui::Slider>(scene, "PlaySpeedSlider", &canvas);
+    speedSlider->SetMaxValue(3.0f);
+    speedSlider->SetValue(1.0f);
+    startMarker = &AddElement<ui::RectTransform>(scene, "MixStartPointBar", &mixSlider->gameObject());
+    endMarker = &AddElement<ui::RectTransform>(scene, "MixEndPointBar", &mixSlider->gameObject());
+    playButton = &AddButton(scene, "PlayButton", &canvas, "Play");
+    stopButton = &AddButton(scene, "StopButton", &canvas, "Stop");
+    mixer =
+        &scene.CreateObject("AnimationMixManager")
+             .AddComponent<PoseMixer>(*slots,
+                                      PoseMixer::Controls{mixSlider, speedSlider, startMarker, endMarker,
+                                                          playButton->gameObject(), stopButton->gameObject()},
+                                      1.0f);
 
+    PoseLibrary::Controls controls;
     poseMenu = &scene.CreateObject("PoseMenu", &canvas);
     poseMenuRect = &poseMenu->AddComponent<ui::RectTransform>();
     poseMenu->SetActive(false);
-    for (int k = 0; k < kPoseButtonCount; ++k) {
+    for (size_t k = 0; k < kPoseButtonCount; ++k) {
         poseButtons[k] = &AddButton(scene, "PoseButton" + std::to_string(k), poseMenu, "");
-        posing->poseButtonManager_array[k] = poseButtons[k];
+        controls.poseButtons[k] = poseButtons[k];
     }
     randomButton = &AddButton(scene, "RandomButton", poseMenu, "Random");
     catalogueButton = &AddButton(scene, "PoseCatalogButton", poseMenu, "[ad] Pose Catalog");
-    leftPoseButton = &AddButton(scene, "PoseButtonL", &canvas, "Pose L");
-    rightPoseButton = &AddButton(scene, "PoseButtonR", &canvas, "Pose R");
-    mixSlider = &AddElement<ui::Slider>(scene, "MixSlider", &canvas);
     cameraArea = &scene.CreateObject("CameraControlArea", &canvas);
     cameraArea->AddComponent<ui::RectTransform>();
     hideButton = &AddButton(scene, "UiHiddenButton", &canvas, "Hide").gameObject();
@@ -118,66 +130,49 @@ PosingScene::PosingScene(const std::string& languageCode) {
     }
     note = &AddElement<ui::Text>(scene, "NoteTextSecond", &canvas);
 
-    posing->randomButtonManager = randomButton;
-    posing->poseCatalogButton = catalogueButton;
-    posing->leftPoseButtonManager = leftPoseButton;
-    posing->rightPoseButtonManager = rightPoseButton;
-    posing->mixSlider = mixSlider;
-    posing->poseMenuParent_ob = poseMenu;
-    posing->cameraControlArea = cameraArea;
-    posing->uiHiddenButton_ob = hideButton;
-    posing->observationCamera = viewerCamera;
-    posing->_observationObject = arPivot;
-    posing->isARMode = [this] { return arMode; };
-    for (GameObject* piece : presetPieces) posing->presetPoseUIElements.push_back(piece);
-    for (GameObject* piece : originalPieces) posing->originalPoseUIElements.push_back(piece);
-    posing->noteTextSecond = note;
-    posing->buttonLanguageManager = language;
-    posing->_modelNumberManager = slots;
-    language->poseButton_L = leftPoseButton;
-    language->poseButton_R = rightPoseButton;
-
-    mixer = &scene.CreateObject("AnimationMixManager").AddComponent<AnimationMixManager>();
-    posing->_animationMixManager = mixer;
-    speedSlider = &AddElement<ui::Slider>(scene, "PlaySpeedSlider", &canvas);
-    speedSlider->SetMaxValue(3.0f);
-    speedSlider->SetValue(1.0f);
-    startMarker = &AddElement<ui::RectTransform>(scene, "MixStartPointBar", &mixSlider->gameObject());
-    endMarker = &AddElement<ui::RectTransform>(scene, "MixEndPointBar", &mixSlider->gameObject());
-    playButton = &AddButton(scene, "PlayButton", &canvas, "Play");
-    stopButton = &AddButton(scene, "StopButton", &canvas, "Stop");
-    mixer->mixSlider = mixSlider;
-    mixer->posePlaySpeedRatioSlider = speedSlider;
-    mixer->mixStartPointBar_rect = startMarker;
-    mixer->mixEndPointBar_rect = endMarker;
-    mixer->animationPlayButton_ob = &playButton->gameObject();
-    mixer->animationStopButton_ob = &stopButton->gameObject();
-    mixer->_modelNumberManager = slots;
+    controls.randomButton = randomButton;
+    controls.catalogueButton = catalogueButton;
+    controls.leftPoseButton = leftPoseButton;
+    controls.rightPoseButton = rightPoseButton;
+    controls.mixSlider = mixSlider;
+    controls.menu = poseMenu;
+    controls.cameraControlArea = cameraArea;
+    for (GameObject* piece : presetPieces) controls.presetPieces.push_back(piece);
+    for (GameObject* piece : originalPieces) controls.originalPieces.push_back(piece);
+    controls.hideInterfaceButton = *hideButton;
+    controls.note = *note;
+    PoseLibrary::Dependencies dependencies;
+    dependencies.slots = slots;
+    dependencies.language = language;
+    dependencies.mixer = mixer;
+    dependencies.isArMode = [this] { return arMode; };
+    if (startingModel) dependencies.startingAvatar = *startingModel->animator;
+    PoseCategoryClips clips;
+    for (PoseCategory category : kPoseCategories) clips[Index(category)] = MakeCategoryClips(category);
+    posing = &scene.CreateObject("ChangeAnimationClip")
+                  .AddComponent<PoseLibrary>(std::move(clips), std::move(controls), std::move(dependencies));
+    posing->SetCameraControls({*viewerCamera, *arPivot});
 
     // The interface's wiring of the mixer's controls.
     mixSlider->onValueChanged.AddPersistentListener([this](float value) { mixer->SetMixValue(value); },
                                                     mixer);
-    speedSlider->onValueChanged.AddPersistentListener([this](float value) { mixer->SetPlaySpeed(value); },
+    speedSlider->onValueChanged.AddPersistentListener([this](float value) { mixer->SetSpeedRatio(value); },
                                                       mixer);
     playButton->onClick.AddPersistentListener([this] {
-        mixer->StartPoseAnime();
-        mixer->ChangePlayStopButton();
+        mixer->Play();
+        mixer->ShowPlayStopButton();
     });
     stopButton->onClick.AddPersistentListener([this] {
-        mixer->StopPoseAnime();
-        mixer->ChangePlayStopButton();
+        mixer->Stop();
+        mixer->ShowPlayStopButton();
     });
 }
 
 PosedModel& PosingScene::AddModel(int slot) {
-    auto model = std::make_unique<PosedModel>();
-    model->avatar = MakeSceneAvatar(scene, VroidLikeAvatar(), ("VRoid" + std::to_string(slot)).c_str());
-    model->animator = &model->avatar.root->AddComponent<Animator>();
-    model->animator->SetAvatar(model->avatar.avatar);
-    model->animator->SetRuntimeAnimatorController(MakePoseMixController());
+    std::unique_ptr<PosedModel> model = MakeModel(slot);
     slots->Select(Slot::At(slot));
-    posing->SetVroidAnimator(*model->animator);
-    mixer->SetAnimator(*model->animator);
+    posing->AdoptAvatar(*model->animator);
+    mixer->AdoptAvatar(*model->animator);
     slots->MarkFilled(Slot::At(slot));
     models.push_back(std::move(model));
     return *models.back();
@@ -187,14 +182,14 @@ void PosingScene::RunFrames(int count) {
     for (int i = 0; i < count; ++i) scene.RunFrame(kFrameSeconds);
 }
 
-int PosingScene::ClipIndex(int category, const std::shared_ptr<const AnimationClip>& clip) const {
-    const PoseClipList& clips = *posing->PoseClipsOfCategory(category);
+int PosingScene::ClipIndex(PoseCategory category, const std::shared_ptr<const AnimationClip>& clip) const {
+    const PoseClipList& clips = posing->clips(category);
     const auto found = std::find(clips.begin(), clips.end(), clip);
     return found == clips.end() ? -1 : static_cast<int>(found - clips.begin());
 }
 
 std::shared_ptr<const AnimationClip> PosingScene::PlacedClip(int slot, const char* clipPlace) const {
-    const auto& controller = posing->overrideController[static_cast<size_t>(slot)];
+    const auto& controller = posing->clipPlacesOf(Slot::At(slot));
     return controller == nullptr ? nullptr : controller->GetClip(clipPlace);
 }
 

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/posing/animation_mix_manager.h"
-#include "app/posing/change_animation_clip.h"
+#include "app/posing/pose_category.h"
+#include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/slots/model_slots.h"
-#include "app/ui/button_language_manager.h"
+#include "app/ui/button_language.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
 #include "platform/humanoid/human_pose.h"
@@ -29,7 +30,7 @@ namespace kelvaro::testing {
 
 inline constexpr float kFrameSeconds = 0.02f;
 inline constexpr int kStandingClipCount = 40;
-inline constexpr int kCrouchingCategory = 3;
+inline constexpr PoseCategory kCrouchingCategory = PoseCategory::Crouching;
 inline constexpr int kCrouchingClipCount = 7;
 inline constexpr int kOtherCategoryClipCount = 12;
 
@@ -44,23 +45,25 @@ struct PosedModel {
 };
 
 struct PosingScene {
-    explicit PosingScene(const std::string& languageCode = "en");
+    // With a starting model, slot 0 holds a model from the start (not filed as filled).
+    explicit PosingScene(const std::string& languageCode = "en", bool withStartingModel = false);
 
-    static float ArmValue(int category, int clip);
+    static float ArmValue(PoseCategory category, size_t clip);
     // Builds an avatar with the slot's mixing controller and files it in `slot` as the set-up does.
     PosedModel& AddModel(int slot);
     void RunFrames(int count);
     // The index of `clip` in category `category`'s list, or −1.
-    int ClipIndex(int category, const std::shared_ptr<const AnimationClip>& clip) const;
+    int ClipIndex(PoseCategory category, const std::shared_ptr<const AnimationClip>& clip) const;
     std::shared_ptr<const AnimationClip> PlacedClip(int slot, const char* clipPlace) const;
 
     Scene scene;
     ModelSlots* slots = nullptr;
-    ButtonLanguageManager* language = nullptr;
-    ChangeAnimationClip* posing = nullptr;
-    AnimationMixManager* mixer = nullptr;
+    ButtonLanguage* language = nullptr;
+    PoseLibrary* posing = nullptr;
+    PoseMixer* mixer = nullptr;
 
     std::array<ui::Button*, kPoseCategoryCount> categoryButtons{};
+    ui::Button* originalCategoryButton = nullptr;
     std::array<ui::Button*, kPoseButtonCount> poseButtons{};
     ui::Button* randomButton = nullptr;
     ui::Button* catalogueButton = nullptr;
@@ -84,7 +87,11 @@ struct PosingScene {
     ui::Button* playButton = nullptr;
     ui::Button* stopButton = nullptr;
 
+    std::unique_ptr<PosedModel> startingModel;
     std::vector<std::unique_ptr<PosedModel>> models;
+
+private:
+    std::unique_ptr<PosedModel> MakeModel(int slot);
 };
 
 }  // namespace kelvaro::testing

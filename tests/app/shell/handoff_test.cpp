@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/posing/animation_mix_manager.h"
-#include "app/posing/change_animation_clip.h"
+#include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/stage/model_place.h"
 #include "platform/engine/transform.h"
 #include "platform/humanoid/animation_clip.h"
@@ -24,6 +24,55 @@ namespace {
 
 bool SameRotation(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 0.9999f;
+}
+
+// The pose mixer and the pose library with bare controls: only what they do with a filed avatar matters here.
+struct PosingParts {
+    PoseMixer* mixer;
+    PoseLibrary* posing;
+};
+
+template <class T>
+T& AddElement(Scene& scene, const char* name) {
+    GameObject& object = scene.CreateObject(name);
+    object.AddComponent<ui::RectTransform>();
+    return object.AddComponent<T>();
+}
+
+PosingParts AddPosingParts(ShellScene& shell) {
+    Scene& scene = shell.scene;
+    auto& mixSlider = AddElement<ui::Slider>(scene, "MixSlider");
+    auto& play = AddElement<ui::Button>(scene, "PlayButton");
+    auto& stop = AddElement<ui::Button>(scene, "StopButton");
+    play.gameObject().SetActive(false);
+    auto& mixer = scene.CreateObject("AnimationMixManager")
+                      .AddComponent<PoseMixer>(
+                          *shell.slots,
+                          PoseMixer::Controls{mixSlider, AddElement<ui::Slider>(scene, "SpeedSlider"),
+                                              AddElement<ui::RectTransform>(scene, "StartMarker"),
+                                              AddElement<ui::RectTransform>(scene, "EndMarker"),
+                                              play.gameObject(), stop.gameObject()},
+                          1.0f);
+    ButtonLanguage::Buttons labelled;
+    for (Ref<ui::Button>& button : labelled) button = AddElement<ui::Button>(scene, "LabelledButton");
+    auto& language = scene.CreateObject("ButtonLanguageManager").AddComponent<ButtonLanguage>(labelled);
+    PoseLibrary::Controls controls;
+    for (Ref<ui::Button>& button : controls.poseButtons) button = AddElement<ui::Button>(scene, "PoseButton");
+    controls.randomButton = AddElement<ui::Button>(scene, "RandomButton");
+    controls.catalogueButton = AddElement<ui::Button>(scene, "PoseCatalogButton");
+    controls.leftPoseButton = AddElement<ui::Button>(scene, "LeftPoseButton");
+    controls.rightPoseButton = AddElement<ui::Button>(scene, "RightPoseButton");
+    controls.mixSlider = mixSlider;
+    controls.menu = AddElement<ui::RectTransform>(scene, "PoseMenu").gameObject();
+    controls.cameraControlArea = scene.CreateObject("CameraControlArea");
+    PoseCategoryClips clips;
+    clips[Index(PoseCategory::Standing1)] = {
+        std::make_shared<const AnimationClip>(AnimationClip::FromPose("standing", {}))};
+    auto& posing =
+        scene.CreateObject("ChangeAnimationClip")
+            .AddComponent<PoseLibrary>(std::move(clips), std::move(controls),
+                                       PoseLibrary::Dependencies{shell.slots, language, mixer, {}, {}});
+    return {&mixer, &posing};
 }
 
 void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
@@ -91,16 +140,9 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
 
 TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
     ShellScene shell;
-    auto& mixer = shell.scene.CreateObject("AnimationMixManager").AddComponent<AnimationMixManager>();
-    mixer._modelNumberManager = shell.slots;
-    mixer.animationPlayButton_ob = &shell.scene.CreateObject("PlayButton");
-    mixer.animationStopButton_ob = &shell.scene.CreateObject("StopButton");
-    mixer.animationPlayButton_ob->SetActive(false);
-    auto& posing = shell.scene.CreateObject("ChangeAnimationClip").AddComponent<ChangeAnimationClip>();
-    posing._modelNumberManager = shell.slots;
-    posing._animationMixManager = &mixer;
-    posing.standing1PoseClip = {
-        std::make_shared<const AnimationClip>(AnimationClip::FromPose("standing", {}))};
+    const PosingParts parts = AddPosingParts(shell);
+    PoseMixer& mixer = *parts.mixer;
+    PoseLibrary& posing = *parts.posing;
     shell.attacher->_changeAnimationClip = &posing;
     shell.attacher->_animationMixManager = &mixer;
     shell.shell->_animationMixManager = &mixer;
@@ -111,14 +153,14 @@ TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
 
     ASSERT_TRUE(avatar);
     Animator* animator = avatar->GetComponent<Animator>();
-    EXPECT_EQ(posing.anim[1].Get(), animator);
-    EXPECT_EQ(mixer.animator[1].Get(), animator);
+    EXPECT_EQ(posing.avatarOf(Slot::At(1)).Get(), animator);
+    EXPECT_EQ(mixer.mixOf(Slot::At(1)).animator.Get(), animator);
     // The posing component wraps the slot's controller asset for this avatar.
     const auto* wrapper =
         dynamic_cast<const AnimatorOverrideController*>(animator->runtimeAnimatorController().get());
     ASSERT_NE(wrapper, nullptr);
     EXPECT_EQ(wrapper->wrapped(), shell.attacher->animatorController_array[1]);
-    EXPECT_TRUE(mixer.animationPlayButton_ob->activeSelf())
+    EXPECT_TRUE(shell.scene.Find("PlayButton")->activeSelf())
         << "the play/stop button follows the current slot";
 }
 

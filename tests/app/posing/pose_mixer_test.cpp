@@ -1,6 +1,6 @@
 // The pose mixer: the weight of "BlendLayer" from the mix slider, the playback sweeps over a range, the
 // rate factor, the range markers and each slot's values.
-#include "app/posing/animation_mix_manager.h"
+#include "app/posing/pose_mixer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ float BlendWeight(const testing::PosedModel& model) {
 
 void SetRange(PosingScene& posing, float left, float right) {
     posing.mixSlider->SetValue(left);
-    posing.mixer->SetLeftAnimeRange();
+    posing.mixer->MarkRangeStart();
     posing.mixSlider->SetValue(right);
-    posing.mixer->SetRightAnimeRange();
+    posing.mixer->MarkRangeEnd();
 }
 
 // The weight shown after each of `frames` frames.
@@ -39,17 +39,15 @@ TEST(MixTest, IdleCurrentSlotFollowsTheSliderAndTheModelBlends) {
     PosingScene posing;
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
-    posing.posing->overrideClipName = kStartClipPlace;
-    posing.posing->ChangeClip(posing.posing->standing1PoseClip[0]);
-    posing.posing->overrideClipName = kEndClipPlace;
-    posing.posing->ChangeClip(posing.posing->standing1PoseClip[20]);
+    posing.posing->PlaceClip(kStartClipPlace, posing.posing->clips(PoseCategory::Standing1)[0]);
+    posing.posing->PlaceClip(kEndClipPlace, posing.posing->clips(PoseCategory::Standing1)[20]);
     posing.mixSlider->SetValue(0.25f);
     posing.RunFrames(1);
 
     EXPECT_EQ(BlendWeight(model), 0.25f);
-    EXPECT_EQ(posing.mixer->blendValue[0], 0.25f);
-    const float left = PosingScene::ArmValue(0, 0);
-    const float right = PosingScene::ArmValue(0, 20);
+    EXPECT_EQ(posing.mixer->mixOf(Slot()).blendValue, 0.25f);
+    const float left = PosingScene::ArmValue(PoseCategory::Standing1, 0);
+    const float right = PosingScene::ArmValue(PoseCategory::Standing1, 20);
     EXPECT_NEAR(model.ShownPose().muscles[MuscleIndex(Muscle_TYPE::LeftArmDownUp)],
                 left + 0.25f * (right - left), 1e-3f);
 }
@@ -91,7 +89,7 @@ TEST(PlaybackTest, ARangeRunningBackwardsAlternatesBetweenItsEnds) {
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
     SetRange(posing, 0.8f, 0.2f);
-    posing.mixer->StartPoseAnime();
+    posing.mixer->Play();
     EXPECT_EQ(PlayedWeights(posing, model, 6), (std::vector<float>{0.8f, 0.2f, 0.8f, 0.2f, 0.8f, 0.2f}));
 }
 
@@ -100,18 +98,18 @@ TEST(PlaybackTest, RestartContinuesAForwardSweepButRestartsABackwardOne) {
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
     posing.speedSlider->SetValue(0.5f);  // range 0–1: 0.08 per frame
-    posing.mixer->StartPoseAnime();
+    posing.mixer->Play();
     PlayedWeights(posing, model, 3);  // 0, 0.08, 0.16; the next would be 0.24
-    posing.mixer->StopPoseAnime();
+    posing.mixer->Stop();
     posing.RunFrames(2);
     EXPECT_EQ(BlendWeight(model), posing.mixSlider->value());  // idle: the slider again
-    posing.mixer->StartPoseAnime();
+    posing.mixer->Play();
     EXPECT_NEAR(PlayedWeights(posing, model, 1).back(), 0.24f, 1e-5f);
 
     PlayedWeights(posing, model, 14);  // past the right end and on the way back
-    ASSERT_TRUE(posing.mixer->isReversePlay[0]);
-    posing.mixer->StopPoseAnime();
-    posing.mixer->StartPoseAnime();
+    ASSERT_TRUE(posing.mixer->mixOf(Slot()).reverse);
+    posing.mixer->Stop();
+    posing.mixer->Play();
     EXPECT_EQ(PlayedWeights(posing, model, 1).back(), 0.0f);
 }
 
@@ -130,7 +128,7 @@ TEST_P(RateFactorTest, GrowsWithTheRangeAndKeepsItsValueForAnEmptyOne) {
     posing.mixSlider->SetMaxValue(c.sliderMax);
     posing.RunFrames(1);
     SetRange(posing, c.left, c.right);
-    EXPECT_FLOAT_EQ(posing.mixer->speedAdjuster[0], c.expectedFactor);
+    EXPECT_FLOAT_EQ(posing.mixer->mixOf(Slot()).rateFactor, c.expectedFactor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RateFactorTest,
@@ -151,14 +149,14 @@ TEST_P(RangeMarkerTest, SitsAtTheSlidersPointOnTheTrack) {
     PosingScene posing;
     posing.RunFrames(1);
     posing.mixSlider->SetValue(GetParam().sliderValue);
-    posing.mixer->SetLeftAnimeRange();
-    posing.mixer->SetRightAnimeRange();
+    posing.mixer->MarkRangeStart();
+    posing.mixer->MarkRangeEnd();
     for (const ui::RectTransform* marker : {posing.startMarker, posing.endMarker}) {
         EXPECT_NEAR(marker->transform().localPosition().x, GetParam().expectedX, 1e-4f);
         EXPECT_EQ(marker->transform().localPosition().y, 0.0f);
     }
-    EXPECT_NEAR(posing.mixer->x_position_L[0], GetParam().expectedX, 1e-4f);
-    EXPECT_NEAR(posing.mixer->x_position_R[0], GetParam().expectedX, 1e-4f);
+    EXPECT_NEAR(posing.mixer->mixOf(Slot()).startMarkerX, GetParam().expectedX, 1e-4f);
+    EXPECT_NEAR(posing.mixer->mixOf(Slot()).endMarkerX, GetParam().expectedX, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(SliderValues, RangeMarkerTest,
@@ -172,7 +170,7 @@ TEST(PlaybackTest, APlayingSlotIgnoresTheSliderWhileAnIdleCurrentSlotFollowsIt) 
     posing.RunFrames(1);
     posing.slots->Select(Slot::At(0));
     posing.speedSlider->SetValue(0.1f);  // range 0–1: 0.016 per frame
-    posing.mixer->StartPoseAnime();
+    posing.mixer->Play();
     PlayedWeights(posing, first, 5);
     posing.mixSlider->SetValue(0.9f);
     EXPECT_NEAR(PlayedWeights(posing, first, 1).back(), 0.08f, 1e-5f);
@@ -193,17 +191,17 @@ TEST(PlaybackTest, SlotsWithoutAModelAreNotStepped) {
     PosingScene posing;
     testing::PosedModel& model = posing.AddModel(0);
     posing.RunFrames(1);
-    posing.mixer->StartPoseAnime();
+    posing.mixer->Play();
     PlayedWeights(posing, model, 2);
     posing.slots->MarkEmpty(posing.slots->current());
     const float weight = BlendWeight(model);
-    const float blend = posing.mixer->blendValue[0];
+    const float blend = posing.mixer->mixOf(Slot()).blendValue;
     posing.RunFrames(3);
     EXPECT_EQ(BlendWeight(model), weight);
-    EXPECT_EQ(posing.mixer->blendValue[0], blend);
+    EXPECT_EQ(posing.mixer->mixOf(Slot()).blendValue, blend);
 }
 
-TEST(SlotValuesTest, SlotButtonsRestoreEachSlotsSlidersMarkersAndPlayState) {
+TEST(SlotValuesTest, ChoosingASlotRestoresItsSlidersMarkersAndPlayState) {
     PosingScene posing;
     posing.AddModel(0);
     posing.AddModel(1);
@@ -220,20 +218,16 @@ TEST(SlotValuesTest, SlotButtonsRestoreEachSlotsSlidersMarkersAndPlayState) {
         const SlotValues& v = values[slot];
         posing.slots->Select(Slot::At(slot));
         posing.mixSlider->SetValue(v.leftEnd);
-        posing.mixer->SetLeftAnimeRange();
+        posing.mixer->MarkRangeStart();
         posing.mixSlider->SetValue(v.mix);
         posing.speedSlider->SetValue(v.speed);
-        if (v.playing) posing.mixer->StartPoseAnime();
+        if (v.playing) posing.mixer->Play();
     }
 
-    // What a slot button does after making its slot current.
+    // Choosing a slot shows its own values again.
     for (int slot : {0, 1, 0}) {
         const SlotValues& v = values[slot];
         posing.slots->Select(Slot::At(slot));
-        posing.mixer->LoadMixValue(slot);
-        posing.mixer->LoadPlaySpeed(slot);
-        posing.mixer->LoadBarPosition();
-        posing.mixer->ChangePlayStopButton();
         EXPECT_EQ(posing.mixSlider->value(), v.mix) << "slot " << slot;
         EXPECT_EQ(posing.speedSlider->value(), v.speed) << "slot " << slot;
         EXPECT_NEAR(posing.startMarker->transform().localPosition().x, v.leftEnd * 350.0f - 175.0f, 1e-3f);
@@ -241,8 +235,8 @@ TEST(SlotValuesTest, SlotButtonsRestoreEachSlotsSlidersMarkersAndPlayState) {
         EXPECT_EQ(posing.stopButton->gameObject().activeSelf(), v.playing) << "slot " << slot;
         EXPECT_EQ(posing.playButton->gameObject().activeSelf(), !v.playing) << "slot " << slot;
     }
-    EXPECT_EQ(posing.mixer->posePlaySpeedRatio[0], 2.0f);
-    EXPECT_EQ(posing.mixer->posePlaySpeedRatio[1], 0.5f);
+    EXPECT_EQ(posing.mixer->mixOf(Slot::At(0)).speedRatio, 2.0f);
+    EXPECT_EQ(posing.mixer->mixOf(Slot::At(1)).speedRatio, 0.5f);
 }
 
 }  // namespace
