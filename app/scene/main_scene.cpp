@@ -280,8 +280,9 @@ struct PlacementComponents {
     PinchScale& pinchScale;
 };
 
-// The rotation shows the current avatar's angles when a slot is chosen while the panel is open.
-PlacementComponents ConfigurePlacement(Scene& scene, Components& c, const Stage& stage,
+// Created before the shell is configured, which records each avatar in the placement. Choosing a slot while
+// the panel is open shows that slot's avatar's angles on the rotation sliders.
+PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage,
                                        const PlacementPanel& panel, const SceneInput& input) {
     const AvatarPlacement::Dependencies placementNeeds{.slots = c.slots,
                                                        .input = input.input,
