@@ -31,19 +31,31 @@ HoldButton MakeHoldButton(Scene& scene, const std::string& name, GameObject& par
     return {button, button.gameObject().AddComponent<ui::EventTrigger>()};
 }
 
+struct Arrow {
+    MoveDirection direction;
+    const char* name;
+    const char* label;
+};
+
 // Six arrows across the row: height, then sideways, then depth.
+constexpr std::array<Arrow, kMoveDirectionCount> kArrows{{
+    {MoveDirection::Up, "MoveUpButton", "Up"},
+    {MoveDirection::Down, "MoveDownButton", "Down"},
+    {MoveDirection::Left, "MoveLeftButton", "Left"},
+    {MoveDirection::Right, "MoveRightButton", "Right"},
+    {MoveDirection::Back, "MoveBackButton", "Back"},
+    {MoveDirection::Front, "MoveFrontButton", "Front"},
+}};
+
 void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
     const float width = (kRowWidth - 5.0f * kGap) / 6.0f;
-    const auto at = [&](int column) {
-        return TopLeft(kInset + static_cast<float>(column) * (width + kGap), kArrowRowTop,
-                       {width, kButtonHeight});
-    };
-    built.up = MakeHoldButton(scene, "MoveUpButton", panel, at(0), "Up");
-    built.down = MakeHoldButton(scene, "MoveDownButton", panel, at(1), "Down");
-    built.left = MakeHoldButton(scene, "MoveLeftButton", panel, at(2), "Left");
-    built.right = MakeHoldButton(scene, "MoveRightButton", panel, at(3), "Right");
-    built.back = MakeHoldButton(scene, "MoveBackButton", panel, at(4), "Back");
-    built.front = MakeHoldButton(scene, "MoveFrontButton", panel, at(5), "Front");
+    for (size_t column = 0; column < kArrows.size(); ++column) {
+        const Arrow& arrow = kArrows[column];
+        const Placement placement = TopLeft(kInset + static_cast<float>(column) * (width + kGap),
+                                            kArrowRowTop, {width, kButtonHeight});
+        built.arrows[Index(arrow.direction)] =
+            MakeHoldButton(scene, arrow.name, panel, placement, arrow.label);
+    }
 }
 
 void BuildActionRow(Scene& scene, GameObject& panel, PlacementPanel& built) {

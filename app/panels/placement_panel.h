@@ -15,6 +15,9 @@
 // Nothing is wired here.
 #pragma once
 
+#include <array>
+
+#include "app/stage/move_direction.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -35,7 +38,7 @@ struct HoldButton {
 struct PlacementPanel {
     Ref<ui::Button> openButton;
     Ref<GameObject> panel;
-    HoldButton up, down, left, right, back, front;
+    std::array<HoldButton, kMoveDirectionCount> arrows;  // indexed by MoveDirection
     Ref<ui::Button> speedButton;
     Ref<ui::Text> speedLabel;
     Ref<ui::Button> resetHeightButton;

@@ -6,7 +6,6 @@ void SlotSelection::Select(int n) {
     if (slots) slots->Select(Slot::At(n));
     if (blinks) blinks->UpdateAutoBlink();
     if (gazes) gazes->UpdateLookAt();
-    if (rotation && placementPanel && placementPanel->activeSelf()) rotation->DefaultModelRotation();
     if (highlight) highlight->Select(n);
 }
 

@@ -1,8 +1,8 @@
 // Choosing a slot from the slot bar. Select(n) makes slot n current and shows its own state again: its
 // mix value, playback speed, range markers and play/stop button (the pose mixer), its pose-interface mode
-// (the posing component), its blink and gaze switches, the avatar's angles on the rotation sliders while
-// the placement panel is open, and the highlighted slot button. ImportInto(n) selects slot n and starts a VRM
-// file import into it, as its load button does. Components the scene left unset are skipped.
+// (the posing component), its blink and gaze switches, and the highlighted slot button; the rotation
+// sliders refresh themselves. ImportInto(n) selects slot n and starts a VRM file import into it, as its
+// load button does. Components the scene left unset are skipped.
 #pragma once
 
 #include "app/face/vroid_eye_close_switcher_cs.h"
@@ -11,7 +11,6 @@
 #include "app/slots/model_slots.h"
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_main.h"
-#include "app/stage/vroid_rotate.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -25,8 +24,6 @@ public:
     Ref<MyVRMImporter> importer;
     Ref<VRoidEyeCloseSwitcher_cs> blinks;
     Ref<VRoidLookAtSwitcher_cs> gazes;
-    Ref<VRoidRotate> rotation;
-    Ref<GameObject> placementPanel;
 
     void Select(int n);
     void ImportInto(int n);

@@ -23,12 +23,13 @@
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
 #include "app/shell/vroid_license_button_change.h"
-#include "app/stage/camera_parallel_move.h"
-#include "app/stage/model_place.h"
-#include "app/stage/observation_camera.h"
+#include "app/stage/avatar_placement.h"
+#include "app/stage/avatar_rotation.h"
+#include "app/stage/camera_pan.h"
+#include "app/stage/move_direction.h"
+#include "app/stage/orbit_camera.h"
+#include "app/stage/pinch_scale.h"
 #include "app/stage/scroll_zoom.h"
-#include "app/stage/vroid_pinch_in_out.h"
-#include "app/stage/vroid_rotate.h"
 #include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/fast_spring_bone_system.h"
@@ -63,9 +64,6 @@ struct Components {
     VRoidDestroyButton& destroyer;
     VRoidMain& shell;
     MyVRMImporter& importer;
-    ModelPlace& placement;
-    VRoidRotate& rotation;
-    VRoidPinchInOut& pinchScale;
     VRoidEyeCloseSwitcher_cs& blinks;
     VRoidLookAtSwitcher_cs& gazes;
     LookAtTargetParentChange& gazeTarget;
@@ -84,9 +82,6 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<VRoidDestroyButton>(scene, "VRoidDestroyButton"),
         AddSingle<VRoidMain>(scene, "Models"),
         AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
-        AddSingle<ModelPlace>(scene, "ModelPlace"),
-        AddSingle<VRoidRotate>(scene, "VRoidRotate"),
-        AddSingle<VRoidPinchInOut>(scene, "VRoidPinchInOut"),
         AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
         AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
         AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
@@ -122,7 +117,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
             std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
 }
 
-void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
+void ConfigureShell(Components& c, const Interface& ui, AvatarPlacement& placement, bool importOverFrames) {
     for (auto& controller : c.attacher.animatorController_array) controller = MakePoseMixController();
     c.attacher.sekimenVroidPrefab = std::make_shared<const CheekBlushTemplate>();
     c.attacher._changeAnimationClip = c.posing;
@@ -133,7 +128,7 @@ void ConfigureShell(Components& c, const Interface& ui, bool importOverFrames) {
     c.shell.vRoidAttacher_cs = c.attacher;
     c.shell._modelNumberManager = c.slots;
     c.shell._animationMixManager = c.mixer;
-    c.shell._modelPlace = c.placement;
+    c.shell._modelPlace = placement;
     // After each hand-off the rotation sliders show the new avatar's filed orientation.
     c.shell.transformButton = ui.placement.resetRotationButton;
     c.shell.vroidReadButton = bar.loadButtons;
@@ -193,7 +188,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
 
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
 // control that outlives the component calls nothing.
-void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<GameObject>& placementPanel) {
+void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
     auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection");
     selection.slots = c.slots;
     selection.highlight = bar.currentSlot;
@@ -201,8 +196,6 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<Game
     selection.importer = c.importer;
     selection.blinks = c.blinks;
     selection.gazes = c.gazes;
-    selection.rotation = c.rotation;
-    selection.placementPanel = placementPanel;
     const Ref<SlotSelection> select = selection;
     for (int n = 0; n < kSlotCount; ++n) {
         const auto slot = static_cast<size_t>(n);
@@ -259,26 +252,38 @@ void WireMixBar(const Components& c, const MixBar& mix) {
         mixer.Get());
 }
 
-void WireHoldButton(const HoldButton& arrow, const Ref<ModelPlace>& place, void (ModelPlace::*press)(),
-                    void (ModelPlace::*release)()) {
+void WireHoldButton(const HoldButton& arrow, const Ref<AvatarPlacement>& place, MoveDirection direction) {
     arrow.events->onPointerDown.AddPersistentListener(
-        [place, press](const ui::PointerEventData&) { (place.Get()->*press)(); }, place.Get());
+        [place, direction](const ui::PointerEventData&) { place->Press(direction); }, place.Get());
     arrow.events->onPointerUp.AddPersistentListener(
-        [place, release](const ui::PointerEventData&) { (place.Get()->*release)(); }, place.Get());
+        [place, direction](const ui::PointerEventData&) { place->Release(direction); }, place.Get());
 }
 
-void ConfigurePlacement(Components& c, const Stage& stage, const SceneInput& input) {
-    ModelPlace& place = c.placement;
-    place._modelNumberManager = c.slots;
-    place.shadowPlane = stage.shadowFloor;
-    place.ObservationCameraObject_ob = stage.cameraTarget;
-    place.input = &input.input;
-    place.eventSystem = &input.events;
-    c.rotation._modelNumberManager = c.slots;
-    c.rotation._modelPlace = c.placement;
-    c.pinchScale._modelNumberManager = c.slots;
-    c.pinchScale._modelPlace = c.placement;
-    c.pinchScale.input = &input.input;
+// The components that move, turn and scale the current avatar.
+struct PlacementComponents {
+    AvatarPlacement& placement;
+    AvatarRotation& rotation;
+    PinchScale& pinchScale;
+};
+
+// Created before the shell is configured, which records each avatar in the placement. Choosing a slot while
+// the panel is open shows that slot's avatar's angles on the rotation sliders.
+PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage,
+                                       const PlacementPanel& panel, const SceneInput& input) {
+    const AvatarPlacement::Dependencies placementNeeds{.slots = c.slots,
+                                                       .input = input.input,
+                                                       .events = input.events,
+                                                       .cameraTarget = stage.cameraTarget,
+                                                       .shadowFloor = stage.shadowFloor,
+                                                       .speedLabel = panel.speedLabel,
+                                                       .arSession = {},
+                                                       .planeRaycaster = {}};
+    auto& placement = AddSingle<AvatarPlacement>(scene, "ModelPlace", placementNeeds);
+    auto& rotation = AddSingle<AvatarRotation>(
+        scene, "VRoidRotate", c.slots, placement,
+        AvatarRotation::Controls{panel.turnSlider, panel.tiltSlider, panel.rollSlider, panel.panel});
+    auto& pinchScale = AddSingle<PinchScale>(scene, "VRoidPinchInOut", placement, input.input);
+    return {placement, rotation, pinchScale};
 }
 
 // The placement and face panels share the stage with the pose menu: its side buttons close them.
@@ -289,36 +294,24 @@ void CloseWhenThePoseMenuOpens(const Components& c, const Ref<GameObject>& panel
     }
 }
 
-void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
-    const Ref<ModelPlace> place = c.placement;
-    place->moveSpeedRatioText = panel.speedLabel;
-    WireHoldButton(panel.up, place, &ModelPlace::UpModelPosition, &ModelPlace::StopUpModelPosition);
-    WireHoldButton(panel.down, place, &ModelPlace::DownModelPosition, &ModelPlace::StopDownModelPosition);
-    WireHoldButton(panel.left, place, &ModelPlace::MoveLeftModelPosition,
-                   &ModelPlace::StopMoveLeftModelPosition);
-    WireHoldButton(panel.right, place, &ModelPlace::MoveRightModelPosition,
-                   &ModelPlace::StopMoveRightModelPosition);
-    WireHoldButton(panel.back, place, &ModelPlace::MoveBackModelPosition,
-                   &ModelPlace::StopMoveBackModelPosition);
-    WireHoldButton(panel.front, place, &ModelPlace::MoveFrontModelPosition,
-                   &ModelPlace::StopMoveFrontModelPosition);
-    panel.speedButton->onClick.AddPersistentListener([place] { place->ChangeMoveSpeed(); }, place.Get());
-    panel.resetHeightButton->onClick.AddPersistentListener([place] { place->ResetY_Position(); },
-                                                           place.Get());
-    panel.resetPositionButton->onClick.AddPersistentListener([place] { place->ResetXYZ_Position(); },
+void WirePlacementPanel(const Components& c, const PlacementComponents& placing,
+                        const PlacementPanel& panel) {
+    const Ref<AvatarPlacement> place = placing.placement;
+    for (const MoveDirection direction : kMoveDirections) {
+        WireHoldButton(panel.arrows[Index(direction)], place, direction);
+    }
+    panel.speedButton->onClick.AddPersistentListener([place] { place->CycleMoveSpeed(); }, place.Get());
+    panel.resetHeightButton->onClick.AddPersistentListener([place] { place->ResetHeight(); }, place.Get());
+    panel.resetPositionButton->onClick.AddPersistentListener([place] { place->ResetPosition(); },
                                                              place.Get());
 
-    const Ref<VRoidRotate> rotation = c.rotation;
-    rotation->x_slider = panel.turnSlider;
-    rotation->y_slider = panel.tiltSlider;
-    rotation->z_slider = panel.rollSlider;
-    rotation->BindSliders();
+    const Ref<AvatarRotation> rotation = placing.rotation;
     panel.resetRotationButton->onClick.AddPersistentListener([rotation] { rotation->ResetRotation(); },
                                                              rotation.Get());
 
-    const Ref<VRoidPinchInOut> pinch = c.pinchScale;
-    panel.scaleToggle->onValueChanged.AddPersistentListener(
-        [pinch](bool on) { on ? pinch->SetTrueScaleFlag() : pinch->SetFalseScaleFlag(); }, pinch.Get());
+    const Ref<PinchScale> pinch = placing.pinchScale;
+    panel.scaleToggle->onValueChanged.AddPersistentListener([pinch](bool on) { pinch->SetPinchScaling(on); },
+                                                            pinch.Get());
     panel.resetScaleButton->onClick.AddPersistentListener([pinch] { pinch->ResetScale(); }, pinch.Get());
 
     // Opening the panel closes the pose menu. An open panel shows the angles of the avatar it acts on.
@@ -333,7 +326,7 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
             // back.
             if (posing->openSide() == PoseMenuSide::Left) posing->PressSideButton(PoseMenuSide::Left);
             if (posing->openSide() == PoseMenuSide::Right) posing->PressSideButton(PoseMenuSide::Right);
-            rotation->DefaultModelRotation();
+            rotation->ShowCurrentAngles();
         },
         rotation.Get());
     CloseWhenThePoseMenuOpens(c, shown);
@@ -373,18 +366,11 @@ void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& 
 // switches the orbit off while its menu is open; the gate keeps both off while a press on the interface
 // lasts.
 void WireObservation(Components& c, const Stage& stage, const SceneInput& input, ObservationTouchGate& gate) {
-    auto& orbit = stage.pivot.AddComponent<ObservationCamera>();
-    orbit.camera = stage.camera;
-    orbit.input = &input.input;
+    auto& orbit = stage.pivot.AddComponent<OrbitCamera>(stage.camera, input.input);
     orbit.pinchZoomSpeed = kPinchZoomSpeed;
     // A mouse has no second finger: its wheel zooms.
-    auto& wheel = stage.pivot.AddComponent<ScrollZoom>();
-    wheel.camera = stage.camera;
-    wheel.input = &input.input;
-    wheel.eventSystem = &input.events;
-    auto& pan = stage.pivot.AddComponent<CameraParallelMove>();
-    pan.subCamera = stage.camera.gameObject();
-    pan.input = &input.input;
+    stage.pivot.AddComponent<ScrollZoom>(stage.camera, input.input, input.events);
+    auto& pan = stage.pivot.AddComponent<CameraPan>(stage.camera.gameObject(), input.input);
     c.posing->SetCameraControls({orbit, {}});
     gate.Guard({orbit, pan, c.posing});
 }
@@ -414,12 +400,12 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     Interface ui = BuildInterface(scene, canvasObject);
 
     ConfigurePosing(scene, c, ui, std::move(clips.value()));
-    ConfigureShell(c, ui, options.importOverFrames);
-    WireSlotBar(scene, c, ui.slotBar, ui.placement.panel);
+    const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
+    ConfigureShell(c, ui, placing.placement, options.importOverFrames);
+    WireSlotBar(scene, c, ui.slotBar);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
-    ConfigurePlacement(c, stage, input);
-    WirePlacementPanel(c, ui.placement);
+    WirePlacementPanel(c, placing, ui.placement);
     WireObservation(c, stage, input, gate);
     WireFace(scene, c, ui.face, stage);
 
@@ -432,7 +418,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
     MainScene built{canvas,     stage.camera, c.slots, c.shell.gameObject(), c.shell, c.destroyer,
-                    c.importer, c.posing,     c.mixer, c.placement};
+                    c.importer, c.posing,     c.mixer, placing.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

@@ -51,7 +51,7 @@
 #include "app/shell/my_vrm_importer.h"
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_main.h"
-#include "app/stage/model_place.h"
+#include "app/stage/avatar_placement.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
@@ -82,7 +82,7 @@ struct MainScene {
     Ref<MyVRMImporter> importer;
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
-    Ref<ModelPlace> placement;
+    Ref<AvatarPlacement> placement;
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;

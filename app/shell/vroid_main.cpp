@@ -1,7 +1,7 @@
 #include "app/shell/vroid_main.h"
 
 #include "app/posing/pose_mixer.h"
-#include "app/stage/model_place.h"
+#include "app/stage/avatar_placement.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/vrm_meta.h"
@@ -29,7 +29,7 @@ void VRoidMain::OnModelLoaded(const std::optional<std::string>& /*modelId*/, Gam
     vRoidAttacher_cs->VroidAttacher(go, n);
     ShowSlotFilled(n);
     if (_animationMixManager) _animationMixManager->ShowPlayStopButton();
-    if (_modelPlace) _modelPlace->ModelObject[static_cast<size_t>(n)] = go;
+    if (_modelPlace) _modelPlace->Record(Slot::At(n), go);
     if (transformButton) transformButton->onClick.Invoke();
     SetSlotPicture(go, n);
     if (vRoidCircleSwitcher) vRoidCircleSwitcher->SwitchVRoidCircle(n);

@@ -9,7 +9,7 @@
 //    5. make slot n's load button non-interactable;
 //    6. show slot n's marker;
 //    7. let the pose mixer refresh its play/stop button (ShowPlayStopButton);
-//    8. record go as slot n's avatar in the placement table (ModelPlace.ModelObject);
+//    8. record go as slot n's avatar in the placement table (AvatarPlacement::Record);
 //    9. run the click action of transformButton;
 //   10. from the Hub (isVRMImport false): the Hub portrait becomes slot n's button picture;
 //   11. from a file (isVRMImport true) with VRM meta: the file's thumbnail (or no texture) becomes it;
@@ -41,7 +41,7 @@
 namespace kelvaro {
 
 class PoseMixer;
-class ModelPlace;
+class AvatarPlacement;
 
 // The name of the avatar filed in a slot: "VRoid0" to "VRoid4". Deletion finds the avatar by it.
 std::string AvatarNameForSlot(int modelNumber);
@@ -53,7 +53,7 @@ public:
     std::array<Ref<ui::Button>, kSlotCount> vroidReadButton;
     std::array<Ref<GameObject>, kSlotCount> vRoidImage_ob;
     Ref<PoseMixer> _animationMixManager;
-    Ref<ModelPlace> _modelPlace;
+    Ref<AvatarPlacement> _modelPlace;
     Ref<ui::Button> transformButton;
     Ref<ui::RawImage> charactorImage;
     std::array<Ref<ui::RawImage>, kSlotCount> charactorImage_array;

@@ -1,6 +1,6 @@
 // What the avatar placement needs from an AR framework: a ray cast from a screen point against every
-// detected plane. A framework's adapter derives from this and sits on the placement's own object, where
-// ModelPlace finds it when it starts.
+// detected plane. A framework's adapter derives from this and is given to the avatar placement when it is
+// created.
 //
 // It says nothing about whether AR mode is on (that is the AR session's enabled state) and nothing
 // about plane detection itself. The desktop application has no AR framework, so it adds none; tests

@@ -13,9 +13,8 @@ bool HasLifted(const Touch& touch) {
 
 void ObservationGesture::LateUpdate() {
     if (isAutoRotate) AutoTurn(scene().time().deltaTime);
-    if (input == nullptr) return;
-    StartDragOrPinch(*input);
-    EndOrStepDrag(*input);
+    StartDragOrPinch(input_);
+    EndOrStepDrag(input_);
 }
 
 void ObservationGesture::StartDragOrPinch(const Input& touches) {

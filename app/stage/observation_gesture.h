@@ -1,5 +1,5 @@
-// The touch reading that the viewer's orbit camera (ObservationCamera) and the AR turn of all models
-// (ObservationObject) share: one finger or the mouse drags, two fingers pinch, and a slow automatic turn
+// The touch reading that the viewer's orbit camera (OrbitCamera) and the AR turn of all avatars
+// (ArPivotTurn) share: one finger or the mouse drags, two fingers pinch, and a slow automatic turn
 // can run until the first touch.
 //
 // Every frame, in the pass after animation (LateUpdate), so that it acts on the pose of this frame:
@@ -13,7 +13,7 @@
 //      travel since the last step (zero in the frame the drag started) and the pointer becomes the base.
 // What a turn, a pinch and a drag step do belongs to the subclass. Touches are read raw: the interface
 // switches these controls off where it wants the fingers for itself. A disabled control does nothing per
-// frame and keeps its state. Without an Input there are no touches, and only the automatic turn runs.
+// frame and keeps its state.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -25,6 +25,9 @@ namespace kelvaro {
 
 class ObservationGesture : public Component {
 public:
+    // The scene's touches and pointer.
+    explicit ObservationGesture(const Input& input) : input_(input) {}
+
     // Tuning settings.
     bool isAutoRotate = false;      // slow automatic turn; any touch clears it
     float swipeTurnSpeed = 30.0f;   // degrees of turn per 100 pixels of drag
@@ -34,9 +37,6 @@ public:
     float basePinchDistance = 0.0f;  // pixels between the fingers when the current pinch began
     bool isMouseDown = false;        // a one-finger drag is in progress
     bool isPinchStart = true;        // the next two-finger movement starts a new pinch
-
-    // The scene's touches and pointer.
-    const Input* input = nullptr;
 
 protected:
     // Drag travel in pixels times swipeTurnSpeed gives hundredths of a degree.
@@ -55,6 +55,8 @@ private:
     void StartDragOrPinch(const Input& touches);
     void StepPinch(const Touch& first, const Touch& second);
     void EndOrStepDrag(const Input& touches);
+
+    const Input& input_;
 };
 
 }  // namespace kelvaro

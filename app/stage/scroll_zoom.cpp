@@ -6,12 +6,14 @@
 
 namespace kelvaro {
 
-void ScrollZoom::Update() {
-    if (input == nullptr || !camera) return;
-    const float notches = input->pointer().scrollDelta.y;
-    if (notches == 0.0f || (eventSystem != nullptr && eventSystem->IsPointerOverUI())) return;
+ScrollZoom::ScrollZoom(render::Camera& camera, const Input& input, const ui::EventSystem& events)
+    : camera_(camera), input_(input), events_(events) {}
 
-    Transform& cameraTransform = camera->transform();
+void ScrollZoom::Update() {
+    const float notches = input_.pointer().scrollDelta.y;
+    if (notches == 0.0f || events_.IsPointerOverUI()) return;
+
+    Transform& cameraTransform = camera_->transform();
     glm::vec3 position = cameraTransform.localPosition();
     const float moved = position.z + notches * zoomStep;
     // Going nearer stops short of the pivot, and never pulls back a camera that is nearer already.

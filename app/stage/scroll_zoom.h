@@ -1,15 +1,14 @@
 // Mouse-wheel zoom of the viewer camera, for the desktop, where there is no two-finger pinch.
 //
 // The component sits on the orbit pivot, whose child camera looks at the pivot's origin along +Z from
-// its −Z side (observation_camera.h). Every frame, in the ordinary pass, in which the wheel turned while
+// its −Z side (orbit_camera.h). Every frame, in the ordinary pass, in which the wheel turned while
 // the pointer is not over an interface element, the camera's local z moves by zoomStep units per notch:
 // a turn away from the user brings it nearer the pivot, a turn towards the user takes it further away.
 // Its local x and y are kept, and the pivot never moves or turns.
 //
 // The only bound: a turn away from the user never brings the camera nearer than 0.5 units in front of
 // the pivot (local z at most −0.5), so it never passes through it; a camera the pinch has already
-// brought nearer stays where it is. Going away has no bound, as with the pinch. Without an Input or a
-// camera nothing moves; without an EventSystem the interface is not asked. A disabled component does
+// brought nearer stays where it is. Going away has no bound, as with the pinch. A disabled component does
 // nothing.
 #pragma once
 
@@ -26,15 +25,19 @@ public:
     // The camera's local z nearest to the pivot that a wheel turn may reach.
     static constexpr float kNearestLocalZ = -0.5f;
 
-    Ref<render::Camera> camera;  // the viewer camera, a child of the pivot
-    float zoomStep = 0.25f;      // units along the view per wheel notch
+    // `camera`: the viewer camera, a child of the pivot; `input` and `events`: the scene's pointer and
+    // interface state.
+    ScrollZoom(render::Camera& camera, const Input& input, const ui::EventSystem& events);
 
-    // The scene's pointer and interface state.
-    const Input* input = nullptr;
-    const ui::EventSystem* eventSystem = nullptr;
+    float zoomStep = 0.25f;  // units along the view per wheel notch
 
 protected:
     void Update() override;
+
+private:
+    Ref<render::Camera> camera_;
+    const Input& input_;
+    const ui::EventSystem& events_;
 };
 
 }  // namespace kelvaro

@@ -59,7 +59,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     for (Slot slot : Slot::All()) EXPECT_EQ(main.slots->IsFilled(slot), slot.number() == 0) << slot.number();
     EXPECT_EQ(main.posing->avatarOf(Slot::At(0)).Get(), avatar->GetComponent<Animator>());
     EXPECT_EQ(main.mixer->mixOf(Slot::At(0)).animator.Get(), avatar->GetComponent<Animator>());
-    EXPECT_EQ(main.placement->ModelObject[0].Get(), avatar);
+    EXPECT_EQ(main.placement->AvatarIn(Slot()), avatar);
     EXPECT_NE(main.posing->clipPlacesOf(Slot::At(0)), nullptr) << "it has its own clip places";
     EXPECT_FALSE(Control<ui::Button>("LoadButton0").interactable);
     EXPECT_TRUE(Control<ui::Button>("LoadButton1").interactable);
@@ -79,7 +79,7 @@ TEST_F(MainSceneTest, BuiltInAvatarIsFiledInSlotZeroAndDeletingItFreesTheSlot) {
     EXPECT_TRUE(Control<ui::Button>("LoadButton0").interactable);
     EXPECT_FALSE(FindObjectNamed(scene, "SlotMarker0")->activeSelf());
     EXPECT_FALSE(main.mixer->mixOf(Slot::At(0)).animator) << "the mixer's reference reads empty";
-    EXPECT_FALSE(main.placement->ModelObject[0]) << "the placement table's entry reads empty";
+    EXPECT_FALSE(main.placement->AvatarIn(Slot())) << "the placement table's entry reads empty";
 }
 
 TEST_F(MainSceneTest, TheFaceSwitchesActOnTheCurrentSlotAndShowEachSlotsState) {

@@ -9,7 +9,7 @@
 
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
-#include "app/stage/model_place.h"
+#include "app/stage/avatar_placement.h"
 #include "platform/engine/transform.h"
 #include "platform/humanoid/animation_clip.h"
 #include "platform/humanoid/animator.h"
@@ -83,7 +83,11 @@ void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
 
 TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     ShellScene shell;
-    auto& placement = shell.scene.CreateObject("ModelPlace").AddComponent<ModelPlace>();
+    Input input{shell.scene};
+    ui::EventSystem events{shell.scene, input};
+    GameObject& stageObject = shell.scene.CreateObject("ModelPlace");
+    auto& placement = stageObject.AddComponent<AvatarPlacement>(AvatarPlacement::Dependencies{
+        shell.slots, input, events, stageObject, stageObject, &stageObject.AddComponent<ui::Text>(), {}, {}});
     shell.shell->_modelPlace = &placement;
     shell.slots->Select(Slot::At(2));
     GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
@@ -102,7 +106,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
                        shell.slots->IsFilled(Slot::At(2)),
                        shell.loadButtons[2]->interactable,
                        shell.markers[2]->activeSelf(),
-                       placement.ModelObject[2] == &avatar,
+                       placement.AvatarIn(Slot::At(2)) == &avatar,
                        shell.ringObjects[2]->activeSelf(),
                        shell.pictures[2]->texture,
                        shell.shell->characterName_array[2]};
@@ -134,7 +138,7 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     for (int n : {0, 1, 3, 4}) {
         EXPECT_FALSE(shell.slots->IsFilled(Slot::At(n))) << n;
         EXPECT_TRUE(shell.loadButtons[static_cast<size_t>(n)]->interactable) << n;
-        EXPECT_FALSE(placement.ModelObject[static_cast<size_t>(n)]) << n;
+        EXPECT_FALSE(placement.AvatarIn(Slot::At(n))) << n;
     }
 }
 

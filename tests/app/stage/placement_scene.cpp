@@ -6,14 +6,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace kelvaro::testing {
 namespace {
 
-template <class T>
-T& AddObjectWith(Scene& scene, const std::string& name, GameObject* parent = nullptr) {
-    return scene.CreateObject(name, parent).AddComponent<T>();
+template <class T, class... Args>
+T& AddObjectWith(Scene& scene, const std::string& name, GameObject* parent = nullptr, Args&&... args) {
+    return scene.CreateObject(name, parent).AddComponent<T>(std::forward<Args>(args)...);
 }
 
 GameObject& MakeCanvasWithPanel(Scene& scene) {
@@ -27,49 +26,49 @@ GameObject& MakeCanvasWithPanel(Scene& scene) {
     return canvasObject;
 }
 
+ui::Slider& MakeAngleSlider(Scene& scene, const std::string& name) {
+    auto& slider = AddObjectWith<ui::Slider>(scene, name);
+    slider.SetMaxValue(360.0f);
+    return slider;
+}
+
 }  // namespace
 
-PlacementScene::PlacementScene()
+PlacementScene::PlacementScene(const Options& options)
     : slots(AddObjectWith<ModelSlots>(scene, "ModelNumberManager")),
-      place(AddObjectWith<ModelPlace>(scene, "ModelPlace")),
-      rotate(AddObjectWith<VRoidRotate>(scene, "VRoidRotate")),
-      pinch(AddObjectWith<VRoidPinchInOut>(scene, "VRoidPinchInOut")),
-      raycaster(place.gameObject().AddComponent<ScriptedPlaneRaycaster>()),
+      raycaster(AddObjectWith<ScriptedPlaneRaycaster>(scene, "PlaneRaycaster")),
       arSession(AddObjectWith<ScriptedArSession>(scene, "ARSession")),
-      pivot(scene.CreateObject("ObservationCameraObject")),
+      pivot(scene.CreateObject("CameraTarget")),
       shadowPlane(scene.CreateObject("ShadowPlane")),
-      speedLabel(AddObjectWith<ui::Text>(scene, "MoveSpeedRatioText", &MakeCanvasWithPanel(scene))) {
+      speedLabel(AddObjectWith<ui::Text>(scene, "MoveSpeedRatioText", &MakeCanvasWithPanel(scene))),
+      turnSlider(MakeAngleSlider(scene, "TurnSlider")),
+      tiltSlider(MakeAngleSlider(scene, "TiltSlider")),
+      rollSlider(MakeAngleSlider(scene, "RollSlider")),
+      sliderPanel(scene.CreateObject("PlacementPanel")),
+      place(AddObjectWith<AvatarPlacement>(
+          scene, "ModelPlace", nullptr,
+          AvatarPlacement::Dependencies{.slots = slots,
+                                        .input = input,
+                                        .events = events,
+                                        .cameraTarget = pivot,
+                                        .shadowFloor = shadowPlane,
+                                        .speedLabel = speedLabel,
+                                        .arSession = options.withArSession ? OptionalRef<Component>(arSession)
+                                                                           : OptionalRef<Component>(),
+                                        .planeRaycaster = raycaster})),
+      rotate(AddObjectWith<AvatarRotation>(
+          scene, "VRoidRotate", nullptr, slots, place,
+          AvatarRotation::Controls{turnSlider, tiltSlider, rollSlider, sliderPanel})),
+      pinch(AddObjectWith<PinchScale>(scene, "VRoidPinchInOut", nullptr, place, input)) {
     speedLabel.text = "\u00d71";
     arSession.SetEnabled(false);
-
-    place._modelNumberManager = slots;
-    place.moveSpeedRatioText = speedLabel;
-    place.shadowPlane = shadowPlane;
-    place.arSession = arSession;
-    place.ObservationCameraObject_ob = pivot;
-    place.input = &input;
-    place.eventSystem = &events;
-
-    const std::pair<Ref<ui::Slider>*, const char*> sliders[] = {
-        {&rotate.x_slider, "XSlider"}, {&rotate.y_slider, "YSlider"}, {&rotate.z_slider, "ZSlider"}};
-    for (const auto& [slider, name] : sliders) {
-        auto& made = AddObjectWith<ui::Slider>(scene, name);
-        made.SetMaxValue(360.0f);
-        *slider = made;
-    }
-    rotate._modelNumberManager = slots;
-    rotate._modelPlace = place;
-    rotate.BindSliders();
-
-    pinch._modelNumberManager = slots;
-    pinch._modelPlace = place;
-    pinch.input = &input;
+    sliderPanel.SetActive(false);
 }
 
 GameObject& PlacementScene::FileAvatar(int slot, const glm::vec3& position) {
     GameObject& avatar = scene.CreateObject("VRoid" + std::to_string(slot));
     avatar.transform().SetPosition(position);
-    place.ModelObject.at(static_cast<size_t>(slot)) = avatar;
+    place.Record(Slot::At(slot), avatar);
     return avatar;
 }
 

@@ -1,7 +1,8 @@
-// A small headless stage for the placement tests: the slot manager, the placement table with its
-// rotation and pinch components, the scene's input and interface events, an orbit pivot, a shadow
-// floor, a scripted AR session and plane raycaster, and one interface panel in the lower-left corner
-// of a 1080 × 1920 canvas. Avatars are plain objects filed straight into the table.
+// A small headless stage for the placement tests: the slot manager, the avatar placement with its
+// rotation and pinch-scale components, the scene's input and interface events, a camera target, a
+// shadow floor, a scripted AR session and plane raycaster, the three rotation sliders and their (closed)
+// panel, and one interface panel in the lower-left corner of a 1080 × 1920 canvas. Avatars are plain
+// objects recorded straight into the placement table.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -9,12 +10,14 @@
 
 #include "app/slots/model_slots.h"
 #include "app/stage/ar_plane_raycaster.h"
-#include "app/stage/model_place.h"
-#include "app/stage/vroid_pinch_in_out.h"
-#include "app/stage/vroid_rotate.h"
+#include "app/stage/avatar_placement.h"
+#include "app/stage/avatar_rotation.h"
+#include "app/stage/pinch_scale.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace kelvaro::testing {
 
@@ -40,9 +43,14 @@ struct PlacementScene {
     static constexpr glm::vec2 kOnStage{600.0f, 1000.0f};
     static constexpr float kFrameSeconds = 0.02f;
 
-    PlacementScene();
+    struct Options {
+        bool withArSession = true;
+    };
 
-    // A plain object standing in for an avatar, filed in the table's entry for `slot`.
+    PlacementScene() : PlacementScene(Options{}) {}
+    explicit PlacementScene(const Options& options);
+
+    // A plain object standing in for an avatar, recorded as the slot's avatar.
     GameObject& FileAvatar(int slot, const glm::vec3& position = glm::vec3(0.0f));
     // Queues the events, then runs one frame of `seconds`.
     void Frame(std::vector<InputEvent> events = {}, float seconds = kFrameSeconds);
@@ -53,14 +61,18 @@ struct PlacementScene {
     ui::EventSystem events{scene, input};
 
     ModelSlots& slots;
-    ModelPlace& place;
-    VRoidRotate& rotate;
-    VRoidPinchInOut& pinch;
     ScriptedPlaneRaycaster& raycaster;
     ScriptedArSession& arSession;
     GameObject& pivot;
     GameObject& shadowPlane;
     ui::Text& speedLabel;
+    ui::Slider& turnSlider;
+    ui::Slider& tiltSlider;
+    ui::Slider& rollSlider;
+    GameObject& sliderPanel;  // the panel the sliders sit on, closed at start
+    AvatarPlacement& place;
+    AvatarRotation& rotate;
+    PinchScale& pinch;
 };
 
 }  // namespace kelvaro::testing

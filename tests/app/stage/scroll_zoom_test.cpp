@@ -25,9 +25,6 @@ protected:
         rect.sizeDelta = {200.0f, 200.0f};
         panel.AddComponent<ui::Image>();
 
-        zoom.camera = rig.camera;
-        zoom.input = &input;
-        zoom.eventSystem = &events;
         rig.camera->transform().SetLocalPosition({0.2f, 0.3f, -5.0f});
     }
 
@@ -36,7 +33,7 @@ protected:
 
     ui::EventSystem events{scene, input};
     ViewerRig rig = MakeViewerRig();
-    ScrollZoom& zoom = rig.pivot->AddComponent<ScrollZoom>();
+    ScrollZoom& zoom = rig.pivot->AddComponent<ScrollZoom>(*rig.camera, input, events);
 };
 
 TEST_F(ScrollZoomTest, EachNotchMovesTheCameraAlongItsViewAndFramesWithoutTheWheelKeepIt) {

@@ -1,4 +1,4 @@
-#include "app/stage/observation_camera.h"
+#include "app/stage/orbit_camera.h"
 
 #include "app/stage/screen_axes.h"
 #include "platform/engine/transform.h"
@@ -13,26 +13,28 @@ constexpr float kHighestPitch = 370.0f;
 
 }  // namespace
 
+OrbitCamera::OrbitCamera(render::Camera& camera, const Input& input)
+    : ObservationGesture(input), camera_(camera) {}
+
 // The same turn as a steady drag to the left of autoRotateSpeed × 100 / swipeTurnSpeed pixels a second.
-void ObservationCamera::AutoTurn(float seconds) {
+void OrbitCamera::AutoTurn(float seconds) {
     const glm::vec3 angles = transform().eulerAngles();
     const float yaw = angles.y - seconds * autoRotateSpeed * kScreenRightAlongLocalX;
     transform().SetEulerAngles({angles.x, yaw, 0.0f});
 }
 
-void ObservationCamera::BeginPinch() {
-    if (camera) baseCameraPos = camera->transform().localPosition();
+void OrbitCamera::BeginPinch() {
+    baseCameraPos = camera_->transform().localPosition();
 }
 
-void ObservationCamera::PinchStep(float fingerDistance) {
-    if (!camera) return;
-    Transform& cameraTransform = camera->transform();
+void OrbitCamera::PinchStep(float fingerDistance) {
+    Transform& cameraTransform = camera_->transform();
     glm::vec3 position = cameraTransform.localPosition();
     position.z = baseCameraPos.z + (basePinchDistance - fingerDistance) * pinchZoomSpeed * -kZoomPerPixel;
     cameraTransform.SetLocalPosition(position);
 }
 
-void ObservationCamera::DragStep(glm::vec2 travel) {
+void OrbitCamera::DragStep(glm::vec2 travel) {
     const glm::vec3 angles = transform().eulerAngles();
     float pitch = angles.x + swipeTurnSpeed * travel.y * -kTurnPerPixel;
     const float yaw = angles.y + swipeTurnSpeed * travel.x * kTurnPerPixel * kScreenRightAlongLocalX;
@@ -40,7 +42,7 @@ void ObservationCamera::DragStep(glm::vec2 travel) {
     transform().SetEulerAngles({pitch, yaw, 0.0f});
 }
 
-bool ObservationCamera::IsPitchAllowed(float pitch) const {
+bool OrbitCamera::IsPitchAllowed(float pitch) const {
     return (pitch >= kLowestPitch && pitch <= maxCameraAngleX) ||
            (pitch >= minCameraAngleX && pitch <= kHighestPitch);
 }

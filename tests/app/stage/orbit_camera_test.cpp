@@ -1,4 +1,4 @@
-#include "app/stage/observation_camera.h"
+#include "app/stage/orbit_camera.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,9 @@ namespace {
 constexpr float kAngleTolerance = 1e-3f;
 constexpr glm::vec2 kStart{540.0f, 900.0f};
 
-class ObservationCameraTest : public StageTouchFixture {
+class OrbitCameraTest : public StageTouchFixture {
 protected:
-    ObservationCameraTest() {
-        orbit.input = &input;
-        orbit.camera = rig.camera;
+    OrbitCameraTest() {
         Frame();  // starts the component
     }
 
@@ -28,10 +26,10 @@ protected:
     }
 
     ViewerRig rig = MakeViewerRig();
-    ObservationCamera& orbit = rig.pivot->AddComponent<ObservationCamera>();
+    OrbitCamera& orbit = rig.pivot->AddComponent<OrbitCamera>(*rig.camera, input);
 };
 
-TEST_F(ObservationCameraTest, DragTurnsTheModelWithTheFinger) {
+TEST_F(OrbitCameraTest, DragTurnsTheModelWithTheFinger) {
     const glm::vec3 front{0.0f, 1.0f, 0.3f};  // a point on the avatar's front, facing the camera
     const glm::vec2 centreBefore = OnScreen(*rig.camera, {0.0f, 1.0f, 0.0f});
     ASSERT_NEAR(OnScreen(*rig.camera, front).x, centreBefore.x, 0.5f);
@@ -54,7 +52,7 @@ TEST_F(ObservationCameraTest, DragTurnsTheModelWithTheFinger) {
     EXPECT_NEAR(PivotAngles().y, 150.0f, kAngleTolerance) << "a new drag starts where the finger lands";
 }
 
-TEST_F(ObservationCameraTest, TurnsAfterTheAnimationOfTheFrame) {
+TEST_F(OrbitCameraTest, TurnsAfterTheAnimationOfTheFrame) {
     float yawAtAnimation = -1.0f;
     const StageHandle watch =
         scene.AddStageCallback(FrameStage::Animation, [&] { yawAtAnimation = PivotAngles().y; });
@@ -70,7 +68,7 @@ struct PitchCase {
     float expectedPitch;
 };
 
-TEST_F(ObservationCameraTest, PitchStaysInsideTheTwoWindowsAndAStepOutsideIsDroppedWhole) {
+TEST_F(OrbitCameraTest, PitchStaysInsideTheTwoWindowsAndAStepOutsideIsDroppedWhole) {
     orbit.swipeTurnSpeed = 100.0f;  // one degree per pixel
     const PitchCase cases[] = {
         {10.0f, 5.0f, 15.0f},      // inside the lower window
@@ -93,7 +91,7 @@ TEST_F(ObservationCameraTest, PitchStaysInsideTheTwoWindowsAndAStepOutsideIsDrop
     }
 }
 
-TEST_F(ObservationCameraTest, MouseDragsTooAndTheRollIsAlwaysPutToZero) {
+TEST_F(OrbitCameraTest, MouseDragsTooAndTheRollIsAlwaysPutToZero) {
     rig.pivot->transform().SetEulerAngles({10.0f, 180.0f, 25.0f});
     Frame({MouseButton{true, kStart}});
     EXPECT_NEAR(PivotAngles().x, 10.0f, kAngleTolerance);
@@ -108,7 +106,7 @@ TEST_F(ObservationCameraTest, MouseDragsTooAndTheRollIsAlwaysPutToZero) {
     EXPECT_NEAR(PivotAngles().y, 186.0f, kAngleTolerance) << "a hovering mouse turns nothing";
 }
 
-TEST_F(ObservationCameraTest, AutomaticTurnRunsUntilTheFirstTouch) {
+TEST_F(OrbitCameraTest, AutomaticTurnRunsUntilTheFirstTouch) {
     orbit.isAutoRotate = true;
     for (int i = 0; i < 5; ++i) Frame();
     // 20° a second, the way a drag to the left turns.
@@ -122,7 +120,7 @@ TEST_F(ObservationCameraTest, AutomaticTurnRunsUntilTheFirstTouch) {
     EXPECT_NEAR(PivotAngles().y, yaw, kAngleTolerance);
 }
 
-TEST_F(ObservationCameraTest, SpreadingTheFingersZoomsInAndPinchingZoomsOut) {
+TEST_F(OrbitCameraTest, SpreadingTheFingersZoomsInAndPinchingZoomsOut) {
     orbit.pinchZoomSpeed = 1.0f;  // 0.05 units per pixel
     rig.camera->transform().SetLocalPosition({0.2f, 0.3f, -5.0f});
     Frame({FingerDown{0, {400.0f, 900.0f}}, FingerDown{1, {600.0f, 900.0f}}});
@@ -145,17 +143,16 @@ TEST_F(ObservationCameraTest, SpreadingTheFingersZoomsInAndPinchingZoomsOut) {
         << "a pinch never turns";
 }
 
-TEST_F(ObservationCameraTest, DefaultZoomGainIsFiveUnitsPerPixel) {
+TEST_F(OrbitCameraTest, DefaultZoomGainIsFiveUnitsPerPixel) {
     Frame({FingerDown{0, {400.0f, 900.0f}}, FingerDown{1, {600.0f, 900.0f}}});
     Frame({FingerMove{1, {620.0f, 900.0f}}});
     Frame({FingerMove{1, {621.0f, 900.0f}}});
     EXPECT_NEAR(CameraLocal().z, 0.0f, 1e-3f);
 }
 
-class ObservationCameraRepinchTest : public ObservationCameraTest,
-                                     public ::testing::WithParamInterface<bool> {};
+class OrbitCameraRepinchTest : public OrbitCameraTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ObservationCameraRepinchTest, LiftingAndReplacingAFingerStartsANewPinchWithoutAJump) {
+TEST_P(OrbitCameraRepinchTest, LiftingAndReplacingAFingerStartsANewPinchWithoutAJump) {
     const bool cancel = GetParam();
     orbit.pinchZoomSpeed = 1.0f;
     Frame({FingerDown{0, {400.0f, 900.0f}}, FingerDown{1, {600.0f, 900.0f}}});
@@ -179,9 +176,9 @@ TEST_P(ObservationCameraRepinchTest, LiftingAndReplacingAFingerStartsANewPinchWi
     EXPECT_LT(DegreesBetween(rig.pivot->transform().rotation(), pivotRotation), kAngleTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(LiftedOrCancelled, ObservationCameraRepinchTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LiftedOrCancelled, OrbitCameraRepinchTest, ::testing::Bool());
 
-TEST_F(ObservationCameraTest, DisabledItDoesNothingAndKeepsItsState) {
+TEST_F(OrbitCameraTest, DisabledItDoesNothingAndKeepsItsState) {
     Frame({FingerDown{0, kStart}});
     Frame({FingerMove{0, kStart + glm::vec2(10.0f, 0.0f)}});
     const glm::quat turned = rig.pivot->transform().rotation();

@@ -1,4 +1,4 @@
-#include "app/stage/observation_object.h"
+#include "app/stage/ar_pivot_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/engine/transform.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 #include "tests/app/stage/stage_touch_fixture.h"
 
 namespace kelvaro::testing {
@@ -21,12 +23,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.z, expected.z, kTolerance);
 }
 
-class ObservationObjectTest : public StageTouchFixture {
+class ArPivotTurnTest : public StageTouchFixture {
 protected:
-    ObservationObjectTest() {
-        turn._modelPlace = place;
-        turn._modelNumberManager = slots;
-        turn.input = &input;
+    ArPivotTurnTest() {
         Frame();  // starts the components
     }
 
@@ -34,7 +33,7 @@ protected:
         GameObject& model = scene.CreateObject("VRoid" + std::to_string(slot));
         model.transform().SetPosition(position);
         model.transform().SetEulerAngles({0.0f, yaw, 0.0f});
-        place.ModelObject[static_cast<size_t>(slot)] = model;
+        place.Record(Slot::At(slot), model);
         return model;
     }
 
@@ -50,20 +49,23 @@ protected:
         Frame({FingerMove{1, second + step}});
     }
 
+    ui::EventSystem events{scene, input};
     GameObject& stageObject = scene.CreateObject("Stage");
     ModelSlots& slots = stageObject.AddComponent<ModelSlots>();
-    ModelPlace& place = stageObject.AddComponent<ModelPlace>();
-    ObservationObject& turn = scene.CreateObject("ARObservation").AddComponent<ObservationObject>();
+    // The stage object stands in for the camera target and the shadow floor, which the turn never moves.
+    AvatarPlacement& place = stageObject.AddComponent<AvatarPlacement>(AvatarPlacement::Dependencies{
+        slots, input, events, stageObject, stageObject, stageObject.AddComponent<ui::Text>(), {}, {}});
+    ArPivotTurn& turn = scene.CreateObject("ARObservation").AddComponent<ArPivotTurn>(place, input);
 };
 
-TEST_F(ObservationObjectTest, RotateAroundModelTurnsTheGroupAroundTheCurrentModel) {
+TEST_F(ArPivotTurnTest, TurnAroundCurrentTurnsTheGroupAroundTheCurrentModel) {
     GameObject& first = AddModel(0, {0.0f, 0.0f, 0.0f});
     GameObject& current = AddModel(2, {1.0f, 0.0f, 2.0f}, 30.0f);
     scene.Destroy(AddModel(3, {5.0f, 0.0f, 5.0f}));  // a deleted avatar's slot is empty
     GameObject& last = AddModel(4, {3.0f, 0.0f, 2.0f}, 90.0f);
     slots.Select(Slot::At(2));
 
-    turn.RotateAroundModel(90.0f);
+    turn.TurnAroundCurrent(90.0f);
 
     ExpectNear(first.transform().position(), {-1.0f, 0.0f, 3.0f});
     ExpectNear(current.transform().position(), {1.0f, 0.0f, 2.0f});
@@ -73,7 +75,7 @@ TEST_F(ObservationObjectTest, RotateAroundModelTurnsTheGroupAroundTheCurrentMode
     EXPECT_LT(YawOffset(last, 180.0f), kAngleTolerance);
 }
 
-TEST_F(ObservationObjectTest, DragTurnsTheModelsWithTheFingerAndIgnoresVerticalMovement) {
+TEST_F(ArPivotTurnTest, DragTurnsTheModelsWithTheFingerAndIgnoresVerticalMovement) {
     GameObject& deviceObject = scene.CreateObject("DeviceCamera");
     deviceObject.transform().SetPosition({1.0f, 1.5f, 7.0f});
     deviceObject.transform().LookAt({1.0f, 0.5f, 2.0f});
@@ -97,7 +99,7 @@ TEST_F(ObservationObjectTest, DragTurnsTheModelsWithTheFingerAndIgnoresVerticalM
         << "the side facing the device went to the right, with the finger";
 }
 
-TEST_F(ObservationObjectTest, WithTheCurrentSlotEmptyADragTurnsNothingButAPinchScales) {
+TEST_F(ArPivotTurnTest, WithTheCurrentSlotEmptyADragTurnsNothingButAPinchScales) {
     GameObject& first = AddModel(0, {0.0f, 0.0f, 0.0f});
     GameObject& other = AddModel(3, {2.0f, 0.0f, 0.0f});
     slots.Select(Slot::At(1));
@@ -118,7 +120,7 @@ TEST_F(ObservationObjectTest, WithTheCurrentSlotEmptyADragTurnsNothingButAPinchS
     ExpectNear(other.transform().localScale(), glm::vec3(1.1f));
 }
 
-TEST_F(ObservationObjectTest, PinchScalesEveryModelFromItsScaleWhenThePinchBegan) {
+TEST_F(ArPivotTurnTest, PinchScalesEveryModelFromItsScaleWhenThePinchBegan) {
     GameObject& small = AddModel(0, {0.0f, 0.0f, 0.0f});
     GameObject& stretched = AddModel(2, {1.0f, 0.0f, 0.0f});
     stretched.transform().SetLocalScale({1.0f, 2.0f, 3.0f});
@@ -127,7 +129,7 @@ TEST_F(ObservationObjectTest, PinchScalesEveryModelFromItsScaleWhenThePinchBegan
 
     // The pinch begins at 220 pixels and spreads to 320: 100 pixels, 0.1 larger.
     Pinch({400.0f, 900.0f}, {600.0f, 900.0f}, {20.0f, 0.0f}, {120.0f, 0.0f});
-    ExpectNear(turn.model_localScale_array[2], {1.0f, 2.0f, 3.0f});
+    ExpectNear(turn.pinchStartScale(Slot::At(2)), {1.0f, 2.0f, 3.0f});
     ExpectNear(small.transform().localScale(), glm::vec3(1.1f));
     ExpectNear(stretched.transform().localScale(), {1.1f, 2.1f, 3.1f});
     EXPECT_LT(DegreesBetween(stretched.transform().rotation(), stretchedRotation), kAngleTolerance)
@@ -147,7 +149,7 @@ TEST_F(ObservationObjectTest, PinchScalesEveryModelFromItsScaleWhenThePinchBegan
     ExpectNear(small.transform().localScale(), glm::vec3(0.95f));
 }
 
-TEST_F(ObservationObjectTest, PinchingTogetherByMoreThanAThousandPixelsTakesTheScaleToZeroOrBelow) {
+TEST_F(ArPivotTurnTest, PinchingTogetherByMoreThanAThousandPixelsTakesTheScaleToZeroOrBelow) {
     const std::array<GameObject*, 3> models{
         &AddModel(0, {0.0f, 0.0f, 0.0f}), &AddModel(1, {1.0f, 0.0f, 0.0f}), &AddModel(4, {2.0f, 0.0f, 0.0f})};
     Frame({FingerDown{0, {10.0f, 960.0f}}, FingerDown{1, {1070.0f, 960.0f}}});
@@ -159,20 +161,24 @@ TEST_F(ObservationObjectTest, PinchingTogetherByMoreThanAThousandPixelsTakesTheS
     }
 }
 
-TEST_F(ObservationObjectTest, ScaleOperationsSkipEmptySlots) {
+TEST_F(ArPivotTurnTest, ScaleOperationsSkipEmptySlots) {
     GameObject& model = AddModel(0, {0.0f, 0.0f, 0.0f});
+    GameObject& deleted = AddModel(4, {1.0f, 0.0f, 0.0f});
+    deleted.transform().SetLocalScale(glm::vec3(7.0f));
+    turn.StorePinchStartScales();
+    scene.Destroy(deleted);
     model.transform().SetLocalScale(glm::vec3(2.0f));
-    turn.model_localScale_array[4] = glm::vec3(7.0f);
 
-    turn.GetAllModelScale();
-    ExpectNear(turn.model_localScale_array[0], glm::vec3(2.0f));
-    ExpectNear(turn.model_localScale_array[4], glm::vec3(7.0f));
+    turn.StorePinchStartScales();
+    ExpectNear(turn.pinchStartScale(Slot::At(0)), glm::vec3(2.0f));
+    ExpectNear(turn.pinchStartScale(Slot::At(4)), glm::vec3(7.0f));  // the emptied slot keeps its old one
+    ExpectNear(turn.pinchStartScale(Slot::At(2)), glm::vec3(1.0f));  // a slot never filed
 
-    turn.SetAllModelScale({100.0f, 200.0f, -300.0f});
+    turn.ScaleFromPinchStart({100.0f, 200.0f, -300.0f});
     ExpectNear(model.transform().localScale(), {1.9f, 1.8f, 2.3f});
 }
 
-TEST_F(ObservationObjectTest, AutomaticTurnRunsAroundTheCurrentModelUntilTheFirstTouch) {
+TEST_F(ArPivotTurnTest, AutomaticTurnRunsAroundTheCurrentModelUntilTheFirstTouch) {
     GameObject& current = AddModel(0, {0.0f, 0.0f, 0.0f});
     GameObject& other = AddModel(1, {0.0f, 0.0f, 1.0f});
     turn.isAutoRotate = true;

@@ -12,7 +12,7 @@
 // The scene therefore follows the fingers: fingers going right move the camera left. The second finger's
 // positions are recorded but do not steer. The pan runs apart from the pinch zoom, so one gesture can do
 // both. The pan follows the view only if the holding object turns with the orbit pivot (the pivot
-// itself, or one of its children). Without an Input or a camera nothing moves.
+// itself, or one of its children).
 #pragma once
 
 #include <array>
@@ -25,18 +25,17 @@
 
 namespace kelvaro {
 
-class CameraParallelMove : public Component {
+class CameraPan : public Component {
 public:
-    float moveSpeed = 0.05f;    // tuning: scene units per pixel of finger travel per second
-    Ref<GameObject> subCamera;  // the viewer camera's object
+    // `camera`: the viewer camera's object; `input`: the scene's touches.
+    CameraPan(GameObject& camera, const Input& input);
+
+    float moveSpeed = 0.05f;  // tuning: scene units per pixel of finger travel per second
 
     std::array<glm::vec2, 2> beforePoint{};  // touches 0 and 1 at the last pan step
     std::array<glm::vec2, 2> nowPoint{};     // touches 0 and 1 at this pan step
-    float horizontalPosition = 0.0f;         // the last sideways step
-    float varticalPosition = 0.0f;           // the last vertical step
-
-    // The scene's touches.
-    const Input* input = nullptr;
+    float lastSideStep = 0.0f;
+    float lastVerticalStep = 0.0f;
 
 protected:
     void Update() override;
@@ -44,6 +43,9 @@ protected:
 private:
     // Moves the camera by `step`, given in the holder's local frame before the camera's yaw.
     void MoveCamera(Transform& cameraTransform, glm::vec3 step) const;
+
+    Ref<GameObject> camera_;
+    const Input& input_;
 };
 
 }  // namespace kelvaro

@@ -1,4 +1,4 @@
-#include "app/stage/model_place.h"
+#include "app/stage/avatar_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,61 +10,57 @@
 namespace kelvaro::testing {
 namespace {
 
-using Press = void (ModelPlace::*)();
-
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
     EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
 }
 
-TEST(ModelPlaceTest, HeldArrowsStepTheCurrentAvatarEveryFrameAndAddUp) {
+TEST(AvatarPlacementTest, HeldArrowsStepTheCurrentAvatarEveryFrameAndAddUp) {
     struct Case {
         const char* name;
-        std::vector<Press> held;
+        std::vector<MoveDirection> held;
         glm::vec3 perFrame;
     };
     const std::vector<Case> cases = {
-        {"up", {&ModelPlace::UpModelPosition}, {0, 1, 0}},
-        {"down", {&ModelPlace::DownModelPosition}, {0, -1, 0}},
-        {"left", {&ModelPlace::MoveLeftModelPosition}, {-1, 0, 0}},
-        {"right", {&ModelPlace::MoveRightModelPosition}, {1, 0, 0}},
-        {"back", {&ModelPlace::MoveBackModelPosition}, {0, 0, 1}},
-        {"front", {&ModelPlace::MoveFrontModelPosition}, {0, 0, -1}},
-        {"up and right", {&ModelPlace::UpModelPosition, &ModelPlace::MoveRightModelPosition}, {1, 1, 0}},
-        {"back and left",
-         {&ModelPlace::MoveBackModelPosition, &ModelPlace::MoveLeftModelPosition},
-         {-1, 0, 1}},
-        {"up and down", {&ModelPlace::UpModelPosition, &ModelPlace::DownModelPosition}, {0, 0, 0}},
+        {"up", {MoveDirection::Up}, {0, 1, 0}},
+        {"down", {MoveDirection::Down}, {0, -1, 0}},
+        {"left", {MoveDirection::Left}, {-1, 0, 0}},
+        {"right", {MoveDirection::Right}, {1, 0, 0}},
+        {"back", {MoveDirection::Back}, {0, 0, 1}},
+        {"front", {MoveDirection::Front}, {0, 0, -1}},
+        {"up and right", {MoveDirection::Up, MoveDirection::Right}, {1, 1, 0}},
+        {"back and left", {MoveDirection::Back, MoveDirection::Left}, {-1, 0, 1}},
+        {"up and down", {MoveDirection::Up, MoveDirection::Down}, {0, 0, 0}},
     };
     const glm::vec3 start{0.5f, 0.2f, -0.3f};
     for (const Case& c : cases) {
         PlacementScene stage;
         GameObject& avatar = stage.FileAvatar(0, start);
-        for (Press press : c.held) (stage.place.*press)();
+        for (MoveDirection direction : c.held) stage.place.Press(direction);
         stage.RunFrames(3);
-        ExpectNear(avatar.transform().position(), start + 3.0f * ModelPlace::moveSpeed * c.perFrame, c.name);
+        ExpectNear(avatar.transform().position(), start + 3.0f * AvatarPlacement::kStep * c.perFrame, c.name);
     }
 }
 
-TEST(ModelPlaceTest, TheStepIsPerFrameWhateverTheFrameTimeAndEndsOnRelease) {
+TEST(AvatarPlacementTest, TheStepIsPerFrameWhateverTheFrameTimeAndEndsOnRelease) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
-    stage.place.UpModelPosition();
+    stage.place.Press(MoveDirection::Up);
     stage.Frame({}, 0.1f);
     stage.Frame({}, 0.001f);
     EXPECT_NEAR(avatar.transform().position().y, 0.02f, 1e-6f);
 
-    stage.place.StopUpModelPosition();
+    stage.place.Release(MoveDirection::Up);
     stage.RunFrames(3);
     EXPECT_NEAR(avatar.transform().position().y, 0.02f, 1e-6f) << "released";
 }
 
-TEST(ModelPlaceTest, HeldArrowsMoveOnlyTheCurrentSlotsAvatar) {
+TEST(AvatarPlacementTest, HeldArrowsMoveOnlyTheCurrentSlotsAvatar) {
     PlacementScene stage;
     GameObject& first = stage.FileAvatar(0);
     GameObject& third = stage.FileAvatar(2);
-    stage.place.MoveRightModelPosition();
+    stage.place.Press(MoveDirection::Right);
 
     stage.slots.Select(Slot::At(1));
     stage.RunFrames(2);
@@ -81,28 +77,28 @@ TEST(ModelPlaceTest, HeldArrowsMoveOnlyTheCurrentSlotsAvatar) {
     EXPECT_EQ(first.transform().position(), glm::vec3(0.0f));
 }
 
-TEST(ModelPlaceTest, SpeedButtonCyclesTheMultiplierAndItsLabel) {
+TEST(AvatarPlacementTest, SpeedButtonCyclesTheMultiplierAndItsLabel) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
-    EXPECT_EQ(stage.place.moveSpeedRatio(), 1.0f);
+    EXPECT_EQ(stage.place.speedMultiplier(), 1.0f);
 
     const std::vector<std::pair<float, std::string>> presses = {
         {2.0f, "\u00d72"}, {0.5f, "\u00d70.5"}, {1.0f, "\u00d71"}, {2.0f, "\u00d72"}};
     float height = 0.0f;
     for (const auto& [ratio, label] : presses) {
-        stage.place.ChangeMoveSpeed();
-        EXPECT_EQ(stage.place.moveSpeedRatio(), ratio);
+        stage.place.CycleMoveSpeed();
+        EXPECT_EQ(stage.place.speedMultiplier(), ratio);
         EXPECT_EQ(stage.speedLabel.text, label);
 
-        stage.place.UpModelPosition();
+        stage.place.Press(MoveDirection::Up);
         stage.RunFrames(1);
-        stage.place.StopUpModelPosition();
-        height += ModelPlace::moveSpeed * ratio;
+        stage.place.Release(MoveDirection::Up);
+        height += AvatarPlacement::kStep * ratio;
         EXPECT_NEAR(avatar.transform().position().y, height, 1e-6f) << "one held frame at " << label;
     }
 }
 
-TEST(ModelPlaceTest, ResetsPutHeightsOrThePositionBackToZero) {
+TEST(AvatarPlacementTest, ResetsPutHeightsOrThePositionBackToZero) {
     PlacementScene stage;
     GameObject& first = stage.FileAvatar(0, {1, 2, 3});
     GameObject& second = stage.FileAvatar(1, {4, 5, 6});
@@ -110,32 +106,32 @@ TEST(ModelPlaceTest, ResetsPutHeightsOrThePositionBackToZero) {
     stage.scene.Destroy(fourth);
 
     stage.slots.Select(Slot::At(1));
-    stage.place.ResetY_Position();
+    stage.place.ResetHeight();
     EXPECT_EQ(second.transform().position(), glm::vec3(4, 0, 6));
     EXPECT_EQ(first.transform().position(), glm::vec3(1, 2, 3)) << "only the current slot";
 
-    stage.place.AllModelYReset_Position();
+    stage.place.ResetAllHeights();
     EXPECT_EQ(first.transform().position(), glm::vec3(1, 0, 3));
 
     second.transform().SetPosition({4, 5, 6});
-    stage.place.ResetXYZ_Position();
+    stage.place.ResetPosition();
     EXPECT_EQ(second.transform().position(), glm::vec3(0.0f));
     EXPECT_TRUE(stage.scene.tweens().IsTweening(stage.pivot)) << "the pivot glides to the avatar";
 
     stage.slots.Select(Slot::At(4));
     first.transform().SetPosition({1, 2, 3});
-    stage.place.ResetY_Position();
-    stage.place.ResetXYZ_Position();
+    stage.place.ResetHeight();
+    stage.place.ResetPosition();
     EXPECT_EQ(first.transform().position(), glm::vec3(1, 2, 3)) << "an empty slot resets nothing";
 }
 
-TEST(ModelPlaceTest, PivotGlidesToTheAvatarWithInOutQuarticEasing) {
+TEST(AvatarPlacementTest, PivotGlidesToTheAvatarWithInOutQuarticEasing) {
     PlacementScene stage;
     stage.FileAvatar(0, {2, 0, -4});
     stage.pivot.transform().SetPosition({0, 1, 0});
-    stage.place.SetCameraAtModel();
+    stage.place.GlideCameraToAvatar();
 
-    const float step = ModelPlace::cameraSpeed / 10.0f;
+    const float step = AvatarPlacement::kGlideSeconds / 10.0f;
     stage.RunFrames(2, step);
     // In-out quartic at a fifth of the time: 8 × 0.2⁴ of the way.
     ExpectNear(stage.pivot.transform().position(), glm::vec3(0, 1, 0) + 0.0128f * glm::vec3(2, -1, -4),
@@ -143,12 +139,12 @@ TEST(ModelPlaceTest, PivotGlidesToTheAvatarWithInOutQuarticEasing) {
     stage.RunFrames(3, step);
     ExpectNear(stage.pivot.transform().position(), {1, 0.5f, -2}, "half way at half time");
     stage.RunFrames(5, step);
-    ExpectNear(stage.pivot.transform().position(), {2, 0, -4}, "there after cameraSpeed");
+    ExpectNear(stage.pivot.transform().position(), {2, 0, -4}, "there after the glide");
     stage.RunFrames(1, step);
     EXPECT_FALSE(stage.scene.tweens().IsTweening(stage.pivot));
 
     stage.slots.Select(Slot::At(1));
-    stage.place.SetCameraAtModel();
+    stage.place.GlideCameraToAvatar();
     EXPECT_FALSE(stage.scene.tweens().IsTweening(stage.pivot)) << "an empty slot leaves the pivot";
 }
 
@@ -157,7 +153,7 @@ std::vector<std::vector<InputEvent>> Drag(glm::vec2 at, glm::vec2 step) {
     return {{FingerDown{0, at}}, {FingerMove{0, at + step}}};
 }
 
-TEST(ModelPlaceTest, InArModeADragPutsTheAvatarAndTheFloorOnTheNearestPlaneHit) {
+TEST(AvatarPlacementTest, InArModeADragPutsTheAvatarAndTheFloorOnTheNearestPlaneHit) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0, {0, 0, 2});
     avatar.transform().SetEulerAngles({0, 180, 0});
@@ -177,11 +173,11 @@ TEST(ModelPlaceTest, InArModeADragPutsTheAvatarAndTheFloorOnTheNearestPlaneHit) 
 
     const glm::vec2 moved = PlacementScene::kOnStage + glm::vec2(30, 0);
     stage.raycaster.planeHits = {{{-2, -0.8f, 3}}};
-    stage.place.UpModelPosition();  // the arrows run first; the drag has the last word
+    stage.place.Press(MoveDirection::Up);  // the arrows run first; the drag has the last word
     stage.Frame({FingerMove{0, moved}});
     EXPECT_EQ(stage.raycaster.rays.back(), moved);
     EXPECT_EQ(avatar.transform().position(), glm::vec3(-2, -0.8f, 3));
-    stage.place.StopUpModelPosition();
+    stage.place.Release(MoveDirection::Up);
 
     stage.raycaster.planeHits.clear();
     stage.Frame({FingerMove{0, moved + glm::vec2(30, 0)}});
@@ -189,7 +185,7 @@ TEST(ModelPlaceTest, InArModeADragPutsTheAvatarAndTheFloorOnTheNearestPlaneHit) 
     EXPECT_EQ(avatar.transform().position(), glm::vec3(-2, -0.8f, 3)) << "a ray that hits no plane";
 }
 
-TEST(ModelPlaceTest, WithoutArModeOrPlacementADragNeverMovesTheAvatar) {
+TEST(AvatarPlacementTest, WithoutArModeOrPlacementADragNeverMovesTheAvatar) {
     struct Case {
         const char* name;
         bool arSessionSet;
@@ -204,12 +200,11 @@ TEST(ModelPlaceTest, WithoutArModeOrPlacementADragNeverMovesTheAvatar) {
         {"empty current slot", true, true, true, false},
     };
     for (const Case& c : cases) {
-        PlacementScene stage;
+        PlacementScene stage(PlacementScene::Options{.withArSession = c.arSessionSet});
         GameObject& other = stage.FileAvatar(1, {0, 0, 2});
         GameObject& avatar = stage.FileAvatar(c.avatarInCurrentSlot ? 0 : 2, {0, 0, 2});
-        if (!c.arSessionSet) stage.place.arSession.Reset();
         stage.arSession.SetEnabled(c.arSessionEnabled);
-        if (!c.placementOn) stage.place.SetFalsePositionFlag();
+        if (!c.placementOn) stage.place.SetArDragPlacement(false);
         stage.raycaster.planeHits = {{{1, -0.8f, 2}}};
 
         for (auto& events : Drag(PlacementScene::kOnStage, {40, 40})) stage.Frame(events);
@@ -220,19 +215,19 @@ TEST(ModelPlaceTest, WithoutArModeOrPlacementADragNeverMovesTheAvatar) {
     }
 }
 
-TEST(ModelPlaceTest, PlacementSwitchedBackOnPlacesAgain) {
+TEST(AvatarPlacementTest, PlacementSwitchedBackOnPlacesAgain) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
     stage.arSession.SetEnabled(true);
     stage.raycaster.planeHits = {{{1, -0.8f, 2}}};
-    stage.place.SetFalsePositionFlag();
-    stage.place.SetTruePositionFlag();
+    stage.place.SetArDragPlacement(false);
+    stage.place.SetArDragPlacement(true);
     for (auto& events : Drag(PlacementScene::kOnStage, {40, 40})) stage.Frame(events);
     EXPECT_EQ(stage.raycaster.rays.size(), 2u);
     EXPECT_EQ(avatar.transform().position(), glm::vec3(1, -0.8f, 2));
 }
 
-TEST(ModelPlaceTest, ADragThatStartsOnTheInterfaceNeverMovesTheAvatar) {
+TEST(AvatarPlacementTest, ADragThatStartsOnTheInterfaceNeverMovesTheAvatar) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0, {0, 0, 2});
     stage.arSession.SetEnabled(true);

@@ -1,4 +1,4 @@
-#include "app/stage/vroid_pinch_in_out.h"
+#include "app/stage/pinch_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +24,29 @@ void ExpectUniformScale(const GameObject& avatar, float scale, const std::string
     EXPECT_NEAR(actual.z, scale, 1e-5f) << what;
 }
 
-TEST(VRoidPinchInOutTest, SpreadingEnlargesAndPinchingShrinksInProportionToFrameTime) {
+TEST(PinchScaleTest, SpreadingEnlargesAndPinchingShrinksInProportionToFrameTime) {
     for (const float seconds : {0.02f, 0.04f}) {
         PlacementScene stage;
         GameObject& avatar = stage.FileAvatar(0);
-        stage.pinch.SetTrueScaleFlag();
+        stage.pinch.SetPinchScaling(true);
         PutTwoFingersDown(stage);
         EXPECT_EQ(stage.pinch.beforePoint, (std::array<glm::vec2, 2>{kFirstFinger, kSecondFinger}));
 
         stage.Frame({FingerMove{1, {700, 900}}}, seconds);  // 100 pixels wider
-        const float wider = 1.0f + 100.0f * VRoidPinchInOut::pinchSpeed * seconds;
+        const float wider = 1.0f + 100.0f * PinchScale::kPinchSpeed * seconds;
         ExpectUniformScale(avatar, wider, "spread at " + std::to_string(seconds));
         EXPECT_EQ(stage.pinch.beforePoint, stage.pinch.nowPoint);
 
         stage.Frame({FingerMove{1, {650, 900}}}, seconds);  // 50 pixels narrower than the last frame
-        ExpectUniformScale(avatar, wider - 50.0f * VRoidPinchInOut::pinchSpeed * seconds,
+        ExpectUniformScale(avatar, wider - 50.0f * PinchScale::kPinchSpeed * seconds,
                            "pinched at " + std::to_string(seconds));
     }
 }
 
-TEST(VRoidPinchInOutTest, OnlyAMovingSecondFingerScales) {
+TEST(PinchScaleTest, OnlyAMovingSecondFingerScales) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
-    stage.pinch.SetTrueScaleFlag();
+    stage.pinch.SetPinchScaling(true);
     PutTwoFingersDown(stage);
     stage.Frame({FingerMove{0, {100, 900}}});
     ExpectUniformScale(avatar, 1.0f, "touch 1 rests");
@@ -56,7 +56,7 @@ TEST(VRoidPinchInOutTest, OnlyAMovingSecondFingerScales) {
     ExpectUniformScale(avatar, 1.0f, "one finger");
 }
 
-TEST(VRoidPinchInOutTest, NothingScalesWhileSwitchedOffOrWithAnEmptySlot) {
+TEST(PinchScaleTest, NothingScalesWhileSwitchedOffOrWithAnEmptySlot) {
     struct Case {
         const char* name;
         bool switchedOn;
@@ -66,23 +66,23 @@ TEST(VRoidPinchInOutTest, NothingScalesWhileSwitchedOffOrWithAnEmptySlot) {
     for (const Case& c : cases) {
         PlacementScene stage;
         GameObject& avatar = stage.FileAvatar(0);
-        if (c.switchedOn) stage.pinch.SetTrueScaleFlag();
+        if (c.switchedOn) stage.pinch.SetPinchScaling(true);
         stage.slots.Select(Slot::At(c.currentSlot));
         PutTwoFingersDown(stage);
         stage.Frame({FingerMove{1, {900, 900}}});
         ExpectUniformScale(avatar, 1.0f, c.name);
 
-        stage.pinch.SetFalseScaleFlag();
+        stage.pinch.SetPinchScaling(false);
         avatar.transform().SetLocalScale(glm::vec3(2.0f));
         stage.pinch.ResetScale();
-        ExpectUniformScale(avatar, 2.0f, std::string(c.name) + ": ResetScale needs scaling on");
+        ExpectUniformScale(avatar, 2.0f, std::string(c.name) + ": ResetScale needs pinch scaling on");
     }
 }
 
-TEST(VRoidPinchInOutTest, PinchingInwardLongEnoughGoesToZeroAndBelow) {
+TEST(PinchScaleTest, PinchingInwardLongEnoughGoesToZeroAndBelow) {
     PlacementScene stage;
     GameObject& avatar = stage.FileAvatar(0);
-    stage.pinch.SetTrueScaleFlag();
+    stage.pinch.SetPinchScaling(true);
     stage.Frame({FingerDown{0, {40, 900}}, FingerDown{1, {1040, 900}}});
     // 20 pixels closer each frame of 0.05 s: 0.05 smaller a frame, from 1000 pixels apart down to 200.
     for (int i = 1; i <= 40; ++i) {

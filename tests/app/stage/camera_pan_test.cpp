@@ -1,8 +1,8 @@
-#include "app/stage/camera_parallel_move.h"
+#include "app/stage/camera_pan.h"
 
 #include <gtest/gtest.h>
 
-#include "app/stage/observation_camera.h"
+#include "app/stage/orbit_camera.h"
 #include "platform/engine/transform.h"
 #include "tests/app/stage/stage_touch_fixture.h"
 
@@ -18,21 +18,19 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
 }
 
 // The pan sits on the orbit pivot, so that it follows the view.
-class CameraParallelMoveTest : public StageTouchFixture {
+class CameraPanTest : public StageTouchFixture {
 protected:
-    CameraParallelMoveTest() {
-        pan.subCamera = &rig.camera->gameObject();
-        pan.input = &input;
+    CameraPanTest() {
         Frame();  // starts the component
     }
 
     glm::vec3 CameraWorld() const { return rig.camera->transform().position(); }
 
     ViewerRig rig = MakeViewerRig();
-    CameraParallelMove& pan = rig.pivot->AddComponent<CameraParallelMove>();
+    CameraPan& pan = rig.pivot->AddComponent<CameraPan>(rig.camera->gameObject(), input);
 };
 
-TEST_F(CameraParallelMoveTest, TheSceneFollowsTheFirstFinger) {
+TEST_F(CameraPanTest, TheSceneFollowsTheFirstFinger) {
     glm::vec3 atAnimation{0.0f};
     const StageHandle watch =
         scene.AddStageCallback(FrameStage::Animation, [&] { atAnimation = CameraWorld(); });
@@ -42,22 +40,20 @@ TEST_F(CameraParallelMoveTest, TheSceneFollowsTheFirstFinger) {
     // 100 pixels right: 100 × 0.05 × 0.02 = 0.1 units to the camera's left, which is −X from the front.
     Frame({FingerMove{0, {400.0f, 900.0f}}, FingerMove{1, {710.0f, 900.0f}}});
     ExpectNear(CameraWorld(), {-0.1f, 1.0f, 5.0f});
-    EXPECT_NEAR(pan.horizontalPosition, 0.1f, kTolerance);
+    EXPECT_NEAR(pan.lastSideStep, 0.1f, kTolerance);
     ExpectNear(atAnimation, CameraWorld());  // the pan runs in the ordinary pass, before animation
     EXPECT_GT(OnScreen(*rig.camera, rig.pivot->transform().position()).x, pivotBefore.x + 5.0f);
 
     // 50 pixels up: the camera goes 0.05 down.
     Frame({FingerMove{0, {400.0f, 950.0f}}, FingerMove{1, {720.0f, 900.0f}}});
     ExpectNear(CameraWorld(), {-0.1f, 0.95f, 5.0f});
-    EXPECT_NEAR(pan.varticalPosition, -0.05f, kTolerance);
+    EXPECT_NEAR(pan.lastVerticalStep, -0.05f, kTolerance);
     EXPECT_EQ(pan.beforePoint[0], glm::vec2(400.0f, 950.0f));
     EXPECT_EQ(pan.beforePoint[1], glm::vec2(720.0f, 900.0f));
 }
 
-TEST_F(CameraParallelMoveTest, MovingOnlyTheFirstFingerZoomsButDoesNotPan) {
-    auto& orbit = rig.pivot->AddComponent<ObservationCamera>();
-    orbit.camera = rig.camera;
-    orbit.input = &input;
+TEST_F(CameraPanTest, MovingOnlyTheFirstFingerZoomsButDoesNotPan) {
+    auto& orbit = rig.pivot->AddComponent<OrbitCamera>(*rig.camera, input);
     orbit.pinchZoomSpeed = 1.0f;
     Frame({FingerDown{0, {300.0f, 900.0f}}, FingerDown{1, {700.0f, 900.0f}}});
     Frame({FingerMove{1, {710.0f, 900.0f}}});  // the pinch begins; the first finger has not travelled
@@ -77,7 +73,7 @@ TEST_F(CameraParallelMoveTest, MovingOnlyTheFirstFingerZoomsButDoesNotPan) {
     EXPECT_NEAR(panned.y, before.y, kTolerance);
 }
 
-TEST_F(CameraParallelMoveTest, APanStartsWhenTheSecondFingerLands) {
+TEST_F(CameraPanTest, APanStartsWhenTheSecondFingerLands) {
     const glm::vec3 start = CameraWorld();
     Frame({FingerDown{0, {300.0f, 900.0f}}});
     Frame({FingerMove{0, {500.0f, 700.0f}}});
@@ -88,7 +84,7 @@ TEST_F(CameraParallelMoveTest, APanStartsWhenTheSecondFingerLands) {
     ExpectNear(CameraWorld(), start);  // the first finger's travel before the second landed does not count
 }
 
-TEST_F(CameraParallelMoveTest, StepsTurnByTheCameraYawOnlyAndFollowTheHolderFrame) {
+TEST_F(CameraPanTest, StepsTurnByTheCameraYawOnlyAndFollowTheHolderFrame) {
     rig.pivot->transform().SetEulerAngles({20.0f, 180.0f, 0.0f});
     rig.camera->transform().SetLocalEulerAngles({15.0f, 90.0f, 0.0f});
     const Transform& holder = rig.pivot->transform();

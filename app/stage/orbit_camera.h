@@ -15,8 +15,7 @@
 //     [−10, maxCameraAngleX] and [minCameraAngleX, 370] is refused whole (the pitch stays, the yaw still
 //     changes); the windows' outer ends catch a step across 0°, as the pivot reports angles in 0–360.
 //     The roll is always put to 0.
-// It never moves the pivot's position: the placement component glides the pivot onto the current model.
-// Without a camera, the pinch does nothing.
+// It never moves the pivot's position: the placement glides the camera target onto the current avatar.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -27,10 +26,12 @@
 
 namespace kelvaro {
 
-class ObservationCamera : public ObservationGesture {
+class OrbitCamera : public ObservationGesture {
 public:
+    // `camera`: the viewer camera, a child of the pivot this component sits on.
+    OrbitCamera(render::Camera& camera, const Input& input);
+
     // Tuning settings (with those of ObservationGesture).
-    Ref<render::Camera> camera;      // the viewer camera, a child of the pivot
     float minCameraAngleX = 310.0f;  // lower end of the upper pitch window, degrees
     float maxCameraAngleX = 20.0f;   // upper end of the lower pitch window, degrees
     float pinchZoomSpeed = 100.0f;   // the camera moves pinchZoomSpeed × 0.05 units per pixel of spread
@@ -45,6 +46,8 @@ protected:
 
 private:
     bool IsPitchAllowed(float pitch) const;
+
+    Ref<render::Camera> camera_;
 };
 
 }  // namespace kelvaro
