@@ -11,7 +11,7 @@
 #include "app/posing/change_animation_clip.h"
 #include "app/panels/highlight_group.h"
 #include "app/slots/model_slots.h"
-#include "app/shell/my_vrm_importer.h"
+#include "app/shell/avatar_file_importer.h"
 #include "app/shell/vroid_main.h"
 #include "app/stage/vroid_rotate.h"
 #include "platform/engine/component.h"

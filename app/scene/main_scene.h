@@ -48,7 +48,7 @@
 #include "app/scene/asset_paths.h"
 #include "app/scene/scene_result.h"
 #include "app/slots/model_slots.h"
-#include "app/shell/my_vrm_importer.h"
+#include "app/shell/avatar_file_importer.h"
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_main.h"
 #include "app/stage/model_place.h"

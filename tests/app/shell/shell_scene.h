@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/slots/model_slots.h"
-#include "app/shell/my_vrm_importer.h"
+#include "app/shell/avatar_file_importer.h"
 #include "app/shell/vroid_attacher_cs.h"
 #include "app/shell/vroid_circle_switcher.h"
 #include "app/shell/vroid_destroy_button.h"

@@ -1,4 +1,4 @@
-#include "app/shell/my_vrm_importer.h"
+#include "app/shell/avatar_file_importer.h"
 
 #include <algorithm>
 #include <cctype>
