@@ -2,26 +2,38 @@
 
 namespace kelvaro {
 
-void SlotSelection::Select(int n) {
-    if (slots) slots->Select(Slot::At(n));
-    if (mixer) {
+SlotSelection::SlotSelection(const Dependencies& dependencies)
+    : slots_(RequireRef(dependencies.slots, "the slot selection needs the slot manager")),
+      highlight_(RequireRef(dependencies.highlight, "the slot selection needs the slot highlight")),
+      importer_(RequireRef(dependencies.importer, "the slot selection needs the file import")),
+      refreshed_(dependencies.refreshed) {}
+
+void SlotSelection::Select(Slot slot) {
+    slots_->Select(slot);
+    RefreshSubsystems(slot);
+    highlight_->Select(slot.number());
+}
+
+void SlotSelection::ImportInto(Slot slot) {
+    Select(slot);
+    // The import files the avatar in the slot that is current when it finishes: this one.
+    importer_->ChooseAndLoad();
+}
+
+void SlotSelection::RefreshSubsystems(Slot slot) {
+    const int n = slot.number();
+    if (AnimationMixManager* mixer = refreshed_.mixer.Get()) {
         mixer->LoadMixValue(n);
         mixer->LoadPlaySpeed(n);
         mixer->LoadBarPosition();
         mixer->ChangePlayStopButton();
     }
-    if (posing) posing->SetPoseOrNormalUI(n);
-    if (blinks) blinks->UpdateAutoBlink();
-    if (gazes) gazes->UpdateLookAt();
-    if (rotation && placementPanel && placementPanel->activeSelf()) rotation->DefaultModelRotation();
-    if (highlight) highlight->Select(n);
-}
-
-void SlotSelection::ImportInto(int n) {
-    Select(n);
-    // The import files the avatar in the slot that is current when it finishes: this one.
-    if (shell) shell->SetTrue_isVRMImport();
-    if (importer) importer->LoadVRM();
+    if (ChangeAnimationClip* posing = refreshed_.posing.Get()) posing->SetPoseOrNormalUI(n);
+    if (VRoidEyeCloseSwitcher_cs* blinks = refreshed_.blinks.Get()) blinks->UpdateAutoBlink();
+    if (VRoidLookAtSwitcher_cs* gazes = refreshed_.gazes.Get()) gazes->UpdateLookAt();
+    const GameObject* panel = refreshed_.placementPanel.Get();
+    VRoidRotate* rotation = refreshed_.rotation.Get();
+    if (rotation != nullptr && panel != nullptr && panel->activeSelf()) rotation->DefaultModelRotation();
 }
 
 }  // namespace kelvaro

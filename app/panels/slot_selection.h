@@ -1,18 +1,15 @@
-// Choosing a slot from the slot bar. Select(n) makes slot n current and shows its own state again: its
-// mix value, playback speed, range markers and play/stop button (the pose mixer), its pose-interface mode
-// (the posing component), its blink and gaze switches, the avatar's angles on the rotation sliders while
-// the placement panel is open, and the highlighted slot button. ImportInto(n) selects slot n and starts a VRM
-// file import into it, as its load button does. Components the scene left unset are skipped.
+// Choosing a slot from the slot bar. Select(slot) makes the slot current (ModelSlots::Select: the
+// subsystems show the slot's own state again as they hear currentChanged) and highlights its slot
+// button. ImportInto(slot) selects the slot and starts a file import into it, as its load button does.
 #pragma once
 
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/panels/highlight_group.h"
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
-#include "app/panels/highlight_group.h"
-#include "app/slots/model_slots.h"
 #include "app/shell/avatar_file_importer.h"
-#include "app/shell/vroid_main.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/vroid_rotate.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -21,19 +18,37 @@ namespace kelvaro {
 
 class SlotSelection : public Component {
 public:
-    Ref<ModelSlots> slots;
-    Ref<AnimationMixManager> mixer;
-    Ref<ChangeAnimationClip> posing;
-    Ref<HighlightGroup> highlight;
-    Ref<VRoidMain> shell;
-    Ref<MyVRMImporter> importer;
-    Ref<VRoidEyeCloseSwitcher_cs> blinks;
-    Ref<VRoidLookAtSwitcher_cs> gazes;
-    Ref<VRoidRotate> rotation;
-    Ref<GameObject> placementPanel;
+    // The subsystems RefreshSubsystems shows the chosen slot's state on; each may be absent.
+    struct Refreshed {
+        OptionalRef<AnimationMixManager> mixer = {};
+        OptionalRef<ChangeAnimationClip> posing = {};
+        OptionalRef<VRoidEyeCloseSwitcher_cs> blinks = {};
+        OptionalRef<VRoidLookAtSwitcher_cs> gazes = {};
+        OptionalRef<VRoidRotate> rotation = {};
+        OptionalRef<GameObject> placementPanel = {};  // the rotation sliders are refreshed while it is open
+    };
+    struct Dependencies {
+        Ref<ModelSlots> slots;
+        Ref<HighlightGroup> highlight;
+        Ref<AvatarFileImporter> importer;
+        Refreshed refreshed;
+    };
 
-    void Select(int n);
-    void ImportInto(int n);
+    explicit SlotSelection(const Dependencies& dependencies);
+
+    void Select(Slot slot);
+    void ImportInto(Slot slot);
+
+private:
+    // Until the subsystems listen to ModelSlots::currentChanged themselves: the mixer's value, speed,
+    // markers and play/stop button, the pose-interface mode, the blink and gaze switches, and the
+    // rotation sliders while the placement panel is open, in that order.
+    void RefreshSubsystems(Slot slot);
+
+    Ref<ModelSlots> slots_;
+    Ref<HighlightGroup> highlight_;
+    Ref<AvatarFileImporter> importer_;
+    Refreshed refreshed_;
 };
 
 }  // namespace kelvaro
