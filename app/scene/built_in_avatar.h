@@ -27,7 +27,8 @@ SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesy
 
 class BuiltInAvatar : public Component {
 public:
-    BuiltInAvatar(vrm::LoadedAvatar avatar, Ref<AvatarHandOff> handOff, Ref<vrm::FastSpringBoneSystem> springs)
+    BuiltInAvatar(vrm::LoadedAvatar avatar, Ref<AvatarHandOff> handOff,
+                  Ref<vrm::FastSpringBoneSystem> springs)
         : avatar_(std::move(avatar)),
           handOff_(RequireRef(std::move(handOff), "the built-in avatar needs the hand-off")),
           springs_(RequireRef(std::move(springs), "the built-in avatar needs the fast spring bones")) {}

@@ -217,20 +217,21 @@ void ConfigurePosing(Components& c, const Interface& ui, PoseCategoryClips clips
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
 // control that outlives the component calls nothing.
 void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<GameObject>& placementPanel) {
-    auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection",
-                                               SlotSelection::Dependencies{
-                                                   .slots = c.slots,
-                                                   .highlight = bar.currentSlot,
-                                                   .importer = c.importer,
-                                                   .refreshed = {c.mixer, c.posing, c.blinks, c.gazes,
-                                                                 c.rotation, placementPanel},
-                                               });
+    auto& selection = AddSingle<SlotSelection>(
+        scene, "SlotSelection",
+        SlotSelection::Dependencies{
+            .slots = c.slots,
+            .highlight = bar.currentSlot,
+            .importer = c.importer,
+            .refreshed = {c.mixer, c.posing, c.blinks, c.gazes, c.rotation, placementPanel},
+        });
     const Ref<SlotSelection> select = selection;
     for (const Slot slot : Slot::All()) {
         const SlotColumn& column = bar.columns[slot];
-        column.slotButton->onClick.AddPersistentListener([select, slot] { select->Select(slot); }, &selection);
-        column.controls.loadButton->onClick.AddPersistentListener([select, slot] { select->ImportInto(slot); },
-                                                                  &selection);
+        column.slotButton->onClick.AddPersistentListener([select, slot] { select->Select(slot); },
+                                                         &selection);
+        column.controls.loadButton->onClick.AddPersistentListener(
+            [select, slot] { select->ImportInto(slot); }, &selection);
     }
     const Ref<AvatarDeletion> deletion = c.deletion;
     bar.deleteButton->onClick.AddPersistentListener([deletion] { deletion->DeleteCurrentAvatar(); },
@@ -457,8 +458,9 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
-    MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
-                    c.importer, c.posing,     c.mixer, c.placement};
+    MainScene built{canvas,    stage.camera, c.slots,    c.handOff->gameObject(),
+                    c.handOff, c.deletion,   c.importer, c.posing,
+                    c.mixer,   c.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

@@ -132,7 +132,7 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
 }
 
 Task<vrm::LoadResult<vrm::LoadedAvatar>> AvatarFileImporter::Build(vrm::ParsedModelPtr parsed,
-                                                              std::optional<vrm::Vrm0Data> vrm) {
+                                                                   std::optional<vrm::Vrm0Data> vrm) {
     auto importer = std::make_unique<vrm::AvatarImporter>(scene(), std::move(parsed), std::move(vrm));
     return vrm::LoadAvatar(*this, std::move(importer), AwaitStrategyFor(settings_.buildOverFrames));
 }

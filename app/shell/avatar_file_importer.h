@@ -3,7 +3,8 @@
 // ChooseAndLoad (the import control) tells the hand-off that the next avatar comes from a file, shows
 // the loading panel and, 0.01 s later so that the panel is drawn before the picker covers the screen,
 // opens the picker for the picker's "vrm" type, "glb", "gltf" and "zip"; if a picker is already open,
-// the request is dropped and the open picker's answer ends the import. A cancel hides the panel; a chosen path goes to LoadFile.
+// the request is dropped and the open picker's answer ends the import. A cancel hides the panel; a chosen
+// path goes to LoadFile.
 //
 // LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
 // out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"

@@ -87,7 +87,9 @@ public:
     void SetUp(GameObject& model, Slot slot);
 
     const LastSetUp& last() const { return last_; }
-    const std::shared_ptr<const AnimatorController>& controller(Slot slot) const { return controllers_[slot]; }
+    const std::shared_ptr<const AnimatorController>& controller(Slot slot) const {
+        return controllers_[slot];
+    }
 
 private:
     void RegisterAnimator(Animator& modelAnimator, Slot slot);

@@ -278,8 +278,9 @@ TEST(Deletion, OfAnEmptySlotDestroysNothing) {
     const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
     shell.slots->Select(Slot::At(4));
     // A scene without licence buttons.
-    auto& deletion = shell.scene.CreateObject("DeletionWithoutLicenceButtons")
-                         .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{shell.slots, shell.controls, {}});
+    auto& deletion =
+        shell.scene.CreateObject("DeletionWithoutLicenceButtons")
+            .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{shell.slots, shell.controls, {}});
 
     deletion.DeleteCurrentAvatar();
 

@@ -42,9 +42,8 @@ struct FaceSetUp {
     VRoidEyeCloseSwitcher_cs* blinks = nullptr;
     VRoidLookAtSwitcher_cs* gazes = nullptr;
     GameObject* target = nullptr;
-    ShellScene shell{{.addCollaborators = [this](Scene& scene, ModelSlots& slots) {
-        return AddSwitches(scene, slots);
-    }}};
+    ShellScene shell{
+        {.addCollaborators = [this](Scene& scene, ModelSlots& slots) { return AddSwitches(scene, slots); }}};
 };
 
 struct BlinkCase {

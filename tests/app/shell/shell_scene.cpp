@@ -90,8 +90,9 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
         .placement = others.placement,
         .hub = {*hubPortrait, *hubName, *hubPublisher},
     });
-    deletion = &scene.CreateObject("DestroyButton")
-                    .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
+    deletion =
+        &scene.CreateObject("DestroyButton")
+             .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
     importer = &scene.CreateObject("VRMImporter")
                     .AddComponent<AvatarFileImporter>(
                         AvatarFileImporter::Dependencies{picker, handOff, springs, loadingPanel, errorText},
