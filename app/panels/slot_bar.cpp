@@ -29,8 +29,8 @@ ui::Image& Circle(Scene& scene, const std::string& name, GameObject& parent, con
     return Panel(scene, name, parent, placement, fill, placement.size.x * 0.5f);
 }
 
-void BuildSlot(Scene& scene, GameObject& bar, int n, SlotBar& built) {
-    const auto slot = static_cast<size_t>(n);
+void BuildSlot(Scene& scene, GameObject& bar, Slot slot, SlotBar& built) {
+    const int n = slot.number();
     const std::string number = std::to_string(n);
     const float dx = ColumnOffset(n);
 
@@ -64,11 +64,7 @@ void BuildSlot(Scene& scene, GameObject& bar, int n, SlotBar& built) {
         MakeButton(scene, "LoadButton" + number, bar, TopCentre(kLoadTop, kLoadSize, dx), "Load",
                    {kAccentSoft, kAccent, kLoadSize.y * 0.5f, 24.0f, kClear, 0.0f, false});
 
-    built.slotButtons[slot] = button;
-    built.loadButtons[slot] = load;
-    built.pictures[slot] = picture;
-    built.markers[slot] = marker.gameObject();
-    built.rings[slot] = ring.gameObject();
+    built.columns[slot] = {button, {load, marker.gameObject(), picture}, ring.gameObject()};
     built.currentSlot->members.push_back({button.gameObject().GetComponent<ui::Image>(),
                                           button.gameObject().GetComponent<ui::ShapeStyle>(),
                                           button.labelText});
@@ -90,7 +86,7 @@ SlotBar BuildSlotBar(Scene& scene, GameObject& canvas) {
     built.currentSlot = row.AddComponent<HighlightGroup>();
     built.currentSlot->plain = {kWhite, kHairline, 2.0f, kMutedInk};
     built.currentSlot->chosen = {kWhite, kAccent, 6.0f, kAccent};
-    for (int n = 0; n < kSlotCount; ++n) BuildSlot(scene, row, n, built);
+    for (const Slot slot : Slot::All()) BuildSlot(scene, row, slot, built);
 
     built.deleteButton = MakeButton(
         scene, "DeleteButton", row, TopCentre(kButtonTop, {kButtonSize, kButtonSize}, ColumnOffset(5)),

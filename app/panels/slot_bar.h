@@ -5,10 +5,9 @@
 // `currentSlot`. Markers and rings start hidden. Nothing is wired here.
 #pragma once
 
-#include <array>
-
 #include "app/panels/highlight_group.h"
-#include "app/slots/model_slots.h"
+#include "app/shell/slot_controls.h"
+#include "app/slots/per_slot.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -17,12 +16,15 @@
 
 namespace kelvaro {
 
+// One slot's column of the bar.
+struct SlotColumn {
+    Ref<ui::Button> slotButton;
+    SlotControls controls;  // the load button, the marker and the picture
+    Ref<GameObject> ring;
+};
+
 struct SlotBar {
-    std::array<Ref<ui::Button>, kSlotCount> slotButtons;
-    std::array<Ref<ui::Button>, kSlotCount> loadButtons;
-    std::array<Ref<ui::RawImage>, kSlotCount> pictures;
-    std::array<Ref<GameObject>, kSlotCount> markers;
-    std::array<Ref<GameObject>, kSlotCount> rings;
+    PerSlot<SlotColumn> columns;
     Ref<ui::Button> deleteButton;
     Ref<HighlightGroup> currentSlot;
 };

@@ -29,15 +29,15 @@ SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesy
 
 void BuiltInAvatar::Start() {
     GameObject* root = avatar_.root();
-    if (root == nullptr || !shell_) {
-        LogError("the built-in avatar cannot be handed to the shell");
+    if (root == nullptr) {
+        LogError("the built-in avatar was destroyed before it could be handed to the shell");
         return;
     }
-    if (springs_) avatar_.ReplaceSpringBonesWithFastSystem(*springs_);
+    avatar_.ReplaceSpringBonesWithFastSystem(*springs_);
     avatar_.EnableUpdateWhenOffscreen();
     avatar_.ShowMeshes();
-    shell_->SetTrue_isVRMImport();
-    shell_->OnModelLoaded(std::nullopt, *root);
+    handOff_->SetSource(AvatarSource::File);
+    handOff_->OnModelLoaded(std::nullopt, *root);
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,6 @@
 // The avatar the application shows before the user loads any: read from its VRM file while the main
 // scene is built, so that a missing or broken file is an error at start, and handed to the shell when
-// the scene starts, through the same hand-off as a file import (VRoidMain.OnModelLoaded as a VRM import:
+// the scene starts, through the same hand-off as a file import (AvatarHandOff.OnModelLoaded from a file:
 // named "VRoid" + slot, set up, its slot flagged, its load button disabled, its thumbnail on the slot
 // button). Deleting it frees its slot like any loaded avatar.
 //
@@ -10,9 +10,10 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include "app/scene/scene_result.h"
-#include "app/shell/vroid_main.h"
+#include "app/shell/avatar_hand_off.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -26,15 +27,18 @@ SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesy
 
 class BuiltInAvatar : public Component {
 public:
-    BuiltInAvatar(vrm::LoadedAvatar avatar, Ref<VRoidMain> shell, Ref<vrm::FastSpringBoneSystem> springs)
-        : avatar_(std::move(avatar)), shell_(std::move(shell)), springs_(std::move(springs)) {}
+    BuiltInAvatar(vrm::LoadedAvatar avatar, Ref<AvatarHandOff> handOff,
+                  Ref<vrm::FastSpringBoneSystem> springs)
+        : avatar_(std::move(avatar)),
+          handOff_(RequireRef(std::move(handOff), "the built-in avatar needs the hand-off")),
+          springs_(RequireRef(std::move(springs), "the built-in avatar needs the fast spring bones")) {}
 
 protected:
     void Start() override;
 
 private:
     vrm::LoadedAvatar avatar_;
-    Ref<VRoidMain> shell_;
+    Ref<AvatarHandOff> handOff_;
     Ref<vrm::FastSpringBoneSystem> springs_;
 };
 

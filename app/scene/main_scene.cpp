@@ -20,9 +20,9 @@
 #include "app/panels/slot_selection.h"
 #include "app/scene/stage.h"
 #include "app/panels/status_overlays.h"
-#include "app/shell/vroid_attacher_cs.h"
-#include "app/shell/vroid_circle_switcher.h"
-#include "app/shell/vroid_license_button_change.h"
+#include "app/shell/avatar_set_up.h"
+#include "app/shell/license_buttons.h"
+#include "app/shell/slot_rings.h"
 #include "app/stage/avatar_placement.h"
 #include "app/stage/avatar_rotation.h"
 #include "app/stage/camera_pan.h"
@@ -54,37 +54,34 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
 }
 
 // Every component of the scene, made before any of them is configured so that they can refer to each
-// other.
+// other; the shell's are made in ConfigureShell, with their collaborators and the slot bar.
 struct Components {
     ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
-    VRoidAttacher_cs& attacher;
-    VRoidCircleSwitcher& rings;
-    VRoidLicenseButtonChange& licenseButtons;
-    VRoidDestroyButton& destroyer;
-    VRoidMain& shell;
-    MyVRMImporter& importer;
     VRoidEyeCloseSwitcher_cs& blinks;
     VRoidLookAtSwitcher_cs& gazes;
     LookAtTargetParentChange& gazeTarget;
     // Made by ConfigurePosing, which needs the interface.
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
+    // Made by ConfigureShell.
+    Ref<AvatarSetUp> setUp;
+    Ref<AvatarHandOff> handOff;
+    Ref<AvatarDeletion> deletion;
+    Ref<AvatarFileImporter> importer;
 };
 
-Components MakeComponents(Scene& scene, FilePicker& picker) {
+Components MakeComponents(Scene& scene) {
     return {
         AddSingle<ModelSlots>(scene, "ModelNumberManager"),
         AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
-        AddSingle<VRoidAttacher_cs>(scene, "VRoidAttacher"),
-        AddSingle<VRoidCircleSwitcher>(scene, "VRoidCircleSwitcher"),
-        AddSingle<VRoidLicenseButtonChange>(scene, "VRoidLicenseButtonChange"),
-        AddSingle<VRoidDestroyButton>(scene, "VRoidDestroyButton"),
-        AddSingle<VRoidMain>(scene, "Models"),
-        AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
         AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
         AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
         AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
+        {},
+        {},
+        {},
+        {},
         {},
         {},
     };
@@ -117,36 +114,50 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
             std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
 }
 
-void ConfigureShell(Components& c, const Interface& ui, AvatarPlacement& placement, bool importOverFrames) {
-    for (auto& controller : c.attacher.animatorController_array) controller = MakePoseMixController();
-    c.attacher.sekimenVroidPrefab = std::make_shared<const CheekBlushTemplate>();
-    c.attacher._changeAnimationClip = c.posing;
-    c.attacher._animationMixManager = c.mixer;
-    c.attacher._modelNumberManager = c.slots;
+void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
+                    FilePicker& picker, bool importOverFrames) {
+    PerSlot<std::shared_ptr<const AnimatorController>> controllers;
+    for (auto& controller : controllers) controller = MakePoseMixController();
+    c.setUp = AddSingle<AvatarSetUp>(scene, "VRoidAttacher",
+                                     AvatarSetUp::Dependencies{
+                                         .slots = c.slots,
+                                         .controllers = std::move(controllers),
+                                         .cheekBlushTemplate = std::make_shared<const CheekBlushTemplate>(),
+                                         .posing = c.posing,
+                                         .mixer = c.mixer,
+                                         .blinks = c.blinks,
+                                         .gazes = c.gazes,
+                                     });
 
-    const SlotBar& bar = ui.slotBar;
-    c.shell.vRoidAttacher_cs = c.attacher;
-    c.shell._modelNumberManager = c.slots;
-    c.shell._animationMixManager = c.mixer;
-    c.shell._modelPlace = placement;
-    // After each hand-off the rotation sliders show the new avatar's filed orientation.
-    c.shell.transformButton = ui.placement.resetRotationButton;
-    c.shell.vroidReadButton = bar.loadButtons;
-    c.shell.vRoidImage_ob = bar.markers;
-    c.shell.charactorImage_array = bar.pictures;
-    c.shell.vRoidCircleSwitcher = c.rings;
-    c.rings.circleLine_array = bar.rings;
-
-    c.destroyer._modelNumberManager = c.slots;
-    c.destroyer.loadVroidButton_array = bar.loadButtons;
-    c.destroyer.vRoidImage_ob = bar.markers;
-    c.destroyer._vRoidLicenseButtonChange = c.licenseButtons;
-
-    c.importer.vrmImportErrorText = ui.overlays.importErrorText;
-    c.importer.loadingPanel = ui.overlays.loadingPanel;
-    c.importer.m_useAsync = importOverFrames;
-    c.importer.vRoidMain = c.shell;
-    c.importer.fastSpringBoneSystem = c.springs;
+    PerSlot<SlotControls> controls;
+    PerSlot<Ref<GameObject>> rings;
+    for (const Slot slot : Slot::All()) {
+        controls[slot] = ui.slotBar.columns[slot].controls;
+        rings[slot] = ui.slotBar.columns[slot].ring;
+    }
+    auto& slotRings = AddSingle<SlotRings>(scene, "VRoidCircleSwitcher", rings);
+    // The interface has no licence buttons yet.
+    auto& licenseButtons =
+        AddSingle<LicenseButtons>(scene, "VRoidLicenseButtonChange", PerSlot<Ref<GameObject>>());
+    c.deletion = AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
+                                           AvatarDeletion::Dependencies{c.slots, controls, licenseButtons});
+    c.handOff = AddSingle<AvatarHandOff>(scene, "Models",
+                                         AvatarHandOff::Dependencies{
+                                             .setUp = c.setUp,
+                                             .slots = c.slots,
+                                             .rings = slotRings,
+                                             .controls = controls,
+                                             // After each hand-off the rotation sliders show the new
+                                             // avatar's filed orientation.
+                                             .afterHandOffButton = ui.placement.resetRotationButton,
+                                             .mixer = c.mixer,
+                                             .placement = placement,
+                                         });
+    c.importer = AddSingle<AvatarFileImporter>(
+        scene, "VRMImporter",
+        AvatarFileImporter::Dependencies{picker, c.handOff, c.springs, ui.overlays.loadingPanel,
+                                         ui.overlays.importErrorText},
+        AvatarFileImporter::Settings{.buildOverFrames = importOverFrames});
 }
 
 // The language table, the mixer and the pose library, each made after what it needs.
@@ -189,23 +200,24 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
 // control that outlives the component calls nothing.
 void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
-    auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection");
-    selection.slots = c.slots;
-    selection.highlight = bar.currentSlot;
-    selection.shell = c.shell;
-    selection.importer = c.importer;
-    selection.blinks = c.blinks;
-    selection.gazes = c.gazes;
+    auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection",
+                                               SlotSelection::Dependencies{
+                                                   .slots = c.slots,
+                                                   .highlight = bar.currentSlot,
+                                                   .importer = c.importer,
+                                                   .refreshed = {c.blinks, c.gazes},
+                                               });
     const Ref<SlotSelection> select = selection;
-    for (int n = 0; n < kSlotCount; ++n) {
-        const auto slot = static_cast<size_t>(n);
-        bar.slotButtons[slot]->onClick.AddPersistentListener([select, n] { select->Select(n); }, &selection);
-        bar.loadButtons[slot]->onClick.AddPersistentListener([select, n] { select->ImportInto(n); },
-                                                             &selection);
+    for (const Slot slot : Slot::All()) {
+        const SlotColumn& column = bar.columns[slot];
+        column.slotButton->onClick.AddPersistentListener([select, slot] { select->Select(slot); },
+                                                         &selection);
+        column.controls.loadButton->onClick.AddPersistentListener(
+            [select, slot] { select->ImportInto(slot); }, &selection);
     }
-    const Ref<VRoidDestroyButton> destroyer = c.destroyer;
-    bar.deleteButton->onClick.AddPersistentListener([destroyer] { destroyer->SetDestroyButton(); },
-                                                    &c.destroyer);
+    const Ref<AvatarDeletion> deletion = c.deletion;
+    bar.deleteButton->onClick.AddPersistentListener([deletion] { deletion->DeleteCurrentAvatar(); },
+                                                    deletion.Get());
     bar.currentSlot->Select(c.slots.current().number());
 }
 
@@ -336,7 +348,7 @@ void WirePlacementPanel(const Components& c, const PlacementComponents& placing,
 // current slot's state; choosing a slot shows that slot's again (SlotSelection).
 void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage) {
     GameObject& target = scene.CreateObject("LookAtTarget");
-    c.attacher.lookAtTargetObject = target;
+    c.setUp->SetGazeTarget(target);
     c.gazeTarget.lookAtTargetObject = target;
     c.gazeTarget.subCamera = stage.camera.gameObject();
     c.gazeTarget.ChangeLookAtTargetParentSubCamera();
@@ -347,14 +359,12 @@ void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& 
     panel.autoBlinkToggle->SetIsOnWithoutNotify(true);  // every slot blinks until the user says otherwise
     panel.autoBlinkToggle->onValueChanged.AddPersistentListener([blinks](bool) { blinks->ChangeAutoBlink(); },
                                                                 blinks.Get());
-    c.attacher.vRoidEyeCloseSwitcher_cs = blinks;
 
     const Ref<VRoidLookAtSwitcher_cs> gazes = c.gazes;
     gazes->_modelNumberManager = c.slots;
     gazes->lookAtToggle = panel.lookAtToggle;
     panel.lookAtToggle->onValueChanged.AddPersistentListener([gazes](bool) { gazes->ChangeLookAt(); },
                                                              gazes.Get());
-    c.attacher.vRoidLookAtSwitcher_cs = gazes;
 
     const Ref<GameObject> shown = panel.panel;
     panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },
@@ -394,14 +404,14 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
-    Components c = MakeComponents(scene, picker);
+    Components c = MakeComponents(scene);
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
 
     ConfigurePosing(scene, c, ui, std::move(clips.value()));
     const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
-    ConfigureShell(c, ui, placing.placement, options.importOverFrames);
+    ConfigureShell(scene, c, ui, placing.placement, picker, options.importOverFrames);
     WireSlotBar(scene, c, ui.slotBar);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
@@ -414,11 +424,12 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
                                             ui.poseMenu.categoryButtons.end());
     relabelled.push_back(ui.poseMenu.originalCategoryButton);
     AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart", std::move(relabelled));
-    AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), Ref<VRoidMain>(c.shell),
+    AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
-    MainScene built{canvas,     stage.camera, c.slots, c.shell.gameObject(), c.shell, c.destroyer,
-                    c.importer, c.posing,     c.mixer, placing.placement};
+    MainScene built{canvas,    stage.camera, c.slots,    c.handOff->gameObject(),
+                    c.handOff, c.deletion,   c.importer, c.posing,
+                    c.mixer,   placing.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

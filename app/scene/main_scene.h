@@ -3,7 +3,7 @@
 //
 // What it holds:
 //   - the slot manager, the model set-up with one pose-mix controller per slot and the cheek-blush
-//     asset, the model container ("Models", with the hand-off VRoidMain), the placement table, the ring
+//     asset, the model container ("Models", with the hand-off AvatarHandOff), the placement table, the ring
 //     indicator, deletion, the file import and the fast spring-bone system;
 //   - the posing component with the seventeen preset-pose lists from the poses folder, the language
 //     table of the pose menu, and the pose mixer;
@@ -48,9 +48,9 @@
 #include "app/scene/asset_paths.h"
 #include "app/scene/scene_result.h"
 #include "app/slots/model_slots.h"
-#include "app/shell/my_vrm_importer.h"
-#include "app/shell/vroid_destroy_button.h"
-#include "app/shell/vroid_main.h"
+#include "app/shell/avatar_deletion.h"
+#include "app/shell/avatar_file_importer.h"
+#include "app/shell/avatar_hand_off.h"
 #include "app/stage/avatar_placement.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -77,9 +77,9 @@ struct MainScene {
     Ref<render::Camera> camera;
     Ref<ModelSlots> slots;
     Ref<GameObject> modelContainer;
-    Ref<VRoidMain> shell;
-    Ref<VRoidDestroyButton> destroyer;
-    Ref<MyVRMImporter> importer;
+    Ref<AvatarHandOff> handOff;
+    Ref<AvatarDeletion> deletion;
+    Ref<AvatarFileImporter> importer;
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
     Ref<AvatarPlacement> placement;

@@ -1,6 +1,6 @@
 // Finding an avatar's face object and the way its face blend shapes are named.
 //
-// VroidAttacher's blink step looks on the direct child "Face": when it has a skinned mesh, the naming
+// The set-up's blink step looks on the direct child "Face": when it has a skinned mesh, the naming
 // families 1, 2 and 3 are tried on it; a "Face" without one gets no blink ("Face.baked" is not tried
 // then). Only without a "Face" child is "Face.baked" tried, with families 1 and 2. A family matches when
 // its eyes-closed, smiling-eyes and mouth-A shapes are all on the mesh; the last matching family wins.

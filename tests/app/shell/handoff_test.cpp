@@ -1,4 +1,4 @@
-// The hand-off (VRoidMain), the set-up (VRoidAttacher_cs), the ring indicator and deletion, on real
+// The hand-off (AvatarHandOff), the set-up (AvatarSetUp), the ring indicator and deletion, on real
 // avatars written by the avatar tool.
 #include <gtest/gtest.h>
 
@@ -39,15 +39,14 @@ T& AddElement(Scene& scene, const char* name) {
     return object.AddComponent<T>();
 }
 
-PosingParts AddPosingParts(ShellScene& shell) {
-    Scene& scene = shell.scene;
+PosingParts AddPosingParts(Scene& scene, ModelSlots& slots) {
     auto& mixSlider = AddElement<ui::Slider>(scene, "MixSlider");
     auto& play = AddElement<ui::Button>(scene, "PlayButton");
     auto& stop = AddElement<ui::Button>(scene, "StopButton");
     play.gameObject().SetActive(false);
     auto& mixer = scene.CreateObject("AnimationMixManager")
                       .AddComponent<PoseMixer>(
-                          *shell.slots,
+                          slots,
                           PoseMixer::Controls{mixSlider, AddElement<ui::Slider>(scene, "SpeedSlider"),
                                               AddElement<ui::RectTransform>(scene, "StartMarker"),
                                               AddElement<ui::RectTransform>(scene, "EndMarker"),
@@ -71,24 +70,26 @@ PosingParts AddPosingParts(ShellScene& shell) {
     auto& posing =
         scene.CreateObject("ChangeAnimationClip")
             .AddComponent<PoseLibrary>(std::move(clips), std::move(controls),
-                                       PoseLibrary::Dependencies{shell.slots, language, mixer, {}, {}});
+                                       PoseLibrary::Dependencies{slots, language, mixer, {}, {}});
     return {&mixer, &posing};
 }
 
 void ExpectOnlyRingShown(const ShellScene& shell, int shown) {
     for (int n = 0; n < kSlotCount; ++n) {
-        EXPECT_EQ(shell.ringObjects[static_cast<size_t>(n)]->activeSelf(), n == shown) << "ring " << n;
+        EXPECT_EQ(shell.ringObjects[Slot::At(n)]->activeSelf(), n == shown) << "ring " << n;
     }
 }
 
 TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
-    ShellScene shell;
-    Input input{shell.scene};
-    ui::EventSystem events{shell.scene, input};
-    GameObject& stageObject = shell.scene.CreateObject("ModelPlace");
-    auto& placement = stageObject.AddComponent<AvatarPlacement>(AvatarPlacement::Dependencies{
-        shell.slots, input, events, stageObject, stageObject, &stageObject.AddComponent<ui::Text>(), {}, {}});
-    shell.shell->_modelPlace = &placement;
+    AvatarPlacement* placementPointer = nullptr;
+    ShellScene shell({.addCollaborators = [&](ShellScene& under) {
+        GameObject& stageObject = under.scene.CreateObject("ModelPlace");
+        placementPointer = &stageObject.AddComponent<AvatarPlacement>(
+            AvatarPlacement::Dependencies{*under.slots, under.input, under.events, stageObject, stageObject,
+                                          &stageObject.AddComponent<ui::Text>(), {}, {}});
+        return ShellCollaborators{.placement = *placementPointer};
+    }});
+    AvatarPlacement& placement = *placementPointer;
     shell.slots->Select(Slot::At(2));
     GameObject& avatar = shell.BuildAvatar(VrmAvatarFile());
 
@@ -104,15 +105,15 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
         atClick = Seen{avatar.name(),
                        avatar.parent() == shell.container,
                        shell.slots->IsFilled(Slot::At(2)),
-                       shell.loadButtons[2]->interactable,
-                       shell.markers[2]->activeSelf(),
+                       shell.controls[Slot::At(2)].loadButton->interactable,
+                       shell.controls[Slot::At(2)].marker->activeSelf(),
                        placement.AvatarIn(Slot::At(2)) == &avatar,
-                       shell.ringObjects[2]->activeSelf(),
-                       shell.pictures[2]->texture,
-                       shell.shell->characterName_array[2]};
+                       shell.ringObjects[Slot::At(2)]->activeSelf(),
+                       shell.controls[Slot::At(2)].picture->texture,
+                       shell.handOff->record(Slot::At(2)).characterName};
     });
-    shell.shell->SetTrue_isVRMImport();
-    shell.shell->OnModelLoaded(std::nullopt, avatar);
+    shell.handOff->SetSource(AvatarSource::File);
+    shell.handOff->OnModelLoaded(std::nullopt, avatar);
 
     ASSERT_TRUE(atClick.has_value());
     EXPECT_EQ(atClick->name, "VRoid2");
@@ -127,30 +128,29 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
 
     EXPECT_EQ(shell.scene.Find("VRoid2"), &avatar);
     ExpectOnlyRingShown(shell, 2);
-    EXPECT_EQ(shell.shell->characterName_array[2], "Hub character");
+    EXPECT_EQ(shell.handOff->record(Slot::At(2)).characterName, "Hub character");
     const Animator* animator = avatar.GetComponent<Animator>();
     ASSERT_NE(animator, nullptr);
-    EXPECT_EQ(animator->runtimeAnimatorController(), shell.attacher->animatorController_array[2]);
+    EXPECT_EQ(animator->runtimeAnimatorController(), shell.setUp->controller(Slot::At(2)));
     EXPECT_TRUE(animator->applyRootMotion());
-    EXPECT_EQ(shell.attacher->animator.Get(), animator);
+    EXPECT_EQ(shell.setUp->last().animator.Get(), animator);
     // The other slots and the current slot number are as they were.
     EXPECT_EQ(shell.slots->current().number(), 2);
     for (int n : {0, 1, 3, 4}) {
         EXPECT_FALSE(shell.slots->IsFilled(Slot::At(n))) << n;
-        EXPECT_TRUE(shell.loadButtons[static_cast<size_t>(n)]->interactable) << n;
+        EXPECT_TRUE(shell.controls[Slot::At(n)].loadButton->interactable) << n;
         EXPECT_FALSE(placement.AvatarIn(Slot::At(n))) << n;
     }
 }
 
 TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
-    ShellScene shell;
-    const PosingParts parts = AddPosingParts(shell);
+    PosingParts parts{};
+    ShellScene shell({.addCollaborators = [&](ShellScene& under) {
+        parts = AddPosingParts(under.scene, *under.slots);
+        return ShellCollaborators{.posing = *parts.posing, .mixer = *parts.mixer};
+    }});
     PoseMixer& mixer = *parts.mixer;
     PoseLibrary& posing = *parts.posing;
-    shell.attacher->_changeAnimationClip = &posing;
-    shell.attacher->_animationMixManager = &mixer;
-    shell.shell->_animationMixManager = &mixer;
-    shell.RunFrames(1);
     shell.slots->Select(Slot::At(1));
 
     const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
@@ -163,7 +163,7 @@ TEST(HandOff, RegistersTheAvatarWithThePosingComponentAndThePoseMixer) {
     const auto* wrapper =
         dynamic_cast<const AnimatorOverrideController*>(animator->runtimeAnimatorController().get());
     ASSERT_NE(wrapper, nullptr);
-    EXPECT_EQ(wrapper->wrapped(), shell.attacher->animatorController_array[1]);
+    EXPECT_EQ(wrapper->wrapped(), shell.setUp->controller(Slot::At(1)));
     EXPECT_TRUE(shell.scene.Find("PlayButton")->activeSelf())
         << "the play/stop button follows the current slot";
 }
@@ -176,7 +176,7 @@ TEST(HandOff, KeepsWorldPlacementThenTurnsTheAvatarAroundItsOwnVerticalAxis) {
     avatar.transform().SetPosition({0.5f, 0.0f, -1.0f});
     avatar.transform().SetEulerAngles({0.0f, 10.0f, 0.0f});
 
-    shell.shell->OnModelLoaded(std::nullopt, avatar);
+    shell.handOff->OnModelLoaded(std::nullopt, avatar);
 
     const glm::vec3 position = avatar.transform().position();
     EXPECT_NEAR(position.x, 0.5f, 1e-5f);
@@ -191,7 +191,7 @@ struct PictureCase {
     const char* name;
     const char* fileName;
     avatar::AvatarOptions options;
-    bool fromFile;     // isVRMImport
+    bool fromFile;     // else a Hub download
     bool withoutMeta;  // the avatar root carries no VRM meta
     Picture expected;
 };
@@ -206,15 +206,11 @@ TEST_P(SlotPicture, FollowsTheLoaderAndTheMeta) {
     ASSERT_NE(meta, nullptr);
     const render::TexturePtr thumbnail = meta->thumbnail;
     if (c.withoutMeta) shell.scene.Destroy(*meta);
-    if (c.fromFile) {
-        shell.shell->SetTrue_isVRMImport();
-    } else {
-        shell.shell->SetFalse_isVRMImport();
-    }
+    shell.handOff->SetSource(c.fromFile ? AvatarSource::File : AvatarSource::HubDownload);
 
-    shell.shell->OnModelLoaded(std::nullopt, avatar);
+    shell.handOff->OnModelLoaded(std::nullopt, avatar);
 
-    const render::TexturePtr& picture = shell.pictures[0]->texture;
+    const render::TexturePtr& picture = shell.controls[Slot()].picture->texture;
     switch (c.expected) {
         case Picture::Thumbnail:
             ASSERT_NE(thumbnail, nullptr);
@@ -231,9 +227,10 @@ TEST_P(SlotPicture, FollowsTheLoaderAndTheMeta) {
             break;
     }
     // The slot's records are what the Hub screens show, whichever loader it was.
-    EXPECT_EQ(shell.shell->characterTexture_array[0], shell.portraitTexture);
-    EXPECT_EQ(shell.shell->characterName_array[0], "Hub character");
-    EXPECT_EQ(shell.shell->characterPublisherName_array[0], "Hub publisher");
+    const SlotRecord& record = shell.handOff->record(Slot());
+    EXPECT_EQ(record.portrait, shell.portraitTexture);
+    EXPECT_EQ(record.characterName, "Hub character");
+    EXPECT_EQ(record.publisherName, "Hub publisher");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,8 +253,9 @@ class RefusedHandOff : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedHandOff, LeavesTheSlotEmpty) {
     const RefusalCase& c = GetParam();
-    ShellScene shell;
-    if (!c.slotHasController) shell.attacher->animatorController_array[0] = nullptr;
+    ShellSceneOptions options;
+    if (!c.slotHasController) options.slotWithoutController = Slot();
+    ShellScene shell(options);
     int clicks = 0;
     shell.transformButton->onClick.AddPersistentListener([&] { ++clicks; });
 
@@ -267,12 +265,12 @@ TEST_P(RefusedHandOff, LeavesTheSlotEmpty) {
     EXPECT_EQ(shell.scene.Find("VRoid0"), nullptr);
     EXPECT_EQ(shell.container->childCount(), 0u);
     EXPECT_FALSE(shell.slots->IsFilled(Slot::At(0)));
-    EXPECT_TRUE(shell.loadButtons[0]->interactable);
-    EXPECT_FALSE(shell.markers[0]->activeSelf());
+    EXPECT_TRUE(shell.controls[Slot()].loadButton->interactable);
+    EXPECT_FALSE(shell.controls[Slot()].marker->activeSelf());
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(shell.pictures[0]->texture, shell.earlierPicture);
-    EXPECT_EQ(shell.shell->characterName_array[0], "");
-    EXPECT_EQ(shell.shell->characterTexture_array[0], nullptr);
+    EXPECT_EQ(shell.controls[Slot()].picture->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.handOff->record(Slot()).characterName, "");
+    EXPECT_EQ(shell.handOff->record(Slot()).portrait, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandOff, RefusedHandOff,
@@ -289,23 +287,23 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     ASSERT_TRUE(old);
     const Ref<Animator> oldAnimator = old->GetComponent<Animator>();
 
-    shell.destroyer->SetDestroyButton();
+    shell.deletion->DeleteCurrentAvatar();
 
     EXPECT_FALSE(old);
     EXPECT_FALSE(oldAnimator) << "other tables' references to the avatar read empty";
-    EXPECT_FALSE(shell.attacher->animator);
+    EXPECT_FALSE(shell.setUp->last().animator);
     EXPECT_EQ(shell.scene.Find("VRoid2"), nullptr);
     EXPECT_FALSE(shell.slots->IsFilled(Slot::At(2)));
-    EXPECT_TRUE(shell.loadButtons[2]->interactable);
-    EXPECT_FALSE(shell.markers[2]->activeSelf());
-    EXPECT_FALSE(shell.licenseButtonObjects[2]->activeSelf());
+    EXPECT_TRUE(shell.controls[Slot::At(2)].loadButton->interactable);
+    EXPECT_FALSE(shell.controls[Slot::At(2)].marker->activeSelf());
+    EXPECT_FALSE(shell.licenseButtonObjects[Slot::At(2)]->activeSelf());
     // The ring, the picture and the records stay; the neighbouring slot is untouched.
     ExpectOnlyRingShown(shell, 2);
-    EXPECT_NE(shell.pictures[2]->texture, shell.earlierPicture);
-    EXPECT_EQ(shell.shell->characterName_array[2], "Hub character");
+    EXPECT_NE(shell.controls[Slot::At(2)].picture->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.handOff->record(Slot::At(2)).characterName, "Hub character");
     EXPECT_TRUE(neighbour);
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(1)));
-    EXPECT_TRUE(shell.licenseButtonObjects[1]->activeSelf());
+    EXPECT_TRUE(shell.licenseButtonObjects[Slot::At(1)]->activeSelf());
 
     shell.RunFrames(1);
     const Ref<GameObject> reloaded = shell.ImportAvatar(VrmAvatarFile());
@@ -318,30 +316,33 @@ TEST(Deletion, OfAnEmptySlotDestroysNothing) {
     ShellScene shell;
     const Ref<GameObject> avatar = shell.ImportAvatar(VrmAvatarFile());
     shell.slots->Select(Slot::At(4));
-    shell.destroyer->_vRoidLicenseButtonChange = nullptr;  // a scene without licence buttons
+    // A scene without licence buttons.
+    auto& deletion =
+        shell.scene.CreateObject("DeletionWithoutLicenceButtons")
+            .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{shell.slots, shell.controls, {}});
 
-    shell.destroyer->SetDestroyButton();
+    deletion.DeleteCurrentAvatar();
 
     EXPECT_TRUE(avatar);
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(0)));
     EXPECT_FALSE(shell.slots->IsFilled(Slot::At(4)));
-    EXPECT_TRUE(shell.loadButtons[4]->interactable);
+    EXPECT_TRUE(shell.controls[Slot::At(4)].loadButton->interactable);
 }
 
-TEST(HandOff, DeleteAllChildrenEmptiesTheContainerButNoSlotRecord) {
+TEST(HandOff, DestroyAllAvatarsEmptiesTheContainerButNoSlotRecord) {
     ShellScene shell;
     const Ref<GameObject> first = shell.ImportAvatar(VrmAvatarFile());
     shell.slots->Select(Slot::At(3));
     const Ref<GameObject> second = shell.ImportAvatar(VrmAvatarFile());
 
-    shell.shell->DeleteAllChildren();
+    shell.handOff->DestroyAllAvatars();
 
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(shell.container->childCount(), 0u);
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(0)));
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(3)));
-    EXPECT_TRUE(shell.markers[3]->activeSelf());
+    EXPECT_TRUE(shell.controls[Slot::At(3)].marker->activeSelf());
 }
 
 TEST(SetUp, KeepsTheMeshesOfDirectChildrenAndHairsUpdatingOffscreen) {
@@ -354,7 +355,7 @@ TEST(SetUp, KeepsTheMeshesOfDirectChildrenAndHairsUpdatingOffscreen) {
     const auto meshes = avatar.GetComponentsInChildren<render::SkinnedMeshRenderer>(true);
     for (render::SkinnedMeshRenderer* mesh : meshes) ASSERT_FALSE(mesh->updateWhenOffscreen);
 
-    shell.attacher->VroidAttacher(avatar, 0);
+    shell.setUp->SetUp(avatar, Slot());
 
     const GameObject* hairs = avatar.FindChild("Hairs");
     ASSERT_NE(hairs, nullptr);

@@ -1,4 +1,4 @@
-// The file import (MyVRMImporter) through the scripted picker, on real files.
+// The file import (AvatarFileImporter) through the scripted picker, on real files.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,14 +18,14 @@ constexpr const char* kNoMessage = "";
 // Runs the import as the user does: the import control, then the picker's answer.
 void ImportThroughPicker(ShellScene& shell, std::optional<std::string> answer) {
     shell.picker.Script(std::move(answer));
-    shell.importer->LoadVRM();
+    shell.importer->ChooseAndLoad();
     ASSERT_TRUE(shell.loadingPanel->activeSelf());
     ASSERT_TRUE(shell.RunUntilPanelHidden()) << "the loading panel is still shown";
 }
 
 TEST(Import, ShowsThePanelAndOpensThePickerAfterAShortDelay) {
     ShellScene shell;
-    shell.importer->LoadVRM();
+    shell.importer->ChooseAndLoad();
     EXPECT_TRUE(shell.loadingPanel->activeSelf());
 
     shell.scene.RunFrame(0.005f);
@@ -33,7 +33,6 @@ TEST(Import, ShowsThePanelAndOpensThePickerAfterAShortDelay) {
     shell.scene.RunFrame(0.01f);
     ASSERT_EQ(shell.picker.requests().size(), 1u);
     EXPECT_EQ(shell.picker.requests()[0], (std::vector<std::string>{"vrm", "glb", "gltf", "zip"}));
-    EXPECT_EQ(shell.importer->vrmFileType, "vrm");
 }
 
 struct ImportCase {
@@ -55,7 +54,7 @@ TEST_P(ImportAnswer, EndsWithItsMessageAndThePanelHidden) {
     EXPECT_EQ(shell.slots->IsFilled(Slot::At(0)), c.filled);
     EXPECT_EQ(shell.scene.Find("VRoid0") != nullptr, c.filled);
     EXPECT_EQ(shell.container->childCount(), c.filled ? 1u : 0u);
-    EXPECT_EQ(shell.loadButtons[0]->interactable, !c.filled);
+    EXPECT_EQ(shell.controls[Slot()].loadButton->interactable, !c.filled);
     // A refused avatar does not linger at the top of the scene either.
     EXPECT_EQ(shell.scene.rootCount(), rootsBefore);
 }
@@ -92,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {
     ShellScene shell;
-    shell.importer->LoadVRM();
+    shell.importer->ChooseAndLoad();
     shell.RunFrames(2);
-    shell.importer->LoadVRM();
+    shell.importer->ChooseAndLoad();
     shell.RunFrames(2);
     EXPECT_EQ(shell.picker.requests().size(), 1u);
     EXPECT_TRUE(shell.loadingPanel->activeSelf());
@@ -107,12 +106,12 @@ TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {
 TEST(Import, FinishesTheAvatarBeforeTheHandOff) {
     for (const bool fastSpringBone : {true, false}) {
         SCOPED_TRACE(fastSpringBone ? "fast spring bones" : "own spring bones");
-        ShellScene shell;
-        shell.importer->m_useFastSpringBone = fastSpringBone;
+        ShellScene shell({.importSettings = {.useFastSpringBones = fastSpringBone}});
         std::optional<bool> panelShownAtHandOff;
         shell.transformButton->onClick.AddPersistentListener(
             [&] { panelShownAtHandOff = shell.loadingPanel->activeSelf(); });
-        shell.shell->SetTrue_isVRMImport();
+        // The import tells the hand-off the avatar comes from a file: the slot shows its thumbnail.
+        shell.handOff->SetSource(AvatarSource::HubDownload);
 
         ImportThroughPicker(shell, VrmAvatarFile());
 
@@ -129,16 +128,15 @@ TEST(Import, FinishesTheAvatarBeforeTheHandOff) {
         EXPECT_EQ(shell.springs->memberCount(), fastSpringBone ? 1u : 0u);
         const auto* meta = avatar->GetComponent<vrm::VrmMeta>();
         ASSERT_NE(meta, nullptr);
-        EXPECT_EQ(shell.pictures[0]->texture, meta->thumbnail);
+        EXPECT_EQ(shell.controls[Slot()].picture->texture, meta->thumbnail);
         EXPECT_EQ(shell.errorText->text, "");
     }
 }
 
 TEST(Import, ALoadSpreadOverFramesFilesIntoTheSlotCurrentWhenItCompletes) {
-    ShellScene shell;
-    shell.importer->m_useAsync = true;
+    ShellScene shell({.importSettings = {.buildOverFrames = true}});
     shell.picker.Script(VrmAvatarFile());
-    shell.importer->LoadVRM();
+    shell.importer->ChooseAndLoad();
     for (int i = 0; i < 10 && shell.picker.requests().empty(); ++i) shell.RunFrames(1);
     ASSERT_EQ(shell.picker.requests().size(), 1u);
     shell.RunFrames(2);  // the picker has answered and the load is under way

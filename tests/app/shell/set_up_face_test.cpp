@@ -25,24 +25,25 @@ using avatar::BlendShapeFamily;
 
 // The shell scene with the blink and gaze switches the set-up registers with.
 struct FaceSetUp {
-    FaceSetUp() {
-        blinks = &shell.scene.CreateObject("VRoidEyeCloseSwitcher").AddComponent<VRoidEyeCloseSwitcher_cs>();
-        blinks->_modelNumberManager = shell.slots;
-        blinks->autoBlinkToggle = &shell.scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
-        gazes = &shell.scene.CreateObject("VRoidLookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>();
-        gazes->_modelNumberManager = shell.slots;
-        gazes->lookAtToggle = &shell.scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>();
-        target = &shell.scene.CreateObject("LookAtTarget");
-        shell.attacher->vRoidEyeCloseSwitcher_cs = blinks;
-        shell.attacher->vRoidLookAtSwitcher_cs = gazes;
-        shell.attacher->lookAtTargetObject = target;
-        shell.attacher->sekimenVroidPrefab = std::make_shared<const CheekBlushTemplate>();
+    ShellCollaborators AddSwitches(Scene& scene, ModelSlots& slots) {
+        blinks = &scene.CreateObject("VRoidEyeCloseSwitcher").AddComponent<VRoidEyeCloseSwitcher_cs>();
+        blinks->_modelNumberManager = &slots;
+        blinks->autoBlinkToggle = &scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
+        gazes = &scene.CreateObject("VRoidLookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>();
+        gazes->_modelNumberManager = &slots;
+        gazes->lookAtToggle = &scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>();
+        target = &scene.CreateObject("LookAtTarget");
+        return {.blinks = *blinks,
+                .gazes = *gazes,
+                .gazeTarget = target,
+                .cheekBlushTemplate = std::make_shared<const CheekBlushTemplate>()};
     }
 
-    ShellScene shell;
     VRoidEyeCloseSwitcher_cs* blinks = nullptr;
     VRoidLookAtSwitcher_cs* gazes = nullptr;
     GameObject* target = nullptr;
+    ShellScene shell{
+        {.addCollaborators = [this](ShellScene& shell) { return AddSwitches(shell.scene, *shell.slots); }}};
 };
 
 struct BlinkCase {
@@ -62,9 +63,9 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver)
     FaceSetUp setUp;
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile(std::string(c.name) + ".vrm", c.options));
     setUp.shell.slots->Select(Slot::At(2));
-    setUp.shell.attacher->VroidAttacher(avatar, 2);
+    setUp.shell.setUp->SetUp(avatar, Slot::At(2));
 
-    const render::SkinnedMeshRenderer* faceMesh = setUp.shell.attacher->face_skinnedMeshRenderer.Get();
+    const render::SkinnedMeshRenderer* faceMesh = setUp.shell.setUp->last().faceMesh.Get();
     if (*c.faceObject == '\0') {
         EXPECT_EQ(faceMesh, nullptr);
     } else {
@@ -74,7 +75,7 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver)
     const auto* blink = avatar.GetComponent<Eye_Close_cs>();
     const auto* driver = avatar.GetComponent<VRoidBlendShape_cs>();
     ASSERT_NE(driver, nullptr) << "every avatar gets a face driver";
-    EXPECT_EQ(setUp.shell.attacher->vRoidBlendShape_cs.Get(), driver);
+    EXPECT_EQ(setUp.shell.setUp->last().faceDriver.Get(), driver);
     if (*c.driverFace == '\0') {
         EXPECT_FALSE(driver->mainBlend_ob);
         EXPECT_EQ(driver->a_Index, -1);
@@ -90,7 +91,7 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver)
     }
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(setUp.blinks->eye_Close_cs_array[2].Get(), blink);
-    EXPECT_EQ(setUp.shell.attacher->eye_close_cs.Get(), blink);
+    EXPECT_EQ(setUp.shell.setUp->last().blink.Get(), blink);
     ASSERT_TRUE(blink->blend_ob);
     EXPECT_EQ(blink->blend_ob->name(), c.faceObject);
     EXPECT_EQ(blink->eye_close_BlendName, c.eyesClosed);
@@ -153,7 +154,7 @@ TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
     setUp.gazes->isLookAtOn[0] = true;
     setUp.gazes->lookAtToggle->SetIsOnWithoutNotify(true);
 
-    setUp.shell.attacher->VroidAttacher(avatar, 0);
+    setUp.shell.setUp->SetUp(avatar, Slot());
 
     EXPECT_EQ(setUp.gazes->vrmLookAt_array[0].Get(), gaze);
     EXPECT_FALSE(gaze->enabled());
@@ -174,7 +175,7 @@ TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
 TEST(SetUp, PutsTheCheekBlushOnTheHeadBoneAtItsOriginWithItsOrientation) {
     FaceSetUp setUp;
     GameObject& avatar = setUp.shell.BuildAvatar(VrmAvatarFile());
-    setUp.shell.attacher->VroidAttacher(avatar, 0);
+    setUp.shell.setUp->SetUp(avatar, Slot());
 
     const Transform* head = avatar.GetComponent<Animator>()->GetBoneTransform(HumanBodyBones::Head);
     ASSERT_NE(head, nullptr);
@@ -196,7 +197,7 @@ TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
     avatar::AvatarOptions options;
     options.noGaze = true;
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile("no-gaze.vrm", options));
-    setUp.shell.attacher->VroidAttacher(avatar, 1);
+    setUp.shell.setUp->SetUp(avatar, Slot::At(1));
     EXPECT_FALSE(setUp.gazes->vrmLookAt_array[1]);
     EXPECT_TRUE(setUp.shell.slots->IsFilled(Slot::At(1))) << "the rest of the set-up still happens";
 }

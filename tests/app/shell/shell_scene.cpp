@@ -26,14 +26,28 @@ render::TexturePtr NamedTexture(const std::string& name) {
 
 }  // namespace
 
-ShellScene::ShellScene() {
+ShellScene::ShellScene(const ShellSceneOptions& options) {
     scene.random().SetSeed(7);
     pollPicker = scene.AddStageCallback(FrameStage::Input, [this] { picker.Poll(); });
 
     slots = &AddObjectWith<ModelSlots>(scene, "ModelNumberManager");
-    attacher = &AddObjectWith<VRoidAttacher_cs>(scene, "VRoidAttacher");
-    attacher->_modelNumberManager = slots;
-    for (auto& controller : attacher->animatorController_array) controller = MakePoseMixController();
+    const ShellCollaborators others =
+        options.addCollaborators ? options.addCollaborators(*this) : ShellCollaborators{};
+    PerSlot<std::shared_ptr<const AnimatorController>> controllers;
+    for (const Slot slot : Slot::All()) {
+        if (slot != options.slotWithoutController) controllers[slot] = MakePoseMixController();
+    }
+    setUp = &scene.CreateObject("VRoidAttacher")
+                 .AddComponent<AvatarSetUp>(AvatarSetUp::Dependencies{
+                     .slots = slots,
+                     .controllers = std::move(controllers),
+                     .cheekBlushTemplate = others.cheekBlushTemplate,
+                     .posing = others.posing,
+                     .mixer = others.mixer,
+                     .blinks = others.blinks,
+                     .gazes = others.gazes,
+                 });
+    setUp->SetGazeTarget(others.gazeTarget);
     springs = &AddObjectWith<vrm::FastSpringBoneSystem>(scene, "FastSpringBone");
 
     GameObject& canvas = scene.CreateObject("Canvas");
@@ -50,46 +64,39 @@ ShellScene::ShellScene() {
     loadingPanel = &scene.CreateObject("LoadingPanel", &canvas);
     loadingPanel->SetActive(false);
 
-    rings = &AddObjectWith<VRoidCircleSwitcher>(scene, "CircleSwitcher");
-    licenseButtons = &AddObjectWith<VRoidLicenseButtonChange>(scene, "LicenseButtons");
-    container = &scene.CreateObject("Models");
-    shell = &container->AddComponent<VRoidMain>();
-    destroyer = &AddObjectWith<VRoidDestroyButton>(scene, "DestroyButton");
-    for (int n = 0; n < kSlotCount; ++n) {
-        const auto slot = static_cast<size_t>(n);
-        const std::string number = std::to_string(n);
-        loadButtons[slot] = &AddObjectWith<ui::Button>(scene, "LoadButton" + number, &canvas);
-        markers[slot] = &scene.CreateObject("Marker" + number, &canvas);
-        markers[slot]->SetActive(false);
-        pictures[slot] = &AddObjectWith<ui::RawImage>(scene, "SlotPicture" + number, &canvas);
-        pictures[slot]->texture = earlierPicture;
+    for (const Slot slot : Slot::All()) {
+        const std::string number = std::to_string(slot.number());
+        SlotControls& slotControls = controls[slot];
+        slotControls.loadButton = &AddObjectWith<ui::Button>(scene, "LoadButton" + number, &canvas);
+        slotControls.marker = &scene.CreateObject("Marker" + number, &canvas);
+        slotControls.marker->SetActive(false);
+        slotControls.picture = &AddObjectWith<ui::RawImage>(scene, "SlotPicture" + number, &canvas);
+        slotControls.picture->texture = earlierPicture;
         ringObjects[slot] = &scene.CreateObject("Ring" + number, &canvas);
-        ringObjects[slot]->SetActive(n == 0);
+        ringObjects[slot]->SetActive(slot.number() == 0);
         licenseButtonObjects[slot] = &scene.CreateObject("LicenseButton" + number, &canvas);
-
-        shell->vroidReadButton[slot] = loadButtons[slot];
-        shell->vRoidImage_ob[slot] = markers[slot];
-        shell->charactorImage_array[slot] = pictures[slot];
-        rings->circleLine_array[slot] = ringObjects[slot];
-        licenseButtons->LicenseButton_array[slot] = licenseButtonObjects[slot];
-        destroyer->loadVroidButton_array[slot] = loadButtons[slot];
-        destroyer->vRoidImage_ob[slot] = markers[slot];
     }
-    shell->vRoidAttacher_cs = attacher;
-    shell->_modelNumberManager = slots;
-    shell->transformButton = transformButton;
-    shell->charactorImage = hubPortrait;
-    shell->characterName = hubName;
-    shell->characterPublisherName = hubPublisher;
-    shell->vRoidCircleSwitcher = rings;
-    destroyer->_modelNumberManager = slots;
-    destroyer->_vRoidLicenseButtonChange = licenseButtons;
 
-    importer = &scene.CreateObject("VRMImporter").AddComponent<MyVRMImporter>(picker);
-    importer->vrmImportErrorText = errorText;
-    importer->loadingPanel = loadingPanel;
-    importer->vRoidMain = shell;
-    importer->fastSpringBoneSystem = springs;
+    rings = &scene.CreateObject("CircleSwitcher").AddComponent<SlotRings>(ringObjects);
+    licenseButtons = &scene.CreateObject("LicenseButtons").AddComponent<LicenseButtons>(licenseButtonObjects);
+    container = &scene.CreateObject("Models");
+    handOff = &container->AddComponent<AvatarHandOff>(AvatarHandOff::Dependencies{
+        .setUp = setUp,
+        .slots = slots,
+        .rings = rings,
+        .controls = controls,
+        .afterHandOffButton = transformButton,
+        .mixer = others.mixer,
+        .placement = others.placement,
+        .hub = {*hubPortrait, *hubName, *hubPublisher},
+    });
+    deletion =
+        &scene.CreateObject("DestroyButton")
+             .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
+    importer = &scene.CreateObject("VRMImporter")
+                    .AddComponent<AvatarFileImporter>(
+                        AvatarFileImporter::Dependencies{picker, handOff, springs, loadingPanel, errorText},
+                        options.importSettings);
 
     RunFrames(1);  // every component starts
 }
@@ -110,8 +117,8 @@ GameObject& ShellScene::BuildAvatar(const std::string& path) {
 Ref<GameObject> ShellScene::ImportAvatar(const std::string& path) {
     GameObject& avatar = BuildAvatar(path);
     Ref<GameObject> handedOver = avatar;
-    shell->SetTrue_isVRMImport();
-    shell->OnModelLoaded(std::nullopt, avatar);
+    handOff->SetSource(AvatarSource::File);
+    handOff->OnModelLoaded(std::nullopt, avatar);
     return handedOver;
 }
 

@@ -1,23 +1,35 @@
 // The shell's part of the main scene, built as the application builds it, for tests: the slot manager,
 // the set-up with one pose-mix controller per slot, the model container with the hand-off, the ring
 // indicator, deletion, the licence buttons, the file import with a scripted picker, the fast spring-bone
-// system, and the interface objects of the five slots. The picker answers in the input stage of a frame.
+// system, the Hub screens and the interface objects of the five slots. The picker answers in the input
+// stage of a frame. What else the shell works with (posing, mixer, placement, switches) a test adds
+// through ShellSceneOptions before the shell's components are made.
 #pragma once
 
-#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "app/face/cheek_blush.h"
+#include "app/face/vroid_eye_close_switcher_cs.h"
+#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/posing/pose_mixer.h"
+#include "app/posing/pose_library.h"
+#include "app/shell/avatar_deletion.h"
+#include "app/shell/avatar_file_importer.h"
+#include "app/shell/avatar_hand_off.h"
+#include "app/shell/avatar_set_up.h"
+#include "app/shell/license_buttons.h"
+#include "app/shell/slot_rings.h"
 #include "app/slots/model_slots.h"
-#include "app/shell/my_vrm_importer.h"
-#include "app/shell/vroid_attacher_cs.h"
-#include "app/shell/vroid_circle_switcher.h"
-#include "app/shell/vroid_destroy_button.h"
-#include "app/shell/vroid_license_button_change.h"
-#include "app/shell/vroid_main.h"
+#include "app/stage/avatar_placement.h"
 #include "platform/engine/scene.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/render/texture.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "platform/vrm/fast_spring_bone_system.h"
@@ -26,8 +38,29 @@ namespace kelvaro::testing {
 
 inline constexpr float kFrameSeconds = 0.02f;
 
+// The other subsystems a test gives the shell; every one may be left out.
+struct ShellCollaborators {
+    OptionalRef<PoseLibrary> posing = {};
+    OptionalRef<PoseMixer> mixer = {};
+    OptionalRef<AvatarPlacement> placement = {};
+    OptionalRef<VRoidEyeCloseSwitcher_cs> blinks = {};
+    OptionalRef<VRoidLookAtSwitcher_cs> gazes = {};
+    Ref<GameObject> gazeTarget = {};
+    std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate = {};
+};
+
+struct ShellScene;
+
+struct ShellSceneOptions {
+    // Makes the collaborators in the test's scene, which has its slot manager, input and interface events
+    // by then; called before the shell is made.
+    std::function<ShellCollaborators(ShellScene&)> addCollaborators = {};
+    AvatarFileImporter::Settings importSettings = {};
+    std::optional<Slot> slotWithoutController = {};
+};
+
 struct ShellScene {
-    ShellScene();
+    explicit ShellScene(const ShellSceneOptions& options = {});
 
     // Builds the avatar in the file the way the import does, shown, at the top of the scene; not handed off.
     GameObject& BuildAvatar(const std::string& path);
@@ -39,17 +72,19 @@ struct ShellScene {
     bool RunUntilPanelHidden(int maxFrames = 20000);
 
     Scene scene;
+    Input input{scene};
+    ui::EventSystem events{scene, input};
     ScriptedFilePicker picker;
     StageHandle pollPicker;
 
     ModelSlots* slots = nullptr;
-    VRoidAttacher_cs* attacher = nullptr;
+    AvatarSetUp* setUp = nullptr;
     GameObject* container = nullptr;
-    VRoidMain* shell = nullptr;
-    VRoidCircleSwitcher* rings = nullptr;
-    VRoidLicenseButtonChange* licenseButtons = nullptr;
-    VRoidDestroyButton* destroyer = nullptr;
-    MyVRMImporter* importer = nullptr;
+    AvatarHandOff* handOff = nullptr;
+    SlotRings* rings = nullptr;
+    LicenseButtons* licenseButtons = nullptr;
+    AvatarDeletion* deletion = nullptr;
+    AvatarFileImporter* importer = nullptr;
     vrm::FastSpringBoneSystem* springs = nullptr;
 
     ui::Button* transformButton = nullptr;
@@ -58,11 +93,9 @@ struct ShellScene {
     ui::Text* hubPublisher = nullptr;
     ui::Text* errorText = nullptr;
     GameObject* loadingPanel = nullptr;
-    std::array<ui::Button*, kSlotCount> loadButtons{};
-    std::array<GameObject*, kSlotCount> markers{};
-    std::array<ui::RawImage*, kSlotCount> pictures{};
-    std::array<GameObject*, kSlotCount> ringObjects{};
-    std::array<GameObject*, kSlotCount> licenseButtonObjects{};
+    PerSlot<SlotControls> controls;
+    PerSlot<Ref<GameObject>> ringObjects;
+    PerSlot<Ref<GameObject>> licenseButtonObjects;
 
     // What the slot pictures and the Hub screens show before any load.
     render::TexturePtr earlierPicture;

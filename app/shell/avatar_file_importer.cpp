@@ -1,4 +1,4 @@
-#include "app/shell/my_vrm_importer.h"
+#include "app/shell/avatar_file_importer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,33 +32,42 @@ void LogLoadFailure(const std::string& path, const vrm::LoadError& error) {
 
 }  // namespace
 
-void MyVRMImporter::Start() {
-    vrmFileType = filePicker_.ConvertExtensionToFileType("vrm");
+AvatarFileImporter::AvatarFileImporter(const Dependencies& dependencies, Settings settings)
+    : filePicker_(dependencies.filePicker),
+      handOff_(RequireRef(dependencies.handOff, "the import needs the hand-off")),
+      fastSpringBones_(RequireRef(dependencies.fastSpringBones, "the import needs the fast spring bones")),
+      loadingPanel_(RequireRef(dependencies.loadingPanel, "the import needs the loading panel")),
+      errorText_(RequireRef(dependencies.errorText, "the import needs the error text")),
+      settings_(settings) {}
+
+void AvatarFileImporter::Start() {
+    vrmFileType_ = filePicker_.ConvertExtensionToFileType("vrm");
 }
 
-void MyVRMImporter::LoadVRM() {
-    if (loadingPanel) loadingPanel->SetActive(true);
+void AvatarFileImporter::ChooseAndLoad() {
+    handOff_->SetSource(AvatarSource::File);
+    loadingPanel_->SetActive(true);
     Invoke("RequestFile", kFileRequestDelaySeconds, [this] { RequestFile(); });
 }
 
-void MyVRMImporter::RequestFile() {
+void AvatarFileImporter::RequestFile() {
     if (filePicker_.IsPickerOpen()) return;
     filePicker_.PickFile(
-        [self = Ref<MyVRMImporter>(this)](std::optional<std::string> path) {
+        [self = Ref<AvatarFileImporter>(this)](std::optional<std::string> path) {
             if (self) self->OnPicked(std::move(path));
         },
-        {vrmFileType, "glb", "gltf", "zip"});
+        {vrmFileType_, "glb", "gltf", "zip"});
 }
 
-void MyVRMImporter::OnPicked(std::optional<std::string> path) {
+void AvatarFileImporter::OnPicked(std::optional<std::string> path) {
     if (!path) {
         HideLoadingPanel();
         return;
     }
-    LoadModel(*path);
+    LoadFile(*path);
 }
 
-void MyVRMImporter::LoadModel(const std::string& path) {
+void AvatarFileImporter::LoadFile(const std::string& path) {
     if (path.empty()) {
         ShowError(kEmptyPathText);
         return;
@@ -72,7 +81,7 @@ void MyVRMImporter::LoadModel(const std::string& path) {
     if (!StartRoutine(Load(path, asVrm))) HideLoadingPanel();
 }
 
-Routine MyVRMImporter::Load(std::string path, bool asVrm) {
+Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         ShowError(kFileMissingText);
@@ -122,39 +131,27 @@ Routine MyVRMImporter::Load(std::string path, bool asVrm) {
     FinishAvatar(avatar, *root);
 }
 
-Task<vrm::LoadResult<vrm::LoadedAvatar>> MyVRMImporter::Build(vrm::ParsedModelPtr parsed,
-                                                              std::optional<vrm::Vrm0Data> vrm) {
+Task<vrm::LoadResult<vrm::LoadedAvatar>> AvatarFileImporter::Build(vrm::ParsedModelPtr parsed,
+                                                                   std::optional<vrm::Vrm0Data> vrm) {
     auto importer = std::make_unique<vrm::AvatarImporter>(scene(), std::move(parsed), std::move(vrm));
-    return vrm::LoadAvatar(*this, std::move(importer), GetIAwaitCaller(m_useAsync));
+    return vrm::LoadAvatar(*this, std::move(importer), AwaitStrategyFor(settings_.buildOverFrames));
 }
 
-void MyVRMImporter::FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root) {
-    if (m_useFastSpringBone) {
-        if (fastSpringBoneSystem) {
-            avatar.ReplaceSpringBonesWithFastSystem(*fastSpringBoneSystem);
-        } else {
-            LogWarning(
-                "import: no fast spring-bone system is set; the avatar simulates its own spring bones");
-        }
-    }
+void AvatarFileImporter::FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root) {
+    if (settings_.useFastSpringBones) avatar.ReplaceSpringBonesWithFastSystem(*fastSpringBones_);
     avatar.EnableUpdateWhenOffscreen();
     avatar.ShowMeshes();
     HideLoadingPanel();
-    if (!vRoidMain) {
-        LogError("import: no shell to hand the avatar to; it is dropped");
-        scene().Destroy(root);
-        return;
-    }
-    vRoidMain->OnModelLoaded(std::nullopt, root);
+    handOff_->OnModelLoaded(std::nullopt, root);
 }
 
-void MyVRMImporter::ShowError(std::string_view text) {
-    if (vrmImportErrorText) vrmImportErrorText->text = std::string(text);
+void AvatarFileImporter::ShowError(std::string_view text) {
+    errorText_->text = std::string(text);
     HideLoadingPanel();
 }
 
-void MyVRMImporter::HideLoadingPanel() {
-    if (loadingPanel) loadingPanel->SetActive(false);
+void AvatarFileImporter::HideLoadingPanel() {
+    loadingPanel_->SetActive(false);
 }
 
 }  // namespace kelvaro

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string_view>
-#include <utility>
 
 #include "platform/engine/component.h"
 
@@ -17,9 +16,10 @@ inline constexpr std::string_view kMainSceneName = "MainScene";
 
 using SceneLoader = std::function<void(std::string_view sceneName)>;
 
-class StartSceneChange : public Component {
+class StartScene : public Component {
 public:
-    explicit StartSceneChange(SceneLoader loadScene) : loadScene_(std::move(loadScene)) {}
+    // The loader must not be empty.
+    explicit StartScene(SceneLoader loadScene);
 
 protected:
     void Start() override;

@@ -1,18 +1,19 @@
 // The file import: the user picks an avatar file, and it is loaded into the current slot.
 //
-// LoadVRM (the import control) shows the loading panel and, 0.01 s later so that the panel is drawn
-// before the picker covers the screen, opens the picker for `vrmFileType`, "glb", "gltf" and "zip"; if
-// a picker is already open, the request is dropped and the open picker's answer ends the import. A
-// cancel hides the panel; a chosen path goes to LoadModel.
+// ChooseAndLoad (the import control) tells the hand-off that the next avatar comes from a file, shows
+// the loading panel and, 0.01 s later so that the panel is drawn before the picker covers the screen,
+// opens the picker for the picker's "vrm" type, "glb", "gltf" and "zip"; if a picker is already open,
+// the request is dropped and the open picker's answer ends the import. A cancel hides the panel; a chosen
+// path goes to LoadFile.
 //
-// LoadModel(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
+// LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
 // out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
 // load as plain glTF; any other extension ends the import without a message. The load runs as a routine
-// of this component on the main thread; with m_useAsync the loader builds one piece per frame and the
-// interface keeps running. The import reads no slot: the hand-off files the avatar in the slot that is
-// current when the load completes.
+// of this component on the main thread; with `buildOverFrames` the loader builds one piece per frame and
+// the interface keeps running. The import reads no slot: the hand-off files the avatar in the slot that
+// is current when the load completes.
 //
-// Messages on vrmImportErrorText (a later error replaces an earlier one; nothing clears it):
+// Messages on the error text (a later error replaces an earlier one; nothing clears it):
 //   an empty path                                    "The path does not exist."
 //   no file at the path                              "The file does not exist."
 //   the file does not parse, or cannot be built      "Conversion error" (the loader's reason is logged)
@@ -20,16 +21,16 @@
 // Plain glTF files are offered and loaded, but they carry no humanoid description, so they cannot be
 // posed: such an avatar is destroyed before the hand-off and the slot stays empty.
 //
-// A finished avatar: its spring bones go to the fast spring-bone system (m_useFastSpringBone), its
-// meshes keep updating off screen and are shown, the panel is hidden, then VRoidMain.OnModelLoaded with
-// no model id. Every way out of the import hides the loading panel.
+// A finished avatar: its spring bones go to the fast spring-bone system (`useFastSpringBones`), its
+// meshes keep updating off screen and are shown, the panel is hidden, then the hand-off's OnModelLoaded
+// with no model id. Every way out of the import hides the loading panel.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/shell/vroid_main.h"
+#include "app/shell/avatar_hand_off.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -49,24 +50,27 @@ inline constexpr std::string_view kFileMissingText = "The file does not exist.";
 inline constexpr std::string_view kConversionErrorText = "Conversion error";
 inline constexpr std::string_view kNotHumanoidText = "This model has no humanoid bones and cannot be posed.";
 
-class MyVRMImporter : public Component {
+class AvatarFileImporter : public Component {
 public:
-    // The picker must outlive the component.
-    explicit MyVRMImporter(FilePicker& filePicker) : filePicker_(filePicker) {}
+    struct Settings {
+        bool buildOverFrames = false;
+        bool useFastSpringBones = true;
+    };
+    struct Dependencies {
+        FilePicker& filePicker;  // must outlive the component
+        Ref<AvatarHandOff> handOff;
+        Ref<vrm::FastSpringBoneSystem> fastSpringBones;  // the scene's fast spring-bone system
+        Ref<GameObject> loadingPanel;
+        Ref<ui::Text> errorText;
+    };
 
-    Ref<ui::Text> vrmImportErrorText;
-    Ref<GameObject> loadingPanel;
-    bool m_useAsync = false;
-    bool m_useFastSpringBone = true;
-    std::string vrmFileType;  // the picker's type for "vrm", set when the component starts
-    Ref<VRoidMain> vRoidMain;
-    Ref<vrm::FastSpringBoneSystem> fastSpringBoneSystem;  // the scene's fast spring-bone system
+    AvatarFileImporter(const Dependencies& dependencies, Settings settings);
 
-    void LoadVRM();
-    void LoadModel(const std::string& path);
+    void ChooseAndLoad();
+    void LoadFile(const std::string& path);
 
-    static vrm::AwaitStrategy GetIAwaitCaller(bool useAsync) {
-        return useAsync ? vrm::AwaitStrategy::SpreadOverFrames : vrm::AwaitStrategy::Immediate;
+    static vrm::AwaitStrategy AwaitStrategyFor(bool overFrames) {
+        return overFrames ? vrm::AwaitStrategy::SpreadOverFrames : vrm::AwaitStrategy::Immediate;
     }
 
 protected:
@@ -83,6 +87,12 @@ private:
     void HideLoadingPanel();
 
     FilePicker& filePicker_;
+    Ref<AvatarHandOff> handOff_;
+    Ref<vrm::FastSpringBoneSystem> fastSpringBones_;
+    Ref<GameObject> loadingPanel_;
+    Ref<ui::Text> errorText_;
+    Settings settings_;
+    std::string vrmFileType_;  // the picker's type for "vrm", asked when the component starts
 };
 
 }  // namespace kelvaro

@@ -10,16 +10,16 @@
 
 namespace kelvaro {
 
-class CharacterModelExampleEventHandler {
+class LoadedModelListener {
 public:
-    virtual ~CharacterModelExampleEventHandler() = default;
+    virtual ~LoadedModelListener() = default;
 
     // modelId: the Hub character model's id, or nothing for a file import. go: the avatar root, shown.
     virtual void OnModelLoaded(const std::optional<std::string>& modelId, GameObject& go) = 0;
     virtual void OnLangChanged(std::string_view locale) = 0;
 
 protected:
-    CharacterModelExampleEventHandler() = default;
+    LoadedModelListener() = default;
 };
 
 }  // namespace kelvaro

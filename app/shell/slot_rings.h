@@ -2,21 +2,24 @@
 // received an avatar shown. Empty entries of the ring table are skipped.
 #pragma once
 
-#include <array>
+#include <utility>
 
-#include "app/slots/model_slots.h"
+#include "app/slots/per_slot.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 
 namespace kelvaro {
 
-class VRoidCircleSwitcher : public Component {
+class SlotRings : public Component {
 public:
-    std::array<Ref<GameObject>, kSlotCount> circleLine_array;
+    explicit SlotRings(PerSlot<Ref<GameObject>> rings) : rings_(std::move(rings)) {}
 
-    // Hides every ring in slot order, then shows the ring of modelNumber (none for a number out of range).
-    void SwitchVRoidCircle(int modelNumber);
+    // Hides every ring in slot order, then shows the slot's.
+    void ShowOnly(Slot slot);
+
+private:
+    PerSlot<Ref<GameObject>> rings_;
 };
 
 }  // namespace kelvaro

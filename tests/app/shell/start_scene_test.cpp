@@ -1,4 +1,4 @@
-#include "app/shell/start_scene_change.h"
+#include "app/shell/start_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 namespace kelvaro {
 namespace {
 
-TEST(StartSceneChange, AsksForTheMainSceneOnceWhenItStarts) {
+TEST(StartScene, AsksForTheMainSceneOnceWhenItStarts) {
     Scene scene;
     std::vector<std::string> requested;
-    scene.CreateObject("StartScene").AddComponent<StartSceneChange>([&](std::string_view name) {
+    scene.CreateObject("StartScene").AddComponent<StartScene>([&](std::string_view name) {
         requested.emplace_back(name);
     });
     EXPECT_TRUE(requested.empty());

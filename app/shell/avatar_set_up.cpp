@@ -1,12 +1,14 @@
-#include "app/shell/vroid_attacher_cs.h"
+#include "app/shell/avatar_set_up.h"
+
+#include <utility>
 
 #include "app/face/cheek_blush.h"
 #include "app/face/eye_close_cs.h"
 #include "app/face/vroid_blend_shape_cs.h"
 #include "app/face/vroid_eye_close_switcher_cs.h"
 #include "app/face/vroid_look_at_switcher_cs.h"
-#include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
+#include "app/posing/pose_library.h"
 #include "app/shell/face_lookup.h"
 #include "app/shell/humanoid_animator.h"
 #include "platform/engine/log.h"
@@ -25,60 +27,67 @@ void KeepChildMeshesUpdatingOffscreen(const GameObject& parent) {
 
 }  // namespace
 
-std::string VRoidAttacher_cs::CannotSetUpReason(const GameObject& model, int modelNumber) const {
-    if (modelNumber < 0 || modelNumber >= kSlotCount)
-        return "there is no slot " + std::to_string(modelNumber);
-    if (!_modelNumberManager) return "the set-up has no slot manager";
-    if (animatorController_array[static_cast<size_t>(modelNumber)] == nullptr) {
-        return "the set-up has no animation controller for slot " + std::to_string(modelNumber);
+AvatarSetUp::AvatarSetUp(Dependencies dependencies)
+    : slots_(RequireRef(dependencies.slots, "the set-up needs the slot manager")),
+      controllers_(std::move(dependencies.controllers)),
+      cheekBlushTemplate_(std::move(dependencies.cheekBlushTemplate)),
+      posing_(dependencies.posing),
+      mixer_(dependencies.mixer),
+      blinks_(dependencies.blinks),
+      gazes_(dependencies.gazes) {}
+
+std::string AvatarSetUp::CannotSetUpReason(const GameObject& model, Slot slot) const {
+    if (controllers_[slot] == nullptr) {
+        return "the set-up has no animation controller for slot " + std::to_string(slot.number());
     }
     if (FindHumanoidAnimator(model) == nullptr) return "the avatar has no humanoid animation component";
     return {};
 }
 
-void VRoidAttacher_cs::VroidAttacher(GameObject& model, int modelNumber) {
-    if (const std::string reason = CannotSetUpReason(model, modelNumber); !reason.empty()) {
-        LogError("VroidAttacher: " + model.name() + " is not set up: " + reason);
+void AvatarSetUp::SetUp(GameObject& model, Slot slot) {
+    if (const std::string reason = CannotSetUpReason(model, slot); !reason.empty()) {
+        LogError("SetUp: " + model.name() + " is not set up: " + reason);
         return;
     }
     Animator& modelAnimator = *FindHumanoidAnimator(model);
-    RegisterAnimator(modelAnimator, modelNumber);
-    AttachBlink(model, modelNumber);
+    RegisterAnimator(modelAnimator, slot);
+    AttachBlink(model, slot);
     AttachFaceDriver(model, modelAnimator);
     KeepMeshesUpdatingOffscreen(model);
-    RegisterGaze(model, modelNumber);
+    RegisterGaze(model, slot);
     LimitEyeBones(model);
 }
 
-void VRoidAttacher_cs::RegisterAnimator(Animator& modelAnimator, int modelNumber) {
-    animator = modelAnimator;
-    modelAnimator.SetRuntimeAnimatorController(animatorController_array[static_cast<size_t>(modelNumber)]);
+void AvatarSetUp::RegisterAnimator(Animator& modelAnimator, Slot slot) {
+    last_.animator = modelAnimator;
+    modelAnimator.SetRuntimeAnimatorController(controllers_[slot]);
     modelAnimator.SetApplyRootMotion(true);
-    if (_changeAnimationClip) _changeAnimationClip->AdoptAvatar(modelAnimator);
-    if (_animationMixManager) _animationMixManager->AdoptAvatar(modelAnimator);
-    _modelNumberManager->MarkFilled(Slot::At(modelNumber));
+    if (PoseLibrary* posing = posing_.Get()) posing->AdoptAvatar(modelAnimator);
+    if (PoseMixer* mixer = mixer_.Get()) mixer->AdoptAvatar(modelAnimator);
+    slots_->MarkFilled(slot);
 }
 
-void VRoidAttacher_cs::AttachBlink(GameObject& model, int modelNumber) {
+void AvatarSetUp::AttachBlink(GameObject& model, Slot slot) {
     const BlinkFace found = FindBlinkFace(model);
     if (found.face == nullptr) return;
-    face_skinnedMeshRenderer = found.mesh;
+    last_.faceMesh = found.mesh;
     if (found.names == nullptr) return;
     auto* blink = model.GetComponent<Eye_Close_cs>();
     if (blink == nullptr) blink = &model.AddComponent<Eye_Close_cs>();
-    eye_close_cs = blink;
+    last_.blink = blink;
     blink->blend_ob = found.face;
     blink->eye_close_BlendName = found.names->eyesClosed;
     blink->Smile_BlendName = found.names->smilingEyes;
     blink->mouth_a_BlendName = found.names->mouthA;
-    if (!vRoidEyeCloseSwitcher_cs) return;
-    vRoidEyeCloseSwitcher_cs->eye_Close_cs_array[static_cast<size_t>(modelNumber)] = blink;
-    if (IsCurrentSlot(modelNumber)) vRoidEyeCloseSwitcher_cs->UpdateAutoBlink();
+    VRoidEyeCloseSwitcher_cs* blinks = blinks_.Get();
+    if (blinks == nullptr) return;
+    blinks->eye_Close_cs_array[slot.index()] = blink;
+    if (slots_->current() == slot) blinks->UpdateAutoBlink();
 }
 
-void VRoidAttacher_cs::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
+void AvatarSetUp::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
     auto& driver = model.AddComponent<VRoidBlendShape_cs>();
-    vRoidBlendShape_cs = driver;
+    last_.faceDriver = driver;
     // A "Face" without a mesh is not passed over for "Face.baked".
     GameObject* face = FindFaceObject(model);
     if (face != nullptr && face->GetComponent<render::SkinnedMeshRenderer>() != nullptr) {
@@ -86,8 +95,8 @@ void VRoidAttacher_cs::AttachFaceDriver(GameObject& model, const Animator& model
         driver.SetMainBlendShape();
     }
     Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
-    if (head == nullptr || sekimenVroidPrefab == nullptr) return;
-    GameObject& blush = sekimenVroidPrefab->Instantiate(scene());
+    if (head == nullptr || cheekBlushTemplate_ == nullptr) return;
+    GameObject& blush = cheekBlushTemplate_->Instantiate(scene());
     blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
     blush.transform().SetLocalPosition(glm::vec3(0.0f));
     blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -96,25 +105,25 @@ void VRoidAttacher_cs::AttachFaceDriver(GameObject& model, const Animator& model
     driver.SetSekimenBlendShape();
 }
 
-void VRoidAttacher_cs::KeepMeshesUpdatingOffscreen(const GameObject& model) {
+void AvatarSetUp::KeepMeshesUpdatingOffscreen(const GameObject& model) {
     KeepChildMeshesUpdatingOffscreen(model);
     if (const GameObject* hairs = model.FindChild("Hairs")) KeepChildMeshesUpdatingOffscreen(*hairs);
 }
 
-void VRoidAttacher_cs::RegisterGaze(GameObject& model, int modelNumber) {
+void AvatarSetUp::RegisterGaze(GameObject& model, Slot slot) {
     auto* gaze = model.GetComponent<vrm::VrmLookAtHead>();
     if (gaze == nullptr) return;
     gaze->updateTiming = vrm::LookAtUpdateTiming::AfterAnimation;
-    gaze->target = lookAtTargetObject;
+    gaze->target = gazeTarget_;
     gaze->SetEnabled(false);
-    if (!vRoidLookAtSwitcher_cs) return;
-    const auto slot = static_cast<size_t>(modelNumber);
-    vRoidLookAtSwitcher_cs->vrmLookAt_array[slot] = gaze;
-    vRoidLookAtSwitcher_cs->isLookAtOn[slot] = false;
-    if (IsCurrentSlot(modelNumber)) vRoidLookAtSwitcher_cs->UpdateLookAt();
+    VRoidLookAtSwitcher_cs* gazes = gazes_.Get();
+    if (gazes == nullptr) return;
+    gazes->vrmLookAt_array[slot.index()] = gaze;
+    gazes->isLookAtOn[slot.index()] = false;
+    if (slots_->current() == slot) gazes->UpdateLookAt();
 }
 
-void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
+void AvatarSetUp::LimitEyeBones(GameObject& model) {
     auto* eyes = model.GetComponent<vrm::VrmLookAtBoneApplier>();
     if (eyes == nullptr) return;
     constexpr float kGazeRange = 20.0f;  // degrees of gaze that reach each mapper's output maximum
@@ -123,10 +132,6 @@ void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
         mapper->inputRange = kGazeRange;
     }
     eyes->verticalUp.outputMaximum = 3.0f;
-}
-
-bool VRoidAttacher_cs::IsCurrentSlot(int modelNumber) const {
-    return _modelNumberManager && _modelNumberManager->current().number() == modelNumber;
 }
 
 }  // namespace kelvaro

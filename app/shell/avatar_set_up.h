@@ -1,0 +1,113 @@
+// The model set-up: prepares an avatar that has just been filed in a slot so that the other subsystems
+// can drive it. It runs once per avatar, inside the hand-off (AvatarHandOff).
+//
+// SetUp(model, slot), in this order:
+//    1. take the avatar's animation component from the root;
+//    2. give it the slot's controller asset and switch root motion on;
+//    3. register it with the posing component (`AdoptAvatar`);
+//    4. register it with the pose mixer (`AdoptAvatar`);
+//    5. mark the slot as holding a set-up avatar;
+//    7. blink: find the face and its naming family (face_lookup.h); with a matching family the root gets
+//       an `Eye_Close_cs` (reused when it has one) with the face object and the family's three names,
+//       entered as the slot's blink;
+//    8. face driver: the root gets a `VRoidBlendShape_cs`; when the face object (face_lookup.h) has a
+//       skinned mesh it becomes the driver's face and the driver resolves its face channels;
+//    9. cheek blush: with a humanoid head bone, a copy of the cheek-blush template goes onto the head at
+//       its origin with its orientation, and the driver resolves the blush channels on its two children;
+//   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
+//       keep updating when off screen; meshes deeper down are left as the loader made them;
+//   11. gaze: the loader's gaze component becomes the slot's, updates after animation, looks at the
+//       shared gaze target, and is switched off, so a new avatar does not follow the target until the
+//       user turns gaze on;
+//   12. eye-bone limits: each of the four curve mappers takes 20 degrees of gaze, and the eyes turn at
+//       most 3 degrees upwards; the other output maxima stay as the file gives them.
+// Steps 7 and 11 end by showing the slot's blink and gaze switches again when it is the current slot:
+// the blink as the slot remembers it, the gaze off, which is how the new avatar stands.
+// Each registration stands on its own: a subsystem that is not present receives none. The outline step
+// (6) and the expression panel's registrations belong to components that are not part of the
+// application yet; this set-up does not do them.
+//
+// An avatar that cannot be registered fully is refused before anything changes, so a slot is never
+// half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component
+// (plain glTF), or a slot without a controller. Plain glTF files are refused earlier still, by the file
+// import, with a message to the user.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/slots/model_slots.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/humanoid/animator.h"
+#include "platform/humanoid/animator_controller.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace kelvaro {
+
+class PoseMixer;
+class PoseLibrary;
+class CheekBlushTemplate;
+class Eye_Close_cs;
+class VRoidBlendShape_cs;
+class VRoidEyeCloseSwitcher_cs;
+class VRoidLookAtSwitcher_cs;
+
+class AvatarSetUp : public Component {
+public:
+    struct Dependencies {
+        Ref<ModelSlots> slots;
+        // Each slot's controller asset; a slot without one refuses avatars.
+        PerSlot<std::shared_ptr<const AnimatorController>> controllers;
+        // Without one, no avatar gets a cheek blush.
+        std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate = {};
+        OptionalRef<PoseLibrary> posing = {};
+        OptionalRef<PoseMixer> mixer = {};
+        OptionalRef<VRoidEyeCloseSwitcher_cs> blinks = {};
+        OptionalRef<VRoidLookAtSwitcher_cs> gazes = {};
+    };
+
+    // What the last set-up found and attached; entries read empty once the avatar is deleted.
+    struct LastSetUp {
+        Ref<Animator> animator;
+        Ref<render::SkinnedMeshRenderer> faceMesh;  // the blink step's face mesh
+        Ref<Eye_Close_cs> blink;
+        Ref<VRoidBlendShape_cs> faceDriver;
+    };
+
+    explicit AvatarSetUp(Dependencies dependencies);
+
+    // Optional: the shared target every avatar's gaze looks at; without one a gaze looks at nothing.
+    void SetGazeTarget(Ref<GameObject> target) { gazeTarget_ = std::move(target); }
+
+    // Empty when SetUp can set this avatar up in the slot; else why it cannot.
+    std::string CannotSetUpReason(const GameObject& model, Slot slot) const;
+    // Sets up `model` (an avatar root) for the slot; a refused avatar is left untouched (logged).
+    void SetUp(GameObject& model, Slot slot);
+
+    const LastSetUp& last() const { return last_; }
+    const std::shared_ptr<const AnimatorController>& controller(Slot slot) const {
+        return controllers_[slot];
+    }
+
+private:
+    void RegisterAnimator(Animator& modelAnimator, Slot slot);
+    void AttachBlink(GameObject& model, Slot slot);
+    void AttachFaceDriver(GameObject& model, const Animator& modelAnimator);
+    static void KeepMeshesUpdatingOffscreen(const GameObject& model);
+    void RegisterGaze(GameObject& model, Slot slot);
+    static void LimitEyeBones(GameObject& model);
+
+    Ref<ModelSlots> slots_;
+    PerSlot<std::shared_ptr<const AnimatorController>> controllers_;
+    std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate_;
+    OptionalRef<PoseLibrary> posing_;
+    OptionalRef<PoseMixer> mixer_;
+    OptionalRef<VRoidEyeCloseSwitcher_cs> blinks_;
+    OptionalRef<VRoidLookAtSwitcher_cs> gazes_;
+    Ref<GameObject> gazeTarget_;
+    LastSetUp last_;
+};
+
+}  // namespace kelvaro

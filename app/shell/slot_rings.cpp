@@ -1,0 +1,12 @@
+#include "app/shell/slot_rings.h"
+
+namespace kelvaro {
+
+void SlotRings::ShowOnly(Slot slot) {
+    for (const Ref<GameObject>& ring : rings_) {
+        if (ring) ring->SetActive(false);
+    }
+    if (const Ref<GameObject>& ring = rings_[slot]) ring->SetActive(true);
+}
+
+}  // namespace kelvaro
