@@ -11,8 +11,6 @@ void SlotSelection::Select(int n) {
         mixer->ChangePlayStopButton();
     }
     if (posing) posing->SetPoseOrNormalUI(n);
-    if (blinks) blinks->UpdateAutoBlink();
-    if (gazes) gazes->UpdateLookAt();
     if (rotation && placementPanel && placementPanel->activeSelf()) rotation->DefaultModelRotation();
     if (highlight) highlight->Select(n);
 }

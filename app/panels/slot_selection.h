@@ -1,12 +1,10 @@
 // Choosing a slot from the slot bar. Select(n) makes slot n current and shows its own state again: its
 // mix value, playback speed, range markers and play/stop button (the pose mixer), its pose-interface mode
-// (the posing component), its blink and gaze switches, the avatar's angles on the rotation sliders while
+// (the posing component), the avatar's angles on the rotation sliders while
 // the placement panel is open, and the highlighted slot button. ImportInto(n) selects slot n and starts a VRM
 // file import into it, as its load button does. Components the scene left unset are skipped.
 #pragma once
 
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
 #include "app/panels/highlight_group.h"
@@ -27,8 +25,6 @@ public:
     Ref<HighlightGroup> highlight;
     Ref<VRoidMain> shell;
     Ref<MyVRMImporter> importer;
-    Ref<VRoidEyeCloseSwitcher_cs> blinks;
-    Ref<VRoidLookAtSwitcher_cs> gazes;
     Ref<VRoidRotate> rotation;
     Ref<GameObject> placementPanel;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/face/blink_switch.h"
 #include "app/face/cheek_blush.h"
-#include "app/face/look_at_target_parent_change.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/gaze_switch.h"
+#include "app/face/gaze_target_mount.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/panels/face_panel.h"
 #include "app/panels/interface_kit.h"
@@ -69,9 +69,6 @@ struct Components {
     ModelPlace& placement;
     VRoidRotate& rotation;
     VRoidPinchInOut& pinchScale;
-    VRoidEyeCloseSwitcher_cs& blinks;
-    VRoidLookAtSwitcher_cs& gazes;
-    LookAtTargetParentChange& gazeTarget;
 };
 
 Components MakeComponents(Scene& scene, FilePicker& picker) {
@@ -90,9 +87,6 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<ModelPlace>(scene, "ModelPlace"),
         AddSingle<VRoidRotate>(scene, "VRoidRotate"),
         AddSingle<VRoidPinchInOut>(scene, "VRoidPinchInOut"),
-        AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
-        AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
-        AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
     };
 }
 
@@ -213,8 +207,6 @@ void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar, const Ref<Game
     selection.highlight = bar.currentSlot;
     selection.shell = c.shell;
     selection.importer = c.importer;
-    selection.blinks = c.blinks;
-    selection.gazes = c.gazes;
     selection.rotation = c.rotation;
     selection.placementPanel = placementPanel;
     const Ref<SlotSelection> select = selection;
@@ -356,28 +348,17 @@ void WirePlacementPanel(Components& c, const PlacementPanel& panel) {
 }
 
 // Every avatar looks at one shared target, which hangs under the viewer camera. The switches show the
-// current slot's state; choosing a slot shows that slot's again (SlotSelection).
+// current slot's state, and show it again whenever a slot is chosen.
 void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage) {
     GameObject& target = scene.CreateObject("LookAtTarget");
     c.attacher.lookAtTargetObject = target;
-    c.gazeTarget.lookAtTargetObject = target;
-    c.gazeTarget.subCamera = stage.camera.gameObject();
-    c.gazeTarget.ChangeLookAtTargetParentSubCamera();
+    AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject())
+        .MountOnViewerCamera();
 
-    const Ref<VRoidEyeCloseSwitcher_cs> blinks = c.blinks;
-    blinks->_modelNumberManager = c.slots;
-    blinks->autoBlinkToggle = panel.autoBlinkToggle;
-    panel.autoBlinkToggle->SetIsOnWithoutNotify(true);  // every slot blinks until the user says otherwise
-    panel.autoBlinkToggle->onValueChanged.AddPersistentListener([blinks](bool) { blinks->ChangeAutoBlink(); },
-                                                                blinks.Get());
-    c.attacher.vRoidEyeCloseSwitcher_cs = blinks;
-
-    const Ref<VRoidLookAtSwitcher_cs> gazes = c.gazes;
-    gazes->_modelNumberManager = c.slots;
-    gazes->lookAtToggle = panel.lookAtToggle;
-    panel.lookAtToggle->onValueChanged.AddPersistentListener([gazes](bool) { gazes->ChangeLookAt(); },
-                                                             gazes.Get());
-    c.attacher.vRoidLookAtSwitcher_cs = gazes;
+    c.attacher.vRoidEyeCloseSwitcher_cs =
+        AddSingle<BlinkSwitch>(scene, "VRoidEyeCloseSwitcher", c.slots, *panel.autoBlinkToggle);
+    c.attacher.vRoidLookAtSwitcher_cs =
+        AddSingle<GazeSwitch>(scene, "VRoidLookAtSwitcher", c.slots, *panel.lookAtToggle);
 
     const Ref<GameObject> shown = panel.panel;
     panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },

@@ -1,10 +1,12 @@
 #include "app/shell/vroid_attacher_cs.h"
 
+#include <utility>
+
+#include "app/face/auto_blink.h"
+#include "app/face/blink_switch.h"
 #include "app/face/cheek_blush.h"
-#include "app/face/eye_close_cs.h"
-#include "app/face/vroid_blend_shape_cs.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/face_expression_driver.h"
+#include "app/face/gaze_switch.h"
 #include "app/posing/animation_mix_manager.h"
 #include "app/posing/change_animation_clip.h"
 #include "app/shell/face_lookup.h"
@@ -64,36 +66,30 @@ void VRoidAttacher_cs::AttachBlink(GameObject& model, int modelNumber) {
     if (found.face == nullptr) return;
     face_skinnedMeshRenderer = found.mesh;
     if (found.names == nullptr) return;
-    auto* blink = model.GetComponent<Eye_Close_cs>();
-    if (blink == nullptr) blink = &model.AddComponent<Eye_Close_cs>();
+    AutoBlink::Face face{found.face, found.names->eyesClosed, found.names->smilingEyes, found.names->mouthA};
+    auto* blink = model.GetComponent<AutoBlink>();
+    if (blink != nullptr) {
+        blink->SetFace(std::move(face));
+    } else {
+        blink = &model.AddComponent<AutoBlink>(std::move(face));
+    }
     eye_close_cs = blink;
-    blink->blend_ob = found.face;
-    blink->eye_close_BlendName = found.names->eyesClosed;
-    blink->Smile_BlendName = found.names->smilingEyes;
-    blink->mouth_a_BlendName = found.names->mouthA;
-    if (!vRoidEyeCloseSwitcher_cs) return;
-    vRoidEyeCloseSwitcher_cs->eye_Close_cs_array[static_cast<size_t>(modelNumber)] = blink;
-    if (IsCurrentSlot(modelNumber)) vRoidEyeCloseSwitcher_cs->UpdateAutoBlink();
+    if (vRoidEyeCloseSwitcher_cs) vRoidEyeCloseSwitcher_cs->Register(Slot::At(modelNumber), *blink);
 }
 
 void VRoidAttacher_cs::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
-    auto& driver = model.AddComponent<VRoidBlendShape_cs>();
-    vRoidBlendShape_cs = driver;
     // A "Face" without a mesh is not passed over for "Face.baked".
     GameObject* face = FindFaceObject(model);
-    if (face != nullptr && face->GetComponent<render::SkinnedMeshRenderer>() != nullptr) {
-        driver.mainBlend_ob = face;
-        driver.SetMainBlendShape();
-    }
+    auto* faceMesh = face != nullptr ? face->GetComponent<render::SkinnedMeshRenderer>() : nullptr;
+    auto& driver = model.AddComponent<FaceExpressionDriver>(Ref<render::SkinnedMeshRenderer>(faceMesh));
+    vRoidBlendShape_cs = driver;
     Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
     if (head == nullptr || sekimenVroidPrefab == nullptr) return;
     GameObject& blush = sekimenVroidPrefab->Instantiate(scene());
     blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
     blush.transform().SetLocalPosition(glm::vec3(0.0f));
     blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    driver.sekimen_R_ob = blush.FindChild(kCheekBlushRightName);
-    driver.sekimen_L_ob = blush.FindChild(kCheekBlushLeftName);
-    driver.SetSekimenBlendShape();
+    driver.AttachBlush(blush);
 }
 
 void VRoidAttacher_cs::KeepMeshesUpdatingOffscreen(const GameObject& model) {
@@ -107,11 +103,7 @@ void VRoidAttacher_cs::RegisterGaze(GameObject& model, int modelNumber) {
     gaze->updateTiming = vrm::LookAtUpdateTiming::AfterAnimation;
     gaze->target = lookAtTargetObject;
     gaze->SetEnabled(false);
-    if (!vRoidLookAtSwitcher_cs) return;
-    const auto slot = static_cast<size_t>(modelNumber);
-    vRoidLookAtSwitcher_cs->vrmLookAt_array[slot] = gaze;
-    vRoidLookAtSwitcher_cs->isLookAtOn[slot] = false;
-    if (IsCurrentSlot(modelNumber)) vRoidLookAtSwitcher_cs->UpdateLookAt();
+    if (vRoidLookAtSwitcher_cs) vRoidLookAtSwitcher_cs->Register(Slot::At(modelNumber), *gaze);
 }
 
 void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
@@ -123,10 +115,6 @@ void VRoidAttacher_cs::LimitEyeBones(GameObject& model) {
         mapper->inputRange = kGazeRange;
     }
     eyes->verticalUp.outputMaximum = 3.0f;
-}
-
-bool VRoidAttacher_cs::IsCurrentSlot(int modelNumber) const {
-    return _modelNumberManager && _modelNumberManager->current().number() == modelNumber;
 }
 
 }  // namespace kelvaro

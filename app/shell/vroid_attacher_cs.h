@@ -8,10 +8,10 @@
 //    4. register it with the pose mixer (`SetAnimator`);
 //    5. mark slot n as holding a set-up avatar (`SetOnModelFlag`);
 //    7. blink: find the face and its naming family (face_lookup.h); the face's mesh becomes
-//       `face_skinnedMeshRenderer`; with a matching family the root gets an `Eye_Close_cs` (reused when
+//       `face_skinnedMeshRenderer`; with a matching family the root gets an `AutoBlink` (reused when
 //       it has one) with the face object and the family's three names, entered as slot n's blink;
-//    8. face driver: the root gets a `VRoidBlendShape_cs`; when the face object (face_lookup.h) has a
-//       skinned mesh it becomes the driver's `mainBlend_ob` and the driver resolves its face channels;
+//    8. face driver: the root gets a `FaceExpressionDriver`; when the face object (face_lookup.h) has a
+//       skinned mesh the driver is built with it and resolves its face channels;
 //    9. cheek blush: with a humanoid head bone, a copy of `sekimenVroidPrefab` goes onto the head at its
 //       origin with its orientation, and the driver resolves the blush channels on its two children;
 //   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
@@ -50,10 +50,10 @@ namespace kelvaro {
 class AnimationMixManager;
 class ChangeAnimationClip;
 class CheekBlushTemplate;
-class Eye_Close_cs;
-class VRoidBlendShape_cs;
-class VRoidEyeCloseSwitcher_cs;
-class VRoidLookAtSwitcher_cs;
+class AutoBlink;
+class BlinkSwitch;
+class FaceExpressionDriver;
+class GazeSwitch;
 
 class VRoidAttacher_cs : public Component {
 public:
@@ -62,12 +62,12 @@ public:
     Ref<ChangeAnimationClip> _changeAnimationClip;
     Ref<AnimationMixManager> _animationMixManager;
     Ref<ModelSlots> _modelNumberManager;
-    Ref<VRoidEyeCloseSwitcher_cs> vRoidEyeCloseSwitcher_cs;
-    Ref<Eye_Close_cs> eye_close_cs;                             // attached last
+    Ref<BlinkSwitch> vRoidEyeCloseSwitcher_cs;
+    Ref<AutoBlink> eye_close_cs;                                // attached last
     Ref<render::SkinnedMeshRenderer> face_skinnedMeshRenderer;  // found last
-    Ref<VRoidBlendShape_cs> vRoidBlendShape_cs;                 // attached last
+    Ref<FaceExpressionDriver> vRoidBlendShape_cs;               // attached last
     std::shared_ptr<const CheekBlushTemplate> sekimenVroidPrefab;
-    Ref<VRoidLookAtSwitcher_cs> vRoidLookAtSwitcher_cs;
+    Ref<GazeSwitch> vRoidLookAtSwitcher_cs;
     Ref<GameObject> lookAtTargetObject;  // the shared gaze target every avatar looks at
 
     // Empty when VroidAttacher can set this avatar up in slot modelNumber; else why it cannot.
@@ -82,7 +82,6 @@ private:
     static void KeepMeshesUpdatingOffscreen(const GameObject& model);
     void RegisterGaze(GameObject& model, int modelNumber);
     static void LimitEyeBones(GameObject& model);
-    bool IsCurrentSlot(int modelNumber) const;
 };
 
 }  // namespace kelvaro
