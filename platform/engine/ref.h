@@ -77,7 +77,7 @@ private:
 
 // A required collaborator, checked once where it is given.
 template <class T>
-Ref<T> RequireRef(Ref<T> ref, const char* what) {
+Ref<T> RequireRef(Ref<T> ref, [[maybe_unused]] const char* what) {
     KELVARO_CHECK(static_cast<bool>(ref), what);
     return ref;
 }
