@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/face/blush_channel.h"
 #include "platform/render/material_parameters.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -169,8 +170,8 @@ std::vector<std::uint32_t> OvalTriangles() {
 }
 
 // The shape that takes the oval from one layout to the other.
-render::BlendShape ShapeBetween(std::string name, const Layout& from, const Layout& to) {
-    render::BlendShape shape{std::move(name), {}, {}};
+render::BlendShape ShapeBetween(BlushChannel channel, const Layout& from, const Layout& to) {
+    render::BlendShape shape{std::string(BlushShapeName(channel)), {}, {}};
     for (size_t i = 0; i < from.positions.size(); ++i) {
         shape.positionDeltas.push_back(to.positions[i] - from.positions[i]);
         shape.normalDeltas.push_back(to.normals[i] - from.normals[i]);
@@ -189,18 +190,18 @@ render::MeshPtr BuildBlushMesh(std::string_view name, float side) {
     mesh->uv0 = OvalUvs();
     mesh->subMeshes = {{OvalTriangles()}};
 
-    mesh->blendShapes.push_back(ShapeBetween("Front", folded, shown));
+    mesh->blendShapes.push_back(ShapeBetween(BlushChannel::Front, folded, shown));
     // Each moves the shown oval, so that with "Front" at 100 it lands where the shape takes it.
-    const std::pair<const char*, glm::mat4> moves[] = {
-        {"Up", Slide(middle, {0.0f, 1.0f, 0.0f}, kSlideUpDown)},
-        {"Down", Slide(middle, {0.0f, -1.0f, 0.0f}, kSlideUpDown)},
-        {"Right", Slide(middle, {1.0f, 0.0f, 0.0f}, kSlideSideways)},
-        {"Left", Slide(middle, {-1.0f, 0.0f, 0.0f}, kSlideSideways)},
-        {"Big", ScaleAbout(middle, kBigScale)},
-        {"Small", ScaleAbout(middle, kSmallScale)},
+    const std::pair<BlushChannel, glm::mat4> moves[] = {
+        {BlushChannel::Up, Slide(middle, {0.0f, 1.0f, 0.0f}, kSlideUpDown)},
+        {BlushChannel::Down, Slide(middle, {0.0f, -1.0f, 0.0f}, kSlideUpDown)},
+        {BlushChannel::Right, Slide(middle, {1.0f, 0.0f, 0.0f}, kSlideSideways)},
+        {BlushChannel::Left, Slide(middle, {-1.0f, 0.0f, 0.0f}, kSlideSideways)},
+        {BlushChannel::Big, ScaleAbout(middle, kBigScale)},
+        {BlushChannel::Small, ScaleAbout(middle, kSmallScale)},
     };
-    for (const auto& [shapeName, move] : moves) {
-        mesh->blendShapes.push_back(ShapeBetween(shapeName, shown, Transformed(shown, move)));
+    for (const auto& [channel, move] : moves) {
+        mesh->blendShapes.push_back(ShapeBetween(channel, shown, Transformed(shown, move)));
     }
     mesh->RecalculateBounds();
     return mesh;

@@ -1,7 +1,7 @@
 // The cheek-blush asset that the model set-up copies onto each avatar's head bone: an object with two
 // children, "Sekimen_R" on the figure's right cheek (+X) and "Sekimen_L" on its left, each drawn by a
-// skinned mesh without bones (it follows the head through its object) that carries the blend shapes
-// "Front", "Up", "Down", "Right", "Left", "Big" and "Small", in that order.
+// skinned mesh without bones (it follows the head through its object) that carries the blend shapes of
+// blush_channel.h, "Front", "Up", "Down", "Right", "Left", "Big" and "Small", in that order.
 //
 // The ovals are shaped for the built-in avatar's face, in the head bone's space (+Y up, the face looking
 // along −Z, metres): soft pink ovals that, once shown, lie a millimetre or two in front of the cheeks.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/face/blink_switch.h"
 #include "app/face/cheek_blush.h"
-#include "app/face/look_at_target_parent_change.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/gaze_switch.h"
+#include "app/face/gaze_target_mount.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/panels/face_panel.h"
 #include "app/panels/interface_kit.h"
@@ -58,12 +58,11 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
 struct Components {
     ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
-    VRoidEyeCloseSwitcher_cs& blinks;
-    VRoidLookAtSwitcher_cs& gazes;
-    LookAtTargetParentChange& gazeTarget;
-    // Made by ConfigurePosing, which needs the interface.
+    // Made by ConfigurePosing and ConfigureFace, which need the interface.
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
+    Ref<BlinkSwitch> blinks;
+    Ref<GazeSwitch> gazes;
     // Made by ConfigureShell.
     Ref<AvatarSetUp> setUp;
     Ref<AvatarHandOff> handOff;
@@ -75,9 +74,8 @@ Components MakeComponents(Scene& scene) {
     return {
         AddSingle<ModelSlots>(scene, "ModelNumberManager"),
         AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
-        AddSingle<VRoidEyeCloseSwitcher_cs>(scene, "VRoidEyeCloseSwitcher"),
-        AddSingle<VRoidLookAtSwitcher_cs>(scene, "VRoidLookAtSwitcher"),
-        AddSingle<LookAtTargetParentChange>(scene, "LookAtTargetParentChange"),
+        {},
+        {},
         {},
         {},
         {},
@@ -197,16 +195,18 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
                                       std::move(dependencies));
 }
 
+// The blink and gaze switches, made before the set-up that registers each avatar with them.
+void ConfigureFace(Scene& scene, Components& c, const FacePanel& panel) {
+    c.blinks = AddSingle<BlinkSwitch>(scene, "VRoidEyeCloseSwitcher", c.slots, *panel.autoBlinkToggle);
+    c.gazes = AddSingle<GazeSwitch>(scene, "VRoidLookAtSwitcher", c.slots, *panel.lookAtToggle);
+}
+
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
 // control that outlives the component calls nothing.
 void WireSlotBar(Scene& scene, Components& c, const SlotBar& bar) {
-    auto& selection = AddSingle<SlotSelection>(scene, "SlotSelection",
-                                               SlotSelection::Dependencies{
-                                                   .slots = c.slots,
-                                                   .highlight = bar.currentSlot,
-                                                   .importer = c.importer,
-                                                   .refreshed = {c.blinks, c.gazes},
-                                               });
+    auto& selection = AddSingle<SlotSelection>(
+        scene, "SlotSelection",
+        SlotSelection::Dependencies{.slots = c.slots, .highlight = bar.currentSlot, .importer = c.importer});
     const Ref<SlotSelection> select = selection;
     for (const Slot slot : Slot::All()) {
         const SlotColumn& column = bar.columns[slot];
@@ -345,26 +345,12 @@ void WirePlacementPanel(const Components& c, const PlacementComponents& placing,
 }
 
 // Every avatar looks at one shared target, which hangs under the viewer camera. The switches show the
-// current slot's state; choosing a slot shows that slot's again (SlotSelection).
+// current slot's state, and show it again whenever a slot is chosen.
 void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage) {
     GameObject& target = scene.CreateObject("LookAtTarget");
     c.setUp->SetGazeTarget(target);
-    c.gazeTarget.lookAtTargetObject = target;
-    c.gazeTarget.subCamera = stage.camera.gameObject();
-    c.gazeTarget.ChangeLookAtTargetParentSubCamera();
-
-    const Ref<VRoidEyeCloseSwitcher_cs> blinks = c.blinks;
-    blinks->_modelNumberManager = c.slots;
-    blinks->autoBlinkToggle = panel.autoBlinkToggle;
-    panel.autoBlinkToggle->SetIsOnWithoutNotify(true);  // every slot blinks until the user says otherwise
-    panel.autoBlinkToggle->onValueChanged.AddPersistentListener([blinks](bool) { blinks->ChangeAutoBlink(); },
-                                                                blinks.Get());
-
-    const Ref<VRoidLookAtSwitcher_cs> gazes = c.gazes;
-    gazes->_modelNumberManager = c.slots;
-    gazes->lookAtToggle = panel.lookAtToggle;
-    panel.lookAtToggle->onValueChanged.AddPersistentListener([gazes](bool) { gazes->ChangeLookAt(); },
-                                                             gazes.Get());
+    AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject())
+        .MountOnViewerCamera();
 
     const Ref<GameObject> shown = panel.panel;
     panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },
@@ -410,6 +396,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     Interface ui = BuildInterface(scene, canvasObject);
 
     ConfigurePosing(scene, c, ui, std::move(clips.value()));
+    ConfigureFace(scene, c, ui.face);
     const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
     ConfigureShell(scene, c, ui, placing.placement, picker, options.importOverFrames);
     WireSlotBar(scene, c, ui.slotBar);

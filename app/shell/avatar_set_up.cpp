@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "app/face/auto_blink.h"
+#include "app/face/blink_switch.h"
 #include "app/face/cheek_blush.h"
-#include "app/face/eye_close_cs.h"
-#include "app/face/vroid_blend_shape_cs.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
-#include "app/posing/pose_mixer.h"
+#include "app/face/face_expression_driver.h"
+#include "app/face/gaze_switch.h"
 #include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/shell/face_lookup.h"
 #include "app/shell/humanoid_animator.h"
 #include "platform/engine/log.h"
@@ -72,37 +72,30 @@ void AvatarSetUp::AttachBlink(GameObject& model, Slot slot) {
     if (found.face == nullptr) return;
     last_.faceMesh = found.mesh;
     if (found.names == nullptr) return;
-    auto* blink = model.GetComponent<Eye_Close_cs>();
-    if (blink == nullptr) blink = &model.AddComponent<Eye_Close_cs>();
+    AutoBlink::Face face{found.face, found.names->eyesClosed, found.names->smilingEyes, found.names->mouthA};
+    auto* blink = model.GetComponent<AutoBlink>();
+    if (blink != nullptr) {
+        blink->SetFace(std::move(face));
+    } else {
+        blink = &model.AddComponent<AutoBlink>(std::move(face));
+    }
     last_.blink = blink;
-    blink->blend_ob = found.face;
-    blink->eye_close_BlendName = found.names->eyesClosed;
-    blink->Smile_BlendName = found.names->smilingEyes;
-    blink->mouth_a_BlendName = found.names->mouthA;
-    VRoidEyeCloseSwitcher_cs* blinks = blinks_.Get();
-    if (blinks == nullptr) return;
-    blinks->eye_Close_cs_array[slot.index()] = blink;
-    if (slots_->current() == slot) blinks->UpdateAutoBlink();
+    if (BlinkSwitch* blinks = blinks_.Get()) blinks->Register(slot, *blink);
 }
 
 void AvatarSetUp::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
-    auto& driver = model.AddComponent<VRoidBlendShape_cs>();
-    last_.faceDriver = driver;
     // A "Face" without a mesh is not passed over for "Face.baked".
     GameObject* face = FindFaceObject(model);
-    if (face != nullptr && face->GetComponent<render::SkinnedMeshRenderer>() != nullptr) {
-        driver.mainBlend_ob = face;
-        driver.SetMainBlendShape();
-    }
+    auto* faceMesh = face != nullptr ? face->GetComponent<render::SkinnedMeshRenderer>() : nullptr;
+    auto& driver = model.AddComponent<FaceExpressionDriver>(Ref<render::SkinnedMeshRenderer>(faceMesh));
+    last_.faceDriver = driver;
     Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
     if (head == nullptr || cheekBlushTemplate_ == nullptr) return;
     GameObject& blush = cheekBlushTemplate_->Instantiate(scene());
     blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
     blush.transform().SetLocalPosition(glm::vec3(0.0f));
     blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    driver.sekimen_R_ob = blush.FindChild(kCheekBlushRightName);
-    driver.sekimen_L_ob = blush.FindChild(kCheekBlushLeftName);
-    driver.SetSekimenBlendShape();
+    driver.AttachBlush(blush);
 }
 
 void AvatarSetUp::KeepMeshesUpdatingOffscreen(const GameObject& model) {
@@ -116,11 +109,7 @@ void AvatarSetUp::RegisterGaze(GameObject& model, Slot slot) {
     gaze->updateTiming = vrm::LookAtUpdateTiming::AfterAnimation;
     gaze->target = gazeTarget_;
     gaze->SetEnabled(false);
-    VRoidLookAtSwitcher_cs* gazes = gazes_.Get();
-    if (gazes == nullptr) return;
-    gazes->vrmLookAt_array[slot.index()] = gaze;
-    gazes->isLookAtOn[slot.index()] = false;
-    if (slots_->current() == slot) gazes->UpdateLookAt();
+    if (GazeSwitch* gazes = gazes_.Get()) gazes->Register(slot, *gaze);
 }
 
 void AvatarSetUp::LimitEyeBones(GameObject& model) {

@@ -8,9 +8,9 @@
 //    4. register it with the pose mixer (`AdoptAvatar`);
 //    5. mark the slot as holding a set-up avatar;
 //    7. blink: find the face and its naming family (face_lookup.h); with a matching family the root gets
-//       an `Eye_Close_cs` (reused when it has one) with the face object and the family's three names,
+//       an `AutoBlink` (reused when it has one) with the face object and the family's three names,
 //       entered as the slot's blink;
-//    8. face driver: the root gets a `VRoidBlendShape_cs`; when the face object (face_lookup.h) has a
+//    8. face driver: the root gets a `FaceExpressionDriver`; when the face object (face_lookup.h) has a
 //       skinned mesh it becomes the driver's face and the driver resolves its face channels;
 //    9. cheek blush: with a humanoid head bone, a copy of the cheek-blush template goes onto the head at
 //       its origin with its orientation, and the driver resolves the blush channels on its two children;
@@ -49,10 +49,10 @@ namespace kelvaro {
 class PoseMixer;
 class PoseLibrary;
 class CheekBlushTemplate;
-class Eye_Close_cs;
-class VRoidBlendShape_cs;
-class VRoidEyeCloseSwitcher_cs;
-class VRoidLookAtSwitcher_cs;
+class AutoBlink;
+class FaceExpressionDriver;
+class BlinkSwitch;
+class GazeSwitch;
 
 class AvatarSetUp : public Component {
 public:
@@ -64,16 +64,16 @@ public:
         std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate = {};
         OptionalRef<PoseLibrary> posing = {};
         OptionalRef<PoseMixer> mixer = {};
-        OptionalRef<VRoidEyeCloseSwitcher_cs> blinks = {};
-        OptionalRef<VRoidLookAtSwitcher_cs> gazes = {};
+        OptionalRef<BlinkSwitch> blinks = {};
+        OptionalRef<GazeSwitch> gazes = {};
     };
 
     // What the last set-up found and attached; entries read empty once the avatar is deleted.
     struct LastSetUp {
         Ref<Animator> animator;
         Ref<render::SkinnedMeshRenderer> faceMesh;  // the blink step's face mesh
-        Ref<Eye_Close_cs> blink;
-        Ref<VRoidBlendShape_cs> faceDriver;
+        Ref<AutoBlink> blink;
+        Ref<FaceExpressionDriver> faceDriver;
     };
 
     explicit AvatarSetUp(Dependencies dependencies);
@@ -104,8 +104,8 @@ private:
     std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate_;
     OptionalRef<PoseLibrary> posing_;
     OptionalRef<PoseMixer> mixer_;
-    OptionalRef<VRoidEyeCloseSwitcher_cs> blinks_;
-    OptionalRef<VRoidLookAtSwitcher_cs> gazes_;
+    OptionalRef<BlinkSwitch> blinks_;
+    OptionalRef<GazeSwitch> gazes_;
     Ref<GameObject> gazeTarget_;
     LastSetUp last_;
 };

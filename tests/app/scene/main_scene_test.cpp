@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/face/eye_close_cs.h"
+#include "app/face/auto_blink.h"
 #include "app/scenario/control_reach.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
@@ -90,7 +90,7 @@ TEST_F(MainSceneTest, TheFaceSwitchesActOnTheCurrentSlotAndShowEachSlotsState) {
     GameObject* avatar = scene.Find("VRoid0");
     ASSERT_NE(avatar, nullptr);
     auto* gaze = avatar->GetComponent<vrm::VrmLookAtHead>();
-    auto* blink = avatar->GetComponent<Eye_Close_cs>();
+    auto* blink = avatar->GetComponent<AutoBlink>();
     ASSERT_NE(gaze, nullptr);
     ASSERT_NE(blink, nullptr);
     EXPECT_FALSE(gaze->enabled()) << "a new avatar does not follow the target";

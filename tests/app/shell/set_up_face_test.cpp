@@ -6,11 +6,11 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "app/face/auto_blink.h"
+#include "app/face/blink_switch.h"
 #include "app/face/cheek_blush.h"
-#include "app/face/eye_close_cs.h"
-#include "app/face/vroid_blend_shape_cs.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/face_expression_driver.h"
+#include "app/face/gaze_switch.h"
 #include "platform/humanoid/animator.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/look_at_bone_applier.h"
@@ -26,12 +26,10 @@ using avatar::BlendShapeFamily;
 // The shell scene with the blink and gaze switches the set-up registers with.
 struct FaceSetUp {
     ShellCollaborators AddSwitches(Scene& scene, ModelSlots& slots) {
-        blinks = &scene.CreateObject("VRoidEyeCloseSwitcher").AddComponent<VRoidEyeCloseSwitcher_cs>();
-        blinks->_modelNumberManager = &slots;
-        blinks->autoBlinkToggle = &scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
-        gazes = &scene.CreateObject("VRoidLookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>();
-        gazes->_modelNumberManager = &slots;
-        gazes->lookAtToggle = &scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>();
+        blinkToggle = &scene.CreateObject("AutoBlinkToggle").AddComponent<ui::Toggle>();
+        blinks = &scene.CreateObject("VRoidEyeCloseSwitcher").AddComponent<BlinkSwitch>(slots, *blinkToggle);
+        gazeToggle = &scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>();
+        gazes = &scene.CreateObject("VRoidLookAtSwitcher").AddComponent<GazeSwitch>(slots, *gazeToggle);
         target = &scene.CreateObject("LookAtTarget");
         return {.blinks = *blinks,
                 .gazes = *gazes,
@@ -39,8 +37,10 @@ struct FaceSetUp {
                 .cheekBlushTemplate = std::make_shared<const CheekBlushTemplate>()};
     }
 
-    VRoidEyeCloseSwitcher_cs* blinks = nullptr;
-    VRoidLookAtSwitcher_cs* gazes = nullptr;
+    ui::Toggle* blinkToggle = nullptr;
+    BlinkSwitch* blinks = nullptr;
+    ui::Toggle* gazeToggle = nullptr;
+    GazeSwitch* gazes = nullptr;
     GameObject* target = nullptr;
     ShellScene shell{
         {.addCollaborators = [this](ShellScene& shell) { return AddSwitches(shell.scene, *shell.slots); }}};
@@ -72,31 +72,31 @@ TEST_P(BlinkSetUp, FindsTheFaceAndItsNamingFamilyAndGivesEveryAvatarAFaceDriver)
         ASSERT_NE(faceMesh, nullptr);
         EXPECT_EQ(faceMesh->gameObject().name(), c.faceObject);
     }
-    const auto* blink = avatar.GetComponent<Eye_Close_cs>();
-    const auto* driver = avatar.GetComponent<VRoidBlendShape_cs>();
+    const auto* blink = avatar.GetComponent<AutoBlink>();
+    const auto* driver = avatar.GetComponent<FaceExpressionDriver>();
     ASSERT_NE(driver, nullptr) << "every avatar gets a face driver";
     EXPECT_EQ(setUp.shell.setUp->last().faceDriver.Get(), driver);
     if (*c.driverFace == '\0') {
-        EXPECT_FALSE(driver->mainBlend_ob);
-        EXPECT_EQ(driver->a_Index, -1);
+        EXPECT_EQ(driver->faceMesh(), nullptr);
+        EXPECT_EQ(driver->ShapeIndex(FaceChannel::MouthA), -1);
     } else {
-        ASSERT_TRUE(driver->mainBlend_ob);
-        EXPECT_EQ(driver->mainBlend_ob->name(), c.driverFace);
-        EXPECT_NE(driver->a_Index, -1) << "the driver resolved its channels";
+        ASSERT_NE(driver->faceMesh(), nullptr);
+        EXPECT_EQ(driver->faceMesh()->gameObject().name(), c.driverFace);
+        EXPECT_NE(driver->ShapeIndex(FaceChannel::MouthA), -1) << "the driver resolved its channels";
     }
     if (*c.eyesClosed == '\0') {
         EXPECT_EQ(blink, nullptr);
-        EXPECT_FALSE(setUp.blinks->eye_Close_cs_array[2]);
+        EXPECT_EQ(setUp.blinks->BlinkOf(Slot::At(2)), nullptr);
         return;
     }
     ASSERT_NE(blink, nullptr);
-    EXPECT_EQ(setUp.blinks->eye_Close_cs_array[2].Get(), blink);
+    EXPECT_EQ(setUp.blinks->BlinkOf(Slot::At(2)), blink);
     EXPECT_EQ(setUp.shell.setUp->last().blink.Get(), blink);
-    ASSERT_TRUE(blink->blend_ob);
-    EXPECT_EQ(blink->blend_ob->name(), c.faceObject);
-    EXPECT_EQ(blink->eye_close_BlendName, c.eyesClosed);
-    EXPECT_EQ(blink->Smile_BlendName, c.smilingEyes);
-    EXPECT_EQ(blink->mouth_a_BlendName, c.mouthA);
+    ASSERT_TRUE(blink->face().object);
+    EXPECT_EQ(blink->face().object->name(), c.faceObject);
+    EXPECT_EQ(blink->face().eyesClosed, c.eyesClosed);
+    EXPECT_EQ(blink->face().smilingEyes, c.smilingEyes);
+    EXPECT_EQ(blink->face().mouthA, c.mouthA);
 }
 
 avatar::AvatarOptions Family(BlendShapeFamily family, bool baked = false) {
@@ -151,17 +151,17 @@ TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
     const vrm::CurveMapper innerFromFile = eyes->horizontalInner;
     const vrm::CurveMapper downFromFile = eyes->verticalDown;
     // The slot's gaze was on for an avatar that stood there before.
-    setUp.gazes->isLookAtOn[0] = true;
-    setUp.gazes->lookAtToggle->SetIsOnWithoutNotify(true);
+    setUp.gazeToggle->SetIsOn(true);
+    ASSERT_TRUE(setUp.gazes->IsOn(Slot::At(0)));
 
     setUp.shell.setUp->SetUp(avatar, Slot());
 
-    EXPECT_EQ(setUp.gazes->vrmLookAt_array[0].Get(), gaze);
+    EXPECT_EQ(setUp.gazes->GazeOf(Slot::At(0)), gaze);
     EXPECT_FALSE(gaze->enabled());
     EXPECT_EQ(gaze->target.Get(), setUp.target);
     EXPECT_EQ(gaze->updateTiming, vrm::LookAtUpdateTiming::AfterAnimation);
-    EXPECT_FALSE(setUp.gazes->isLookAtOn[0]);
-    EXPECT_FALSE(setUp.gazes->lookAtToggle->isOn()) << "the switch shows the new avatar's gaze, off";
+    EXPECT_FALSE(setUp.gazes->IsOn(Slot::At(0)));
+    EXPECT_FALSE(setUp.gazeToggle->isOn()) << "the switch shows the new avatar's gaze, off";
     for (const vrm::CurveMapper* mapper :
          {&eyes->horizontalOuter, &eyes->horizontalInner, &eyes->verticalDown, &eyes->verticalUp}) {
         EXPECT_EQ(mapper->inputRange, 20.0f);
@@ -179,17 +179,17 @@ TEST(SetUp, PutsTheCheekBlushOnTheHeadBoneAtItsOriginWithItsOrientation) {
 
     const Transform* head = avatar.GetComponent<Animator>()->GetBoneTransform(HumanBodyBones::Head);
     ASSERT_NE(head, nullptr);
-    const auto* driver = avatar.GetComponent<VRoidBlendShape_cs>();
+    const auto* driver = avatar.GetComponent<FaceExpressionDriver>();
     ASSERT_NE(driver, nullptr);
-    ASSERT_TRUE(driver->sekimen_R_ob);
-    ASSERT_TRUE(driver->sekimen_L_ob);
-    const GameObject* blush = driver->sekimen_R_ob->parent();
+    ASSERT_NE(driver->rightBlushMesh(), nullptr);
+    ASSERT_NE(driver->leftBlushMesh(), nullptr);
+    const GameObject* blush = driver->rightBlushMesh()->gameObject().parent();
     ASSERT_NE(blush, nullptr);
-    EXPECT_EQ(driver->sekimen_L_ob->parent(), blush);
+    EXPECT_EQ(driver->leftBlushMesh()->gameObject().parent(), blush);
     EXPECT_EQ(blush->parent(), &head->gameObject());
     EXPECT_LT(glm::length(blush->transform().position() - head->position()), 1e-5f);
     EXPECT_GT(std::abs(glm::dot(blush->transform().rotation(), head->rotation())), 0.99999f);
-    EXPECT_NE(driver->cheeks_Index, -1) << "the blush channels are resolved";
+    EXPECT_NE(driver->ShapeIndex(BlushChannel::Front), -1) << "the blush channels are resolved";
 }
 
 TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
@@ -198,7 +198,7 @@ TEST(SetUp, AnAvatarWithoutGazeRegistersNone) {
     options.noGaze = true;
     GameObject& avatar = setUp.shell.BuildAvatar(AvatarFile("no-gaze.vrm", options));
     setUp.shell.setUp->SetUp(avatar, Slot::At(1));
-    EXPECT_FALSE(setUp.gazes->vrmLookAt_array[1]);
+    EXPECT_EQ(setUp.gazes->GazeOf(Slot::At(1)), nullptr);
     EXPECT_TRUE(setUp.shell.slots->IsFilled(Slot::At(1))) << "the rest of the set-up still happens";
 }
 

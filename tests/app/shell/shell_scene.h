@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/face/cheek_blush.h"
-#include "app/face/vroid_eye_close_switcher_cs.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/blink_switch.h"
+#include "app/face/gaze_switch.h"
 #include "app/posing/pose_mixer.h"
 #include "app/posing/pose_library.h"
 #include "app/shell/avatar_deletion.h"
@@ -43,8 +43,8 @@ struct ShellCollaborators {
     OptionalRef<PoseLibrary> posing = {};
     OptionalRef<PoseMixer> mixer = {};
     OptionalRef<AvatarPlacement> placement = {};
-    OptionalRef<VRoidEyeCloseSwitcher_cs> blinks = {};
-    OptionalRef<VRoidLookAtSwitcher_cs> gazes = {};
+    OptionalRef<BlinkSwitch> blinks = {};
+    OptionalRef<GazeSwitch> gazes = {};
     Ref<GameObject> gazeTarget = {};
     std::shared_ptr<const CheekBlushTemplate> cheekBlushTemplate = {};
 };

@@ -25,11 +25,8 @@ BlinkingAvatar BlinkScene::AddAvatar(const std::vector<std::string>& faceShapes)
     auto& face = faceObject.AddComponent<render::SkinnedMeshRenderer>();
     face.mesh = mesh;
 
-    auto& blink = root.AddComponent<Eye_Close_cs>();
-    blink.blend_ob = faceObject;
-    blink.eye_close_BlendName = kEyeCloseName;
-    blink.Smile_BlendName = "Fcl_EYE_Joy";
-    blink.mouth_a_BlendName = "Fcl_MTH_A";
+    auto& blink =
+        root.AddComponent<AutoBlink>(AutoBlink::Face{faceObject, kEyeCloseName, "Fcl_EYE_Joy", "Fcl_MTH_A"});
     return {&root, &face, &blink};
 }
 

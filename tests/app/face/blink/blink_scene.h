@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/face/eye_close_cs.h"
+#include "app/face/auto_blink.h"
 #include "platform/engine/scene.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -22,7 +22,7 @@ inline constexpr int kEyeCloseIndex = 1;
 struct BlinkingAvatar {
     GameObject* root = nullptr;
     render::SkinnedMeshRenderer* face = nullptr;  // nullptr for a face object without a mesh
-    Eye_Close_cs* blink = nullptr;
+    AutoBlink* blink = nullptr;
 
     float EyeCloseWeight() const { return face->GetBlendShapeWeight(kEyeCloseIndex); }
 };

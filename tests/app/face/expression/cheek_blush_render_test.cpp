@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/face/cheek_blush.h"
-#include "app/face/vroid_blend_shape_cs.h"
+#include "app/face/face_expression_driver.h"
 #include "app/scene/built_in_avatar.h"
 #include "platform/humanoid/animator.h"
 #include "platform/render/bounds.h"
@@ -58,10 +58,8 @@ protected:
         blush->SetParent(&head->gameObject());
         blush->transform().SetLocalPosition(glm::vec3(0.0f));
         blush->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        driver = &root.AddComponent<VRoidBlendShape_cs>();
-        driver->sekimen_R_ob = blush->FindChild(kCheekBlushRightName);
-        driver->sekimen_L_ob = blush->FindChild(kCheekBlushLeftName);
-        driver->SetSekimenBlendShape();
+        driver = &root.AddComponent<FaceExpressionDriver>(OptionalRef<render::SkinnedMeshRenderer>());
+        driver->AttachBlush(*blush);
 
         const glm::vec3 face = head->position() + glm::vec3(0.0f, 0.075f, 0.0f);
         camera->transform().SetPosition(face + glm::vec3(0.0f, 0.02f, 0.55f));
@@ -80,7 +78,7 @@ protected:
 
     CheekBlushTemplate asset;
     GameObject* blush = nullptr;
-    VRoidBlendShape_cs* driver = nullptr;
+    FaceExpressionDriver* driver = nullptr;
     glm::vec2 faceMiddle{0.0f};
 };
 
@@ -93,9 +91,9 @@ TEST_F(CheekBlushRender, AtRestTheFaceLooksAsWithoutIt) {
     };
     for (const Mix& mix : {Mix{0, 0, 0}, Mix{100, 100, 100}, Mix{-100, -100, -100}, Mix{100, -100, 100},
                            Mix{-100, 100, -100}}) {
-        driver->Change_Cheeks_MoveX_Blend(mix.sideways);
-        driver->Change_Cheeks_MoveY_Blend(mix.upDown);
-        driver->Change_Cheeks_Scale_Blend(mix.size);
+        driver->SlideBlushSideways(mix.sideways);
+        driver->SlideBlushUpDown(mix.upDown);
+        driver->ScaleBlush(mix.size);
         const std::string label = "rest_" + std::to_string(int(mix.sideways)) + "_" +
                                   std::to_string(int(mix.upDown)) + "_" + std::to_string(int(mix.size));
         EXPECT_LE(CountChangedPixels(RenderFace(label), without, 6), 2) << label;
@@ -103,7 +101,7 @@ TEST_F(CheekBlushRender, AtRestTheFaceLooksAsWithoutIt) {
 }
 
 TEST_F(CheekBlushRender, FrontShowsItPinkOnBothCheeks) {
-    driver->Change_Cheeks_Blend(100.0f);
+    driver->SetBlushVisibility(100.0f);
     const render::Texture after = RenderFace("front_100");
     const render::PixelRect right = AroundMiddleOf(kCheekBlushRightName);
     const render::PixelRect left = AroundMiddleOf(kCheekBlushLeftName);
@@ -111,7 +109,7 @@ TEST_F(CheekBlushRender, FrontShowsItPinkOnBothCheeks) {
     EXPECT_LT(right.x, faceMiddle.x);
     EXPECT_GT(left.x, faceMiddle.x);
     const render::PixelRect between{int(faceMiddle.x) - 3, right.y, 6, 4};  // the nose, between the two
-    driver->Change_Cheeks_Blend(0.0f);
+    driver->SetBlushVisibility(0.0f);
     const render::Texture before = RenderFace("front_0");
     for (const render::PixelRect& cheek : {right, left}) {
         EXPECT_GT(Redness(MeanColor(after, cheek)), Redness(MeanColor(before, cheek)) + 15.0) << cheek.x;

@@ -7,65 +7,65 @@
 #include <string>
 #include <vector>
 
-#include "app/face/vroid_blend_shape_cs.h"
+#include "app/face/face_expression_driver.h"
 #include "app/scene/built_in_avatar.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "tests/app/face/expression/shape_meshes.h"
 #include "tests/app/shell/avatar_files.h"
-#include "tests/support/log_capture.h"
 
 namespace kelvaro::testing {
 namespace {
 
-using Driver = VRoidBlendShape_cs;
+using Driver = FaceExpressionDriver;
 
-struct FaceChannel {
+// Every channel with its bare name, as the avatar tool writes it.
+struct Channel {
+    FaceChannel channel;
     const char* bareName;
-    std::int32_t Driver::*index;
-    void (Driver::*write)(float);
 };
 
-const FaceChannel kFaceChannels[] = {
-    {"Fcl_MTH_A", &Driver::a_Index, &Driver::Change_A_Blend},
-    {"Fcl_MTH_I", &Driver::i_Index, &Driver::Change_I_Blend},
-    {"Fcl_MTH_U", &Driver::u_Index, &Driver::Change_U_Blend},
-    {"Fcl_MTH_E", &Driver::e_Index, &Driver::Change_E_Blend},
-    {"Fcl_MTH_O", &Driver::o_Index, &Driver::Change_O_Blend},
-    {"Fcl_EYE_Close", &Driver::blink_Index, &Driver::Change_Blink_Blend},
-    {"Fcl_EYE_Close_L", &Driver::blink_L_Index, &Driver::Change_Blink_L_Blend},
-    {"Fcl_EYE_Close_R", &Driver::blink_R_Index, &Driver::Change_Blink_R_Blend},
-    {"Fcl_ALL_Angry", &Driver::angry_Index, &Driver::Change_Angry_Blend},
-    {"Fcl_ALL_Fun", &Driver::fun_Index, &Driver::Change_Fun_Blend},
-    {"Fcl_ALL_Joy", &Driver::joy_Index, &Driver::Change_Joy_Blend},
-    {"Fcl_ALL_Sorrow", &Driver::sorrow_Index, &Driver::Change_Sorrow_Blend},
-    {"Fcl_ALL_Surprised", &Driver::surprised_Index, &Driver::Change_Surprised_Blend},
+const Channel kChannels[] = {
+    {FaceChannel::MouthA, "Fcl_MTH_A"},
+    {FaceChannel::MouthI, "Fcl_MTH_I"},
+    {FaceChannel::MouthU, "Fcl_MTH_U"},
+    {FaceChannel::MouthE, "Fcl_MTH_E"},
+    {FaceChannel::MouthO, "Fcl_MTH_O"},
+    {FaceChannel::EyesClosed, "Fcl_EYE_Close"},
+    {FaceChannel::LeftEyeClosed, "Fcl_EYE_Close_L"},
+    {FaceChannel::RightEyeClosed, "Fcl_EYE_Close_R"},
+    {FaceChannel::Angry, "Fcl_ALL_Angry"},
+    {FaceChannel::Fun, "Fcl_ALL_Fun"},
+    {FaceChannel::Joy, "Fcl_ALL_Joy"},
+    {FaceChannel::Sorrow, "Fcl_ALL_Sorrow"},
+    {FaceChannel::Surprised, "Fcl_ALL_Surprised"},
 };
 
 // The channel's name in each family, in the driver's resolving order.
 enum Family { kFirst, kSecond, kThird };
-std::string NameIn(Family family, const FaceChannel& channel) {
+std::string NameIn(Family family, const char* bareName) {
     switch (family) {
         case kFirst:
-            return std::string("Face.M_F00_000_00_") + channel.bareName;
+            return std::string("Face.M_F00_000_00_") + bareName;
         case kSecond:
-            return channel.bareName;
+            return bareName;
         case kThird:
-            return std::string("Face.M_F00_000_") + channel.bareName;
+            return std::string("Face.M_F00_000_") + bareName;
     }
     return {};
 }
 
-// A driver on `face`, resolved.
+render::SkinnedMeshRenderer& MeshOf(GameObject& face) {
+    return *face.GetComponent<render::SkinnedMeshRenderer>();
+}
+
+// A driver built on `face`'s mesh.
 Driver& ResolvedDriver(Scene& scene, GameObject& face) {
-    Driver& driver = scene.CreateObject("Avatar").AddComponent<Driver>();
-    driver.mainBlend_ob = face;
-    driver.SetMainBlendShape();
-    return driver;
+    return scene.CreateObject("Avatar").AddComponent<Driver>(MeshOf(face));
 }
 
 std::vector<std::string> AllChannelsIn(Family family) {
     std::vector<std::string> names;
-    for (const FaceChannel& channel : kFaceChannels) names.push_back(NameIn(family, channel));
+    for (const Channel& channel : kChannels) names.push_back(NameIn(family, channel.bareName));
     return names;
 }
 
@@ -82,15 +82,15 @@ TEST(FaceChannels, EachChannelTakesTheFirstFamilyThatMatches) {
         {{}, -1},
     };
     for (const Case& c : cases) {
-        for (const FaceChannel& channel : kFaceChannels) {
+        for (const auto& [channel, bareName] : kChannels) {
             Scene scene;
             std::vector<std::string> names{"Fcl_BRW_Fun"};
-            for (Family family : c.onMesh) names.push_back(NameIn(family, channel));
-            Driver& driver = ResolvedDriver(scene, AddShapeMesh(scene, "Face", names));
-            EXPECT_EQ(driver.*channel.index, c.expected)
-                << channel.bareName << " with " << c.onMesh.size() << " family names";
-            EXPECT_EQ(driver.main_skinnedMeshRenderer.Get(),
-                      driver.mainBlend_ob->GetComponent<render::SkinnedMeshRenderer>());
+            for (Family family : c.onMesh) names.push_back(NameIn(family, bareName));
+            GameObject& face = AddShapeMesh(scene, "Face", names);
+            Driver& driver = ResolvedDriver(scene, face);
+            EXPECT_EQ(driver.ShapeIndex(channel), c.expected)
+                << bareName << " with " << c.onMesh.size() << " family names";
+            EXPECT_EQ(driver.faceMesh(), &MeshOf(face));
         }
     }
 }
@@ -101,32 +101,31 @@ TEST(FaceChannels, NamesMatchWholeAndCaseSensitively) {
         scene, AddShapeMesh(scene, "Face",
                             {"fcl_mth_a", "Fcl_MTH_A ", "Fcl_MTH_A_L", "Face.M_F00_000_00_Fcl_MTH_",
                              "XFcl_MTH_A", "Fcl_EYE_Close_L", "Face.M_F00_000_Fcl_EYE_Close_R"}));
-    EXPECT_EQ(driver.a_Index, -1);
-    EXPECT_EQ(driver.blink_Index, -1);  // "Fcl_EYE_Close_L" is not "Fcl_EYE_Close"
-    EXPECT_EQ(driver.blink_L_Index, 5);
-    EXPECT_EQ(driver.blink_R_Index, 6);
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::MouthA), -1);
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::EyesClosed), -1);  // "Fcl_EYE_Close_L" is not "Fcl_EYE_Close"
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::LeftEyeClosed), 5);
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::RightEyeClosed), 6);
 }
 
 TEST(FaceChannels, TheSceneMayRenameTheFirstFamily) {
     Scene scene;
     GameObject& face = AddShapeMesh(scene, "Face", {"Face.M_F00_000_00_Fcl_MTH_A", "Fcl_MTH_A", "Mouth_A"});
-    Driver& driver = scene.CreateObject("Avatar").AddComponent<Driver>();
-    driver.a_BlendName = "Mouth_A";
-    driver.mainBlend_ob = face;
-    driver.SetMainBlendShape();
-    EXPECT_EQ(driver.a_Index, 2);
+    Driver::FirstNames firstNames = Driver::DefaultFirstNames();
+    firstNames[Index(FaceChannel::MouthA)] = "Mouth_A";
+    Driver& driver = scene.CreateObject("Avatar").AddComponent<Driver>(MeshOf(face), firstNames);
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::MouthA), 2);
+    EXPECT_EQ(driver.ShapeIndex(FaceChannel::MouthI), -1);
 }
 
-TEST(FaceChannels, AFaceObjectWithoutASkinnedMeshLeavesEveryChannelMissing) {
+TEST(FaceChannels, WithoutAFaceMeshEveryChannelIsMissing) {
     Scene scene;
-    LogCapture log({LogLevel::Warning});
-    Driver& driver = ResolvedDriver(scene, scene.CreateObject("Face"));
-    EXPECT_FALSE(driver.main_skinnedMeshRenderer);
-    for (const FaceChannel& channel : kFaceChannels) {
-        EXPECT_EQ(driver.*channel.index, -1) << channel.bareName;
-        (driver.*channel.write)(50.0f);  // nothing to write to, and no fault
+    Driver& driver =
+        scene.CreateObject("Avatar").AddComponent<Driver>(OptionalRef<render::SkinnedMeshRenderer>());
+    EXPECT_EQ(driver.faceMesh(), nullptr);
+    for (const auto& [channel, bareName] : kChannels) {
+        EXPECT_EQ(driver.ShapeIndex(channel), -1) << bareName;
+        driver.SetChannel(channel, 50.0f);  // nothing to write to, and no fault
     }
-    EXPECT_EQ(log.messages.size(), 1u);
 }
 
 TEST(FaceChannels, AvatarFilesResolveEveryChannelInTheirFamily) {
@@ -148,14 +147,12 @@ TEST(FaceChannels, AvatarFilesResolveEveryChannelInTheirFamily) {
         ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         GameObject* face = avatar.value().root()->FindChild("Face");
         ASSERT_NE(face, nullptr) << c.fileName;
-        Driver& driver = avatar.value().root()->AddComponent<Driver>();
-        driver.mainBlend_ob = face;
-        driver.SetMainBlendShape();
-        const render::Mesh& mesh = *driver.main_skinnedMeshRenderer->mesh;
-        for (const FaceChannel& channel : kFaceChannels) {
-            const std::int32_t index = driver.*channel.index;
-            ASSERT_GE(index, 0) << c.fileName << ": " << channel.bareName;
-            EXPECT_EQ(mesh.blendShapes[size_t(index)].name, NameIn(c.expected, channel)) << c.fileName;
+        Driver& driver = avatar.value().root()->AddComponent<Driver>(MeshOf(*face));
+        const render::Mesh& mesh = *driver.faceMesh()->mesh;
+        for (const auto& [channel, bareName] : kChannels) {
+            const std::int32_t index = driver.ShapeIndex(channel);
+            ASSERT_GE(index, 0) << c.fileName << ": " << bareName;
+            EXPECT_EQ(mesh.blendShapes[size_t(index)].name, NameIn(c.expected, bareName)) << c.fileName;
         }
     }
 }
@@ -167,14 +164,14 @@ TEST(FaceWrites, EachWriteSetsOnlyItsChannelAndPassesTheWeightThrough) {
     names.insert(names.begin() + 4, "Fcl_BRW_Angry");
     GameObject& face = AddShapeMesh(scene, "Face", names);
     Driver& driver = ResolvedDriver(scene, face);
-    for (const FaceChannel& channel : kFaceChannels) {
+    for (const auto& [channel, bareName] : kChannels) {
         for (float weight : {150.0f, -20.0f, 37.5f}) {
             std::vector<float> expected = ShapeWeights(face);
-            const std::int32_t index = driver.*channel.index;
-            ASSERT_GE(index, 0) << channel.bareName;
+            const std::int32_t index = driver.ShapeIndex(channel);
+            ASSERT_GE(index, 0) << bareName;
             expected[size_t(index)] = weight;
-            (driver.*channel.write)(weight);
-            EXPECT_EQ(ShapeWeights(face), expected) << channel.bareName << " written with " << weight;
+            driver.SetChannel(channel, weight);
+            EXPECT_EQ(ShapeWeights(face), expected) << bareName << " written with " << weight;
         }
     }
 }
@@ -185,10 +182,10 @@ TEST(FaceWrites, AMissingChannelIsNotWritten) {
     names.erase(names.begin() + 1);  // no mouth "I"
     GameObject& face = AddShapeMesh(scene, "Face", names);
     Driver& driver = ResolvedDriver(scene, face);
-    driver.Change_A_Blend(60.0f);
+    driver.SetChannel(FaceChannel::MouthA, 60.0f);
     const std::vector<float> before = ShapeWeights(face);
-    ASSERT_EQ(driver.i_Index, -1);
-    driver.Change_I_Blend(80.0f);
+    ASSERT_EQ(driver.ShapeIndex(FaceChannel::MouthI), -1);
+    driver.SetChannel(FaceChannel::MouthI, 80.0f);
     EXPECT_EQ(ShapeWeights(face), before);
 }
 

@@ -50,14 +50,14 @@ EyeAim AimFromLoaded(const GameObject& head, const GameObject& eye, const glm::v
     return {now.yaw - atLoad.yaw, now.pitch - atLoad.pitch};
 }
 
-// What the model set-up does with a new avatar's gaze: register it with the switch, aim it at the shared
-// target after animation, switch it off, and limit the eye bones.
+// What the model set-up does with a new avatar's gaze: aim it at the shared target after animation,
+// switch it off, register it with the switch, and limit the eye bones.
 void RegisterGaze(GazeScene& gazeScene, const GazeAvatar& avatar, int slot) {
     if (avatar.gaze) {
-        gazeScene.switcher.vrmLookAt_array[static_cast<size_t>(slot)] = avatar.gaze;
         avatar.gaze->updateTiming = vrm::LookAtUpdateTiming::AfterAnimation;
         avatar.gaze->target = gazeScene.lookAtTarget;
         avatar.gaze->SetEnabled(false);
+        gazeScene.switcher.Register(Slot::At(slot), *avatar.gaze);
     }
     if (avatar.eyes) {
         avatar.eyes->horizontalOuter.inputRange = 20.0f;
@@ -89,23 +89,16 @@ GazeScene::GazeScene()
       offsetRows(scene.CreateObject("EyeTransSliders")),
       slots(scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>()),
       toggle(scene.CreateObject("LookAtToggle").AddComponent<ui::Toggle>()),
-      switcher(scene.CreateObject("LookAtSwitcher").AddComponent<VRoidLookAtSwitcher_cs>()),
-      targetParent(scene.CreateObject("LookAtTargetParent").AddComponent<LookAtTargetParentChange>()) {
+      switcher(scene.CreateObject("LookAtSwitcher").AddComponent<GazeSwitch>(slots, toggle, offsetRows)),
+      targetMount(scene.CreateObject("LookAtTargetParent")
+                      .AddComponent<GazeTargetMount>(lookAtTarget, stage.camera.gameObject(), arCamera)) {
     arCamera.transform().SetPosition(kArCameraStart);
     arCamera.transform().LookAt({0.0f, 1.4f, 0.0f});
-
-    switcher._modelNumberManager = slots;
-    switcher.lookAtToggle = toggle;
-    switcher.eyeTransSliderParent = offsetRows;
-    toggle.onValueChanged.AddPersistentListener([this](bool) { switcher.ChangeLookAt(); }, &switcher);
     toggle.onValueChanged.AddListener([this](bool) { ++toggleNotifications; });
 
-    targetParent.lookAtTargetObject = lookAtTarget;
-    targetParent.subCamera = stage.camera.gameObject();
-    targetParent.mainCamera = arCamera;
-    // The scene starts in the 3D viewer.
-    targetParent.ChangeLookAtTargetParentSubCamera();
-    switcher.UpdateLookAt();
+    // The scene starts in the 3D viewer, with slot 0 shown.
+    targetMount.MountOnViewerCamera();
+    slots.Select(Slot::At(0));
     RunFrames(1);
 }
 
@@ -134,7 +127,6 @@ void GazeScene::TapToggle() {
 
 void GazeScene::SelectSlot(int slot) {
     slots.Select(Slot::At(slot));
-    switcher.UpdateLookAt();
 }
 
 void GazeScene::RunFrames(int count) {

@@ -1,5 +1,5 @@
 // The gaze pieces of the main scene, built for tests: the stage with its orbiting viewer camera, a stand-in
-// AR camera, the slot manager, the gaze toggle bound to the switch, the group of the two offset rows, and
+// AR camera, the slot manager, the gaze toggle with its switch, the group of the two offset rows, and
 // the shared target under the viewer camera. Avatars come from files written by the avatar tool, face the
 // viewer as the hand-off turns them, and have their gaze registered and limited as the model set-up does.
 #pragma once
@@ -8,8 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "app/face/look_at_target_parent_change.h"
-#include "app/face/vroid_look_at_switcher_cs.h"
+#include "app/face/gaze_switch.h"
+#include "app/face/gaze_target_mount.h"
 #include "app/scene/stage.h"
 #include "app/slots/model_slots.h"
 #include "platform/engine/scene.h"
@@ -59,8 +59,8 @@ struct GazeScene {
     GameObject& offsetRows;
     ModelSlots& slots;
     ui::Toggle& toggle;
-    VRoidLookAtSwitcher_cs& switcher;
-    LookAtTargetParentChange& targetParent;
+    GazeSwitch& switcher;
+    GazeTargetMount& targetMount;
     int toggleNotifications = 0;
 };
 

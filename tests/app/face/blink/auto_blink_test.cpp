@@ -1,5 +1,7 @@
 // The blink of one avatar: resolving the eye-close shape, the fixed weight sequence with its waits and
 // held closure, the growing random intervals, switching the component off and on, and the key hook.
+#include "app/face/auto_blink.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/face/eye_close_cs.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "tests/app/face/blink/blink_scene.h"
@@ -30,15 +31,14 @@ std::vector<float> Weights(const std::vector<WeightChange>& changes) {
     return weights;
 }
 
-TEST(EyeCloseStartTest, ResolvesTheShapeOnTheFaceMesh) {
+TEST(AutoBlinkStartTest, ResolvesTheShapeOnTheFaceMesh) {
     BlinkScene blinking;
     const BlinkingAvatar avatar = blinking.AddAvatar();
-    avatar.blink->eye_weight = 40.0f;
     blinking.RunFrames(1);
 
-    EXPECT_EQ(avatar.blink->eye_Index, testing::kEyeCloseIndex);
-    EXPECT_EQ(avatar.blink->skinnedMeshRenderer.Get(), avatar.face);
-    EXPECT_EQ(avatar.blink->eye_weight, 0.0f);
+    EXPECT_EQ(avatar.blink->shapeIndex(), testing::kEyeCloseIndex);
+    EXPECT_EQ(avatar.blink->faceMesh(), avatar.face);
+    EXPECT_EQ(avatar.blink->weight(), 0.0f);
 }
 
 struct FaceWithoutShapeCase {
@@ -47,18 +47,25 @@ struct FaceWithoutShapeCase {
 };
 
 // Whatever is missing, the blink runs its timer but writes nothing to any mesh, and a developer is told.
-TEST(EyeCloseStartTest, AFaceWithoutTheShapeIsLeftAlone) {
+TEST(AutoBlinkStartTest, AFaceWithoutTheShapeIsLeftAlone) {
     const std::vector<FaceWithoutShapeCase> cases{
         {"mesh without the shape",
          [](BlinkScene&, BlinkingAvatar& avatar) {
-             avatar.blink->eye_close_BlendName = "Face.M_F00_000_00_Fcl_EYE_Close";
+             AutoBlink::Face face = avatar.blink->face();
+             face.eyesClosed = "Face.M_F00_000_00_Fcl_EYE_Close";
+             avatar.blink->SetFace(face);
          }},
         {"face object without a mesh",
          [](BlinkScene& blinking, BlinkingAvatar& avatar) {
              blinking.scene.Destroy(*avatar.face);
              avatar.face = nullptr;
          }},
-        {"no face object", [](BlinkScene&, BlinkingAvatar& avatar) { avatar.blink->blend_ob.Reset(); }},
+        {"no face object",
+         [](BlinkScene&, BlinkingAvatar& avatar) {
+             AutoBlink::Face face = avatar.blink->face();
+             face.object.Reset();
+             avatar.blink->SetFace(face);
+         }},
     };
     for (const FaceWithoutShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,10 +76,10 @@ TEST(EyeCloseStartTest, AFaceWithoutTheShapeIsLeftAlone) {
         testing::LogCapture log({LogLevel::Warning});
         blinking.RunFrames(1);
 
-        EXPECT_EQ(avatar.blink->eye_Index, -1);
+        EXPECT_EQ(avatar.blink->shapeIndex(), -1);
         EXPECT_EQ(log.messages.size(), 1u);
         blinking.RunFrames(300);
-        EXPECT_GT(avatar.blink->blinkTriggerTime_min, 2.0f) << "the timer still runs";
+        EXPECT_GT(avatar.blink->triggerSeconds(), 2.0f) << "the timer still runs";
         if (avatar.face != nullptr) {
             const std::vector<float>& weights = mesh->blendShapeWeights();
             EXPECT_TRUE(std::all_of(weights.begin(), weights.end(), [](float w) { return w == 0.0f; }));
@@ -110,7 +117,7 @@ TEST(BlinkSequenceTest, WritesTheFixedWeightsWithShortWaitsAndAHeldClosure) {
     }
     EXPECT_NE(*std::min_element(holds.begin(), holds.end()), *std::max_element(holds.begin(), holds.end()))
         << "the hold is drawn for each blink";
-    EXPECT_EQ(avatar.blink->eye_weight, avatar.EyeCloseWeight());
+    EXPECT_EQ(avatar.blink->weight(), avatar.EyeCloseWeight());
 }
 
 // At one frame per fixed step each short wait lasts exactly one frame.
@@ -154,8 +161,8 @@ TEST(BlinkIntervalTest, FirstComesJustAfterTwoSecondsAndLaterOnesGrowTowardsThre
             previous = interval;
         }
         EXPECT_GT(previous, 2.9);
-        EXPECT_GE(avatar.blink->blinkTriggerTime_min, 2.9f);
-        EXPECT_LE(avatar.blink->blinkTriggerTime_min, 3.0f);
+        EXPECT_GE(avatar.blink->triggerSeconds(), 2.9f);
+        EXPECT_LE(avatar.blink->triggerSeconds(), 3.0f);
     }
 }
 
@@ -173,10 +180,10 @@ TEST(BlinkSwitchingTest, TheTimerKeepsItsStateWhileOff) {
     BlinkScene blinking;
     const BlinkingAvatar avatar = blinking.AddAvatar();
     blinking.RunFrames(50);
-    const float countedBefore = avatar.blink->countTime;
+    const float countedBefore = avatar.blink->secondsSinceTrigger();
     avatar.blink->SetEnabled(false);
     blinking.RunFrames(500);
-    EXPECT_EQ(avatar.blink->countTime, countedBefore);
+    EXPECT_EQ(avatar.blink->secondsSinceTrigger(), countedBefore);
 
     avatar.blink->SetEnabled(true);
     const double switchedOn = blinking.scene.time().time;
@@ -189,7 +196,7 @@ TEST(BlinkKeyHookTest, HoldingAFlipsTheWeightEveryFrame) {
     BlinkScene blinking;
     Input input(blinking.scene);
     const BlinkingAvatar avatar = blinking.AddAvatar();
-    avatar.blink->input = &input;
+    avatar.blink->EnableKeyHook(input);
     blinking.RunFrames(1);
 
     input.Queue(KeyChange{KeyForCharacter('A'), true});
@@ -204,12 +211,17 @@ TEST(BlinkKeyHookTest, HoldingAFlipsTheWeightEveryFrame) {
     blinking.RunFrames(5);
     EXPECT_EQ(avatar.EyeCloseWeight(), 100.0f) << "released, the weight stays";
 
-    // Any weight other than 0 flips to 0.
-    avatar.blink->eye_weight = 50.0f;
+    // Any weight other than 0 flips to 0: midway through a blink, on frames short enough that the blink
+    // writes nothing in the frame the hook flips.
+    constexpr float kShortFrame = 0.004f;
+    for (int frame = 0; frame < 1000 && avatar.EyeCloseWeight() != 50.0f; ++frame) {
+        blinking.RunFrames(1, kShortFrame);
+    }
+    ASSERT_EQ(avatar.EyeCloseWeight(), 50.0f);
     input.Queue(KeyChange{KeyForCharacter('a'), true});
-    blinking.RunFrames(1);
+    blinking.RunFrames(1, kShortFrame);
     EXPECT_EQ(avatar.EyeCloseWeight(), 0.0f);
-    EXPECT_EQ(avatar.blink->eye_weight, 0.0f);
+    EXPECT_EQ(avatar.blink->weight(), 0.0f);
 }
 
 }  // namespace

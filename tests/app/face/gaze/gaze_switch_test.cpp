@@ -1,8 +1,9 @@
+#include "app/face/gaze_switch.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "app/face/vroid_look_at_switcher_cs.h"
 #include "tests/app/face/gaze/gaze_scene.h"
 #include "tests/app/shell/avatar_files.h"
 
@@ -27,13 +28,13 @@ TEST_F(GazeSwitchTest, TheToggleSwitchesOnlyTheCurrentSlotsGazeAndShowsTheOffset
     world.TapToggle();
     EXPECT_TRUE(first.gaze->enabled());
     EXPECT_FALSE(second.gaze->enabled());
-    EXPECT_TRUE(world.switcher.isLookAtOn[0]);
-    EXPECT_FALSE(world.switcher.isLookAtOn[1]);
+    EXPECT_TRUE(world.switcher.IsOn(Slot::At(0)));
+    EXPECT_FALSE(world.switcher.IsOn(Slot::At(1)));
     EXPECT_TRUE(world.offsetRows.activeSelf());
 
     world.TapToggle();
     EXPECT_FALSE(first.gaze->enabled());
-    EXPECT_FALSE(world.switcher.isLookAtOn[0]);
+    EXPECT_FALSE(world.switcher.IsOn(Slot::At(0)));
     EXPECT_FALSE(world.offsetRows.activeSelf());
 
     world.TapToggle();
@@ -63,17 +64,20 @@ TEST_F(GazeSwitchTest, ChoosingASlotShowsItsOwnStateWithoutNotifyingAndLeavesThe
     EXPECT_EQ(world.toggleNotifications, notificationsBefore);
 }
 
-// A slot can remember "on" while its gaze is off: the set-up switches every new avatar's gaze off, and the
-// scene may start a slot as "on". When the toggle already shows "on", changing it would notify nothing.
+// A slot can remember "on" while its gaze is off, when something else switched the gaze component off.
+// When the toggle already shows "on", changing it would notify nothing.
 TEST_F(GazeSwitchTest, ChoosingASlotAppliesItsRememberedStateEvenWhenTheToggleAlreadyShowsIt) {
     const GazeAvatar first = world.LoadAvatar(0, VrmAvatarFile());
     const GazeAvatar second = world.LoadAvatar(1, VrmAvatarFile());
-    world.switcher.isLookAtOn[0] = true;
-    world.switcher.isLookAtOn[1] = true;
+    world.TapToggle();
     world.SelectSlot(1);
+    world.TapToggle();
+    first.gaze->SetEnabled(false);
+    second.gaze->SetEnabled(false);
     ASSERT_TRUE(world.toggle.isOn());
-    ASSERT_FALSE(first.gaze->enabled());
 
+    world.SelectSlot(1);
+    EXPECT_TRUE(second.gaze->enabled());
     world.SelectSlot(0);
     EXPECT_TRUE(first.gaze->enabled());
     EXPECT_TRUE(second.gaze->enabled());
@@ -105,19 +109,19 @@ TEST_P(GazeSwitchEmptySlotTest, ASlotWithoutGazeChangesOnlyTheToggleTheStateAndT
             break;
         }
     }
-    ASSERT_FALSE(world.switcher.vrmLookAt_array[kSlot]);
+    ASSERT_EQ(world.switcher.GazeOf(Slot::At(kSlot)), nullptr);
 
     world.SelectSlot(kSlot);
     world.TapToggle();
     world.RunFrames(1);
-    EXPECT_TRUE(world.switcher.isLookAtOn[kSlot]);
+    EXPECT_TRUE(world.switcher.IsOn(Slot::At(kSlot)));
     EXPECT_TRUE(world.offsetRows.activeSelf());
     EXPECT_FALSE(other.gaze->enabled());
 
     world.TapToggle();
-    EXPECT_FALSE(world.switcher.isLookAtOn[kSlot]);
+    EXPECT_FALSE(world.switcher.IsOn(Slot::At(kSlot)));
     EXPECT_FALSE(world.offsetRows.activeSelf());
-    EXPECT_FALSE(world.switcher.isLookAtOn[0]);
+    EXPECT_FALSE(world.switcher.IsOn(Slot::At(0)));
 }
 
 const char* NameOf(EmptyEntry entry) {

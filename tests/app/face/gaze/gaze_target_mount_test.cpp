@@ -1,4 +1,4 @@
-#include "app/face/look_at_target_parent_change.h"
+#include "app/face/gaze_target_mount.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(GazeTargetTest, TheViewerModeHangsTheTargetAtTheViewerCameraAndItFollowsT
     world.lookAtTarget.transform().SetLocalPosition({3.0f, 2.0f, 1.0f});
     world.lookAtTarget.transform().SetLocalEulerAngles({10.0f, 20.0f, 30.0f});
 
-    world.targetParent.ChangeLookAtTargetParentSubCamera();
+    world.targetMount.MountOnViewerCamera();
     EXPECT_EQ(world.lookAtTarget.parent(), &world.stage.camera.gameObject());
     ExpectSamePoint(world.lookAtTarget.transform().localPosition(), glm::vec3(0.0f));
     const glm::quat turn = world.lookAtTarget.transform().localRotation();
@@ -54,7 +54,7 @@ TEST_F(GazeTargetTest, EnteringARMovesTheTargetUnderTheARCameraAtOnceAndTheEyesF
     world.TapToggle();
     world.RunFrames(1);
 
-    world.targetParent.ChangeLookAtTargetParentMainCamera();
+    world.targetMount.MountOnArCamera();
     EXPECT_EQ(world.lookAtTarget.parent(), &world.arCamera);
     ExpectSamePoint(TargetPosition(), world.arCamera.transform().position());
 
@@ -72,20 +72,25 @@ TEST_F(GazeTargetTest, EnteringARMovesTheTargetUnderTheARCameraAtOnceAndTheEyesF
     EXPECT_LT(avatar.gaze->yaw(), 0.0f);
     EXPECT_LT(avatar.RightEyeAim().yaw, 0.0f);
 
-    world.targetParent.ChangeLookAtTargetParentSubCamera();
+    world.targetMount.MountOnViewerCamera();
     EXPECT_EQ(world.lookAtTarget.parent(), &world.stage.camera.gameObject());
     ExpectSamePoint(TargetPosition(), ViewerCameraPosition());
 }
 
-TEST_F(GazeTargetTest, ASwitchToACameraThatIsNotSetLeavesTheTargetWhereItIsAndWarns) {
-    world.targetParent.mainCamera.Reset();
+TEST_F(GazeTargetTest, ASwitchToACameraThatIsNotGivenOrIsGoneLeavesTheTargetWhereItIsAndWarns) {
+    auto& withoutAr = world.scene.CreateObject("ViewerOnlyMount")
+                          .AddComponent<GazeTargetMount>(world.lookAtTarget, world.stage.camera.gameObject());
     LogCapture warnings({LogLevel::Warning});
+    withoutAr.MountOnArCamera();
+    world.scene.Destroy(world.arCamera);
+    world.targetMount.MountOnArCamera();
 
-    world.targetParent.ChangeLookAtTargetParentMainCamera();
     EXPECT_EQ(world.lookAtTarget.parent(), &world.stage.camera.gameObject());
     ExpectSamePoint(TargetPosition(), ViewerCameraPosition());
-    ASSERT_EQ(warnings.messages.size(), 1u);
-    EXPECT_NE(warnings.messages[0].find("mainCamera"), std::string::npos);
+    ASSERT_EQ(warnings.messages.size(), 2u);
+    for (const std::string& warning : warnings.messages) {
+        EXPECT_NE(warning.find("AR camera"), std::string::npos) << warning;
+    }
 }
 
 }  // namespace
