@@ -74,10 +74,10 @@ struct Components {
     LookAtTargetParentChange& gazeTarget;
 };
 
-Components MakeComponents(Scene& scene, FilePicker& picker) {
+Components MakeComponents(Scene& scene, FilePicker& picker, JobPool& jobs) {
     return {
         AddSingle<ModelNumberManager>(scene, "ModelNumberManager"),
-        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
+        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
         AddSingle<ButtonLanguageManager>(scene, "ButtonLanguageManager"),
         AddSingle<ChangeAnimationClip>(scene, "ChangeAnimationClip"),
         AddSingle<AnimationMixManager>(scene, "AnimationMixManager"),
@@ -86,7 +86,7 @@ Components MakeComponents(Scene& scene, FilePicker& picker) {
         AddSingle<VRoidLicenseButtonChange>(scene, "VRoidLicenseButtonChange"),
         AddSingle<VRoidDestroyButton>(scene, "VRoidDestroyButton"),
         AddSingle<VRoidMain>(scene, "Models"),
-        AddSingle<MyVRMImporter>(scene, "VRMImporter", picker),
+        AddSingle<MyVRMImporter>(scene, "VRMImporter", picker, jobs),
         AddSingle<ModelPlace>(scene, "ModelPlace"),
         AddSingle<VRoidRotate>(scene, "VRoidRotate"),
         AddSingle<VRoidPinchInOut>(scene, "VRoidPinchInOut"),
@@ -419,17 +419,17 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
     canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
 }
 
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
-                                      const MainSceneOptions& options) {
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
+                                      const SceneInput& input, const MainSceneOptions& options) {
     SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
     if (!clips) return clips.error();
-    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, options.assets.builtInAvatar);
+    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar);
     if (!builtIn) return builtIn.error();
 
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate");
     const Stage stage = BuildStage(scene);
-    Components c = MakeComponents(scene, picker);
+    Components c = MakeComponents(scene, picker, jobs);
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);

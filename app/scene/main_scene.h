@@ -52,6 +52,7 @@
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_main.h"
 #include "app/stage/model_place.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
@@ -88,14 +89,14 @@ struct MainScene {
     void FitToScreen(glm::ivec2 pixels) const;
 };
 
-// The picker must outlive the scene.
 // The scene's touches and interface events, which the stage's gestures read. Both outlive the scene.
 struct SceneInput {
     const Input& input;
     const ui::EventSystem& events;
 };
 
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
-                                      const MainSceneOptions& options);
+// The picker and the pool (which imports and spring bones run on) must outlive the scene.
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
+                                      const SceneInput& input, const MainSceneOptions& options);
 
 }  // namespace kelvaro

@@ -38,6 +38,9 @@ public:
 
     void Frame() {
         runtime_.Step(scenario_.frameStep);
+        // Jobs started in a frame (a file being parsed, images being decoded) end before the next one,
+        // so a run takes the same frames whatever the machine's speed.
+        runtime_.jobs().WaitIdle();
         ++report_.framesRun;
     }
 

@@ -8,9 +8,10 @@
 // LoadModel(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
 // out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
 // load as plain glTF; any other extension ends the import without a message. The load runs as a routine
-// of this component on the main thread; with m_useAsync the loader builds one piece per frame and the
-// interface keeps running. The import reads no slot: the hand-off files the avatar in the slot that is
-// current when the load completes.
+// of this component: the file is read and parsed on the job pool while frames go on (the loading panel
+// shown), then the avatar is built on the main thread; with m_useAsync the loader builds one piece per
+// frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in the
+// slot that is current when the load completes.
 //
 // Messages on vrmImportErrorText (a later error replaces an earlier one; nothing clears it):
 //   an empty path                                    "The path does not exist."
@@ -32,6 +33,7 @@
 #include "app/shell/vroid_main.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/os/file_picker.h"
@@ -51,8 +53,8 @@ inline constexpr std::string_view kNotHumanoidText = "This model has no humanoid
 
 class MyVRMImporter : public Component {
 public:
-    // The picker must outlive the component.
-    explicit MyVRMImporter(FilePicker& filePicker) : filePicker_(filePicker) {}
+    // The picker and the pool must outlive the component.
+    MyVRMImporter(FilePicker& filePicker, JobPool& jobs) : filePicker_(filePicker), jobs_(jobs) {}
 
     Ref<ui::Text> vrmImportErrorText;
     Ref<GameObject> loadingPanel;
@@ -83,6 +85,7 @@ private:
     void HideLoadingPanel();
 
     FilePicker& filePicker_;
+    JobPool& jobs_;
 };
 
 }  // namespace kelvaro

@@ -34,7 +34,7 @@ ShellScene::ShellScene() {
     attacher = &AddObjectWith<VRoidAttacher_cs>(scene, "VRoidAttacher");
     attacher->_modelNumberManager = slots;
     for (auto& controller : attacher->animatorController_array) controller = MakePoseMixController();
-    springs = &AddObjectWith<vrm::FastSpringBoneSystem>(scene, "FastSpringBone");
+    springs = &scene.CreateObject("FastSpringBone").AddComponent<vrm::FastSpringBoneSystem>(jobs);
 
     GameObject& canvas = scene.CreateObject("Canvas");
     transformButton = &AddObjectWith<ui::Button>(scene, "TransformButton", &canvas);
@@ -85,7 +85,7 @@ ShellScene::ShellScene() {
     destroyer->_modelNumberManager = slots;
     destroyer->_vRoidLicenseButtonChange = licenseButtons;
 
-    importer = &scene.CreateObject("VRMImporter").AddComponent<MyVRMImporter>(picker);
+    importer = &scene.CreateObject("VRMImporter").AddComponent<MyVRMImporter>(picker, jobs);
     importer->vrmImportErrorText = errorText;
     importer->loadingPanel = loadingPanel;
     importer->vRoidMain = shell;
@@ -101,7 +101,7 @@ GameObject& ShellScene::BuildAvatar(const std::string& path) {
     if (vrm::LoadResult<vrm::Vrm0Data> read = vrm::ReadVrm0(*parsed.value()))
         vrmData = std::move(read).value();
     vrm::LoadResult<vrm::LoadedAvatar> built =
-        vrm::AvatarImporter(scene, parsed.value(), std::move(vrmData)).LoadNow();
+        vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData)).LoadNow();
     if (!built) throw std::runtime_error("cannot build " + path + ": " + built.error().message);
     built.value().ShowMeshes();
     return *built.value().root();

@@ -14,6 +14,7 @@
 #include "app/shell/vroid_destroy_button.h"
 #include "app/shell/vroid_license_button_change.h"
 #include "app/shell/vroid_main.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/render/texture.h"
@@ -38,6 +39,7 @@ struct ShellScene {
     // hidden; false if it is still shown after `maxFrames`.
     bool RunUntilPanelHidden(int maxFrames = 20000);
 
+    JobPool jobs;  // declared first: the scene's components use it until they are gone
     Scene scene;
     ScriptedFilePicker picker;
     StageHandle pollPicker;
