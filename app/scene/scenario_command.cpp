@@ -57,8 +57,7 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     ScriptedFilePicker picker;
     AppRuntimeOptions options;
     options.scene.assets = AssetPaths::In(line->assets);
-    // Imports are built at once as soon as the file is parsed, and the runner lets each frame's jobs end
-    // before the next frame, so a scenario's frames mean the same on every machine.
+    // Imports finish in the frame they are answered, so a scenario's frames mean the same on every machine.
     options.scene.importOverFrames = false;
     options.screenSize = scenario.value().size;
     options.seed = scenario.value().seed;

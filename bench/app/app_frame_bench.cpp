@@ -1,5 +1,5 @@
 // The frame time of the application while a large avatar file is imported, against frames without an
-// import, in the same run: each iteration is one fresh app runtime (1080 x 1920, headless GL), and its
+// import, in the same run: each iteration is one fresh app runtime (540 x 960, headless GL), and its
 // time is the longest frame (step, render, glFinish) of the frames measured. Also the cost of reading and
 // parsing the file on the calling thread, which a frame paid in full when the import did it there.
 // Prints the ratios at the end.
@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 10;  // the scene starts, shaders and first uploads settle
-constexpr int kQuietFrames = 120;  // frames measured without an import
+constexpr int kQuietFrames = 60;   // frames measured without an import
 constexpr int kMaxImportFrames = 2000;
 
 std::string LargeAvatarFile() {
@@ -62,6 +62,7 @@ struct App {
         kelvaro::AppRuntimeOptions options;
         options.scene.assets = kelvaro::AssetPaths::In(kelvaro::DefaultAssetFolder());
         options.seed = 1;
+        options.screenSize = {540, 960};
         auto made = kelvaro::AppRuntime::Create(picker, options);
         if (!made) {
             error = made.error().message;
@@ -143,9 +144,9 @@ void ParseOnCallingThread(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LongestFrameWithoutImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(LongestFrameDuringImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(ParseOnCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(LongestFrameWithoutImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LongestFrameDuringImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(ParseOnCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
@@ -159,10 +160,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("LongestFrameDuringImport/iterations:5/manual_time",
-                        "LongestFrameWithoutImport/iterations:5/manual_time");
-    reporter.PrintRatio("ParseOnCallingThread/iterations:5/real_time",
-                        "LongestFrameWithoutImport/iterations:5/manual_time");
+    reporter.PrintRatio("LongestFrameDuringImport/iterations:3/manual_time",
+                        "LongestFrameWithoutImport/iterations:3/manual_time");
+    reporter.PrintRatio("ParseOnCallingThread/iterations:3/real_time",
+                        "LongestFrameWithoutImport/iterations:3/manual_time");
     benchmark::Shutdown();
     return 0;
 }
