@@ -220,6 +220,10 @@ private:
 SceneResult<ScenarioReport> RunScenario(const Scenario& scenario, AppRuntime& runtime,
                                         ScriptedFilePicker& picker) {
     if (runtime.screenSize() != scenario.size) runtime.SetScreenSize(scenario.size);
+    // After the picker's answer in each frame's input stage, the jobs it started (a file being parsed)
+    // end, so an import finishes in the frame it is answered whatever the machine's speed.
+    const StageHandle finishJobs =
+        runtime.scene().AddStageCallback(FrameStage::Input, [&runtime] { runtime.jobs().WaitIdle(); });
     ScenarioPlayer player(scenario, runtime, picker);
     player.Frame();  // the scene starts
     for (const Step& step : scenario.steps) {

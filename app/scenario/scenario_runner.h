@@ -1,7 +1,8 @@
 // Plays a scenario on a running application as a user would: every touch goes through the input state
 // and the interface's event system, never by calling a control's handlers.
 //
-// The run starts with one frame, in which the scene starts. Then, step by step:
+// The jobs started in a frame's input stage (a picked file being parsed) end within that stage, so a run
+// is the same on any machine. The run starts with one frame, in which the scene starts. Then, step by step:
 //   click        finger down on the control's centre, a frame, finger up, a frame;
 //   setSlider    the same at the point of the slider's track that stands for the value;
 //   setToggle    a click on the toggle when it is not already in the wanted state;

@@ -18,8 +18,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
-    SceneResult<MainScene> built =
-        BuildMainScene(runtime->scene_, picker, {runtime->input_, runtime->events_}, options.scene);
+    SceneResult<MainScene> built = BuildMainScene(runtime->scene_, picker, runtime->jobs_,
+                                                  {runtime->input_, runtime->events_}, options.scene);
     if (!built) return built.error();
     runtime->mainScene_ = std::move(built.value());
     runtime->SetScreenSize(options.screenSize);

@@ -19,6 +19,7 @@
 
 #include "app/scene/main_scene.h"
 #include "app/scene/scene_result.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
 #include "platform/os/file_picker.h"
@@ -57,6 +58,7 @@ public:
     void PresentTo(GLuint framebuffer, glm::ivec2 size) const;
 
     Scene& scene() { return scene_; }
+    JobPool& jobs() { return jobs_; }
     Input& input() { return input_; }
     const ui::EventSystem& events() const { return events_; }
     const MainScene& mainScene() const { return mainScene_; }
@@ -64,6 +66,7 @@ public:
 private:
     explicit AppRuntime(FilePicker& picker);
 
+    JobPool jobs_;  // declared first: the scene's components use it until they are gone
     Scene scene_;
     Input input_{scene_};
     ui::EventSystem events_{scene_, input_};

@@ -10,14 +10,15 @@
 
 namespace kelvaro {
 
-SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesystem::path& file) {
+SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, JobPool& jobs,
+                                                 const std::filesystem::path& file) {
     const std::string failure = "cannot load the built-in avatar " + file.string() + ": ";
     vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(file.string());
     if (!parsed) return SceneError{failure + parsed.error().message};
     vrm::LoadResult<vrm::Vrm0Data> vrmData = vrm::ReadVrm0(*parsed.value());
     if (!vrmData) return SceneError{failure + vrmData.error().message};
     vrm::LoadResult<vrm::LoadedAvatar> built =
-        vrm::AvatarImporter(scene, parsed.value(), std::move(vrmData.value())).LoadNow();
+        vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData.value())).LoadNow();
     if (!built) return SceneError{failure + built.error().message};
     GameObject* root = built.value().root();
     if (root == nullptr || FindHumanoidAnimator(*root) == nullptr) {

@@ -15,6 +15,7 @@
 #include "app/scene/scene_result.h"
 #include "app/shell/avatar_hand_off.h"
 #include "platform/engine/component.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/fast_spring_bone_system.h"
@@ -23,7 +24,8 @@
 namespace kelvaro {
 
 // Builds the avatar of a VRM 0.x file with humanoid bones, hidden, at the top of the scene.
-SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, const std::filesystem::path& file);
+SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, JobPool& jobs,
+                                                 const std::filesystem::path& file);
 
 class BuiltInAvatar : public Component {
 public:

@@ -70,10 +70,10 @@ struct Components {
     Ref<AvatarFileImporter> importer;
 };
 
-Components MakeComponents(Scene& scene) {
+Components MakeComponents(Scene& scene, JobPool& jobs) {
     return {
         AddSingle<ModelSlots>(scene, "ModelNumberManager"),
-        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem"),
+        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
         {},
         {},
         {},
@@ -113,7 +113,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
-                    FilePicker& picker, bool importOverFrames) {
+                    FilePicker& picker, JobPool& jobs, bool importOverFrames) {
     PerSlot<std::shared_ptr<const AnimatorController>> controllers;
     for (auto& controller : controllers) controller = MakePoseMixController();
     c.setUp = AddSingle<AvatarSetUp>(scene, "VRoidAttacher",
@@ -153,7 +153,7 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
                                          });
     c.importer = AddSingle<AvatarFileImporter>(
         scene, "VRMImporter",
-        AvatarFileImporter::Dependencies{picker, c.handOff, c.springs, ui.overlays.loadingPanel,
+        AvatarFileImporter::Dependencies{picker, jobs, c.handOff, c.springs, ui.overlays.loadingPanel,
                                          ui.overlays.importErrorText},
         AvatarFileImporter::Settings{.buildOverFrames = importOverFrames});
 }
@@ -380,17 +380,17 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
     canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
 }
 
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
-                                      const MainSceneOptions& options) {
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
+                                      const SceneInput& input, const MainSceneOptions& options) {
     SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
     if (!clips) return clips.error();
-    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, options.assets.builtInAvatar);
+    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar);
     if (!builtIn) return builtIn.error();
 
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
-    Components c = MakeComponents(scene);
+    Components c = MakeComponents(scene, jobs);
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
@@ -398,7 +398,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const Sc
     ConfigurePosing(scene, c, ui, std::move(clips.value()));
     ConfigureFace(scene, c, ui.face);
     const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
-    ConfigureShell(scene, c, ui, placing.placement, picker, options.importOverFrames);
+    ConfigureShell(scene, c, ui, placing.placement, picker, jobs, options.importOverFrames);
     WireSlotBar(scene, c, ui.slotBar);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);

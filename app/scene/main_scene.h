@@ -47,11 +47,12 @@
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
 #include "app/scene/scene_result.h"
-#include "app/slots/model_slots.h"
 #include "app/shell/avatar_deletion.h"
 #include "app/shell/avatar_file_importer.h"
 #include "app/shell/avatar_hand_off.h"
+#include "app/slots/model_slots.h"
 #include "app/stage/avatar_placement.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
@@ -88,14 +89,14 @@ struct MainScene {
     void FitToScreen(glm::ivec2 pixels) const;
 };
 
-// The picker must outlive the scene.
 // The scene's touches and interface events, which the stage's gestures read. Both outlive the scene.
 struct SceneInput {
     const Input& input;
     const ui::EventSystem& events;
 };
 
-SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, const SceneInput& input,
-                                      const MainSceneOptions& options);
+// The picker and the pool (which imports and spring bones run on) must outlive the scene.
+SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
+                                      const SceneInput& input, const MainSceneOptions& options);
 
 }  // namespace kelvaro

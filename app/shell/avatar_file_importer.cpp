@@ -25,6 +25,18 @@ std::string LowerCaseExtension(const std::string& path) {
     return extension;
 }
 
+// What the pool hands back: the parsed file and, for a ".vrm", its VRM 0.x data.
+struct ParsedFile {
+    vrm::LoadResult<vrm::ParsedModelPtr> model;
+    std::optional<vrm::LoadResult<vrm::Vrm0Data>> vrm;
+};
+
+ParsedFile ReadAndParse(const std::string& path, bool asVrm) {
+    ParsedFile file{vrm::ParseModelFile(path), std::nullopt};
+    if (asVrm && file.model) file.vrm = vrm::ReadVrm0(*file.model.value());
+    return file;
+}
+
 void LogLoadFailure(const std::string& path, const vrm::LoadError& error) {
     LogWarning("import of " + path + " failed: " + std::string(vrm::LoadErrorCodeName(error.code)) + ": " +
                error.message);
@@ -34,6 +46,7 @@ void LogLoadFailure(const std::string& path, const vrm::LoadError& error) {
 
 AvatarFileImporter::AvatarFileImporter(const Dependencies& dependencies, Settings settings)
     : filePicker_(dependencies.filePicker),
+      jobs_(dependencies.jobs),
       handOff_(RequireRef(dependencies.handOff, "the import needs the hand-off")),
       fastSpringBones_(RequireRef(dependencies.fastSpringBones, "the import needs the fast spring bones")),
       loadingPanel_(RequireRef(dependencies.loadingPanel, "the import needs the loading panel")),
@@ -87,7 +100,10 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
         ShowError(kFileMissingText);
         co_return;
     }
-    vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(path);
+    // A large file takes a while to read and parse: the frames go on meanwhile.
+    Job<ParsedFile> parsing = jobs_.Submit([path, asVrm] { return ReadAndParse(path, asVrm); });
+    ParsedFile file = co_await parsing;
+    const vrm::LoadResult<vrm::ParsedModelPtr>& parsed = file.model;
     if (!parsed) {
         LogLoadFailure(path, parsed.error());
         ShowError(kConversionErrorText);
@@ -95,12 +111,11 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     }
 
     std::optional<vrm::LoadResult<vrm::LoadedAvatar>> built;
-    if (asVrm) {
-        vrm::LoadResult<vrm::Vrm0Data> vrmData = vrm::ReadVrm0(*parsed.value());
-        if (vrmData) {
-            built = co_await Build(parsed.value(), std::move(vrmData).value());
+    if (file.vrm) {
+        if (*file.vrm) {
+            built = co_await Build(parsed.value(), std::move(*file.vrm).value());
         } else {
-            built.emplace(vrmData.error());
+            built.emplace(file.vrm->error());
         }
         // Not VRM 0.x after all: the same parsed data is built as plain glTF below.
         if (!built->has_value() && built->error().code == vrm::LoadErrorCode::NotVrm0) {
@@ -133,7 +148,7 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
 
 Task<vrm::LoadResult<vrm::LoadedAvatar>> AvatarFileImporter::Build(vrm::ParsedModelPtr parsed,
                                                                    std::optional<vrm::Vrm0Data> vrm) {
-    auto importer = std::make_unique<vrm::AvatarImporter>(scene(), std::move(parsed), std::move(vrm));
+    auto importer = std::make_unique<vrm::AvatarImporter>(scene(), jobs_, std::move(parsed), std::move(vrm));
     return vrm::LoadAvatar(*this, std::move(importer), AwaitStrategyFor(settings_.buildOverFrames));
 }
 

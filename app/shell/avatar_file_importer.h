@@ -9,9 +9,10 @@
 // LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
 // out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
 // load as plain glTF; any other extension ends the import without a message. The load runs as a routine
-// of this component on the main thread; with `buildOverFrames` the loader builds one piece per frame and
-// the interface keeps running. The import reads no slot: the hand-off files the avatar in the slot that
-// is current when the load completes.
+// of this component: the file is read and parsed on the job pool while frames go on (the loading panel
+// shown), then the avatar is built on the main thread; with `buildOverFrames` the loader builds one piece
+// per frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in
+// the slot that is current when the load completes.
 //
 // Messages on the error text (a later error replaces an earlier one; nothing clears it):
 //   an empty path                                    "The path does not exist."
@@ -33,6 +34,7 @@
 #include "app/shell/avatar_hand_off.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/os/file_picker.h"
@@ -58,6 +60,7 @@ public:
     };
     struct Dependencies {
         FilePicker& filePicker;  // must outlive the component
+        JobPool& jobs;           // must outlive the component
         Ref<AvatarHandOff> handOff;
         Ref<vrm::FastSpringBoneSystem> fastSpringBones;  // the scene's fast spring-bone system
         Ref<GameObject> loadingPanel;
@@ -87,6 +90,7 @@ private:
     void HideLoadingPanel();
 
     FilePicker& filePicker_;
+    JobPool& jobs_;
     Ref<AvatarHandOff> handOff_;
     Ref<vrm::FastSpringBoneSystem> fastSpringBones_;
     Ref<GameObject> loadingPanel_;

@@ -5,20 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "tools/avatar/avatar_file.h"
 #include "tools/avatar/command_line.h"
 #include "tools/inspect/avatar_inspection.h"
 
 namespace {
 
-int Write(const std::vector<std::string_view>& arguments) {
+int Write(kelvaro::JobPool& jobs, const std::vector<std::string_view>& arguments) {
     const kelvaro::avatar::WriteCommand command = kelvaro::avatar::ParseWriteArguments(arguments);
     if (!command.error.empty()) {
         std::fprintf(stderr, "kelvaro-avatar: %s\n%s", command.error.c_str(),
                      kelvaro::avatar::WriteUsage().c_str());
         return 1;
     }
-    const std::string error = kelvaro::avatar::WriteAvatarFile(command.outputPath, command.options);
+    const std::string error = kelvaro::avatar::WriteAvatarFile(jobs, command.outputPath, command.options);
     if (!error.empty()) {
         std::fprintf(stderr, "kelvaro-avatar: %s\n", error.c_str());
         return 1;
@@ -26,12 +27,13 @@ int Write(const std::vector<std::string_view>& arguments) {
     return 0;
 }
 
-int Inspect(const std::vector<std::string_view>& arguments) {
+int Inspect(kelvaro::JobPool& jobs, const std::vector<std::string_view>& arguments) {
     if (arguments.size() != 1) {
         std::fprintf(stderr, "usage: kelvaro-avatar inspect FILE\n");
         return 1;
     }
-    const kelvaro::inspect::Inspection inspection = kelvaro::inspect::InspectAvatarFile(std::string(arguments[0]));
+    const kelvaro::inspect::Inspection inspection =
+        kelvaro::inspect::InspectAvatarFile(jobs, std::string(arguments[0]));
     if (!inspection.error.empty()) {
         std::fprintf(stderr, "kelvaro-avatar: %s\n", inspection.error.c_str());
         return 1;
@@ -42,7 +44,7 @@ int Inspect(const std::vector<std::string_view>& arguments) {
 
 struct Subcommand {
     std::string_view name;
-    int (*run)(const std::vector<std::string_view>& arguments);
+    int (*run)(kelvaro::JobPool& jobs, const std::vector<std::string_view>& arguments);
 };
 
 constexpr Subcommand kSubcommands[] = {{"write", Write}, {"inspect", Inspect}};
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string_view> arguments(argv + 2, argv + argc);
     for (const Subcommand& subcommand : kSubcommands) {
-        if (subcommand.name == name) return subcommand.run(arguments);
+        if (subcommand.name != name) continue;
+        kelvaro::JobPool jobs;
+        return subcommand.run(jobs, arguments);
     }
     std::fprintf(stderr, "kelvaro-avatar: unknown command \"%s\"\n", argv[1]);
     PrintUsage(stderr);

@@ -22,7 +22,7 @@ render::Bounds AvatarBounds(const vrm::LoadedAvatar& avatar) {
 
 }  // namespace
 
-std::string LoadAvatar(Scene& scene, const std::string& path, StagedAvatar& staged) {
+std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, StagedAvatar& staged) {
     auto parsed = vrm::ParseModelFile(path);
     if (!parsed) return "cannot load avatar " + path + ": " + parsed.error().message;
     auto vrm0 = vrm::ReadVrm0(*parsed.value());
@@ -33,7 +33,7 @@ std::string LoadAvatar(Scene& scene, const std::string& path, StagedAvatar& stag
         return "cannot load avatar " + path + ": " + vrm0.error().message;
     }
     staged.vrm0 = data.has_value();
-    vrm::AvatarImporter importer(scene, parsed.value(), std::move(data));
+    vrm::AvatarImporter importer(scene, jobs, parsed.value(), std::move(data));
     auto loaded = importer.LoadNow();
     if (!loaded) return "cannot load avatar " + path + ": " + loaded.error().message;
     staged.avatar = std::move(loaded.value());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/human_pose.h"
 #include "platform/render/bounds.h"
@@ -18,8 +19,8 @@ struct StagedAvatar {
     bool vrm0 = false;
 };
 
-// An error message naming the file on failure.
-std::string LoadAvatar(Scene& scene, const std::string& path, StagedAvatar& staged);
+// An error message naming the file on failure; the pool decodes the images.
+std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, StagedAvatar& staged);
 
 // The first frame of a clip file, in `pose`; an error message on failure.
 std::string ReadPose(const std::string& clipPath, HumanPose& pose);

@@ -11,6 +11,7 @@
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/render_options.h"
 #include "apps/kelvaro-render/studio.h"
+#include "platform/engine/job_pool.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/scene_renderer.h"
@@ -47,11 +48,13 @@ int main(int argc, char** argv) {
     auto renderer = render::SceneRenderer::Create();
     if (!renderer) return Fail(renderer.error().message);
 
+    JobPool jobs;
     Scene scene;
     render::Camera& camera = render_app::BuildStudio(scene, options.background);
     std::vector<render_app::StagedAvatar> avatars(options.avatars.size());
     for (size_t i = 0; i < avatars.size(); ++i) {
-        if (auto error = render_app::LoadAvatar(scene, options.avatars[i], avatars[i]); !error.empty()) {
+        if (auto error = render_app::LoadAvatar(scene, jobs, options.avatars[i], avatars[i]);
+            !error.empty()) {
             return Fail(error);
         }
         if (options.pose && !render_app::ApplyPose(avatars[i], pose)) {

@@ -17,6 +17,7 @@
 
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/studio.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
@@ -39,6 +40,7 @@ kelvaro::render::SceneRenderer* renderer = nullptr;
 
 // The studio with `count` avatars standing in a row, framed as kelvaro-render frames it.
 struct Stage {
+    kelvaro::JobPool jobs;
     kelvaro::Scene scene;
     kelvaro::render::Camera* camera = nullptr;
     std::string error;
@@ -47,7 +49,7 @@ struct Stage {
         camera = &kelvaro::render_app::BuildStudio(scene, {0.894f, 0.906f, 0.925f, 1.0f});
         std::vector<kelvaro::render_app::StagedAvatar> avatars(static_cast<size_t>(count));
         for (auto& avatar : avatars) {
-            error = kelvaro::render_app::LoadAvatar(scene, AvatarFile(), avatar);
+            error = kelvaro::render_app::LoadAvatar(scene, jobs, AvatarFile(), avatar);
             if (!error.empty()) return;
         }
         kelvaro::render_app::FrameBounds(*camera, kelvaro::render_app::StandInRow(avatars),
@@ -189,11 +191,11 @@ int main(int argc, char** argv) {
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-               "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
+                        "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
     reporter.PrintRatio("Frame/avatars:1/msaa:4/min_time:2.000/real_time",
-               "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
+                        "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
     reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-               "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
+                        "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     reporter.PrintRatio("EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
     return 0;

@@ -15,15 +15,14 @@
 #include <string>
 #include <system_error>
 
+#include "bench/support/ratio_reporter.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/image_decoder.h"
 #include "platform/vrm/vrm0_reader.h"
-#include "platform/vrm/worker_pool.h"
-
-#include "bench/support/ratio_reporter.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void TinygltfLoadBinaryFromFile(benchmark::State& state) {
 
 void OursParseAndDecode(benchmark::State& state) {
     const std::string path = BenchFile();
-    kelvaro::vrm::WorkerPool pool;
+    kelvaro::JobPool pool;
     for (auto _ : state) {
         auto parsed = kelvaro::vrm::ParseModelFile(path);
         if (!parsed) {
@@ -68,6 +67,7 @@ void OursParseAndDecode(benchmark::State& state) {
 
 void OursFullLoad(benchmark::State& state) {
     const std::string path = BenchFile();
+    kelvaro::JobPool pool;
     for (auto _ : state) {
         kelvaro::Scene scene;
         auto parsed = kelvaro::vrm::ParseModelFile(path);
@@ -78,7 +78,7 @@ void OursFullLoad(benchmark::State& state) {
         auto vrm = kelvaro::vrm::ReadVrm0(*parsed.value());
         std::optional<kelvaro::vrm::Vrm0Data> data;
         if (vrm) data = std::move(vrm).value();
-        auto avatar = kelvaro::vrm::AvatarImporter(scene, parsed.value(), std::move(data)).LoadNow();
+        auto avatar = kelvaro::vrm::AvatarImporter(scene, pool, parsed.value(), std::move(data)).LoadNow();
         if (!avatar) {
             state.SkipWithError(avatar.error().message.c_str());
             return;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/avatar_importer.h"
@@ -51,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     std::optional<Vrm0Data> vrmData;
     if (vrm) vrmData = std::move(vrm).value();
 
+    // One pool for the whole run: threads are not started anew for each input.
+    static kelvaro::JobPool jobs;
     kelvaro::Scene scene;
-    LoadResult<LoadedAvatar> avatar = AvatarImporter(scene, parsed.value(), std::move(vrmData)).LoadNow();
+    LoadResult<LoadedAvatar> avatar =
+        AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData)).LoadNow();
     if (!avatar) return 0;
     avatar.value().ShowMeshes();
     scene.RunFrame(1.0f / 60.0f);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
-#include <thread>
 
 #include "platform/engine/log.h"
 #include "platform/vrm/look_at_setup.h"
@@ -35,17 +34,27 @@ std::vector<bool> UsedImages(const tinygltf::Model& gltf) {
     return used;
 }
 
+// Decodes every used image, spread over the pool (and the calling thread).
+std::vector<std::optional<LoadResult<DecodedImage>>> DecodeUsedImages(JobPool& jobs,
+                                                                      const ParsedModel& model) {
+    const std::vector<bool> used = UsedImages(model.gltf);
+    std::vector<std::optional<LoadResult<DecodedImage>>> decoded(used.size());
+    jobs.ParallelFor(used.size(), [&](size_t i) {
+        if (used[i]) decoded[i] = DecodeImage(EncodedImageBytes(model, i), model.limits.maxImageDimension);
+    });
+    return decoded;
+}
+
 }  // namespace
 
-AvatarImporter::AvatarImporter(Scene& scene, ParsedModelPtr model, std::optional<Vrm0Data> vrm)
+AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model, std::optional<Vrm0Data> vrm)
     : scene_(scene),
+      jobs_(jobs),
       model_(std::move(model)),
       vrm_(std::move(vrm)),
       vertexBudget_(model_->limits.maxVertices) {}
 
 AvatarImporter::~AvatarImporter() {
-    // Workers write into this importer until their batch is done.
-    if (decoding_) decoding_->Wait();
     const bool handedOver = result_.has_value() && result_->has_value();
     if (!handedOver && parts_.root) scene_.Destroy(*parts_.root);
 }
@@ -71,9 +80,10 @@ bool AvatarImporter::Step() {
             break;
         case Stage::WaitForImages:
             if (decoding_) {
-                if (!immediate_ && !decoding_->Done()) return false;
-                decoding_->Wait();
-                decoding_.reset();
+                if (!immediate_ && !decoding_.IsDone()) return false;
+                // Loading at once after steps spread over frames: the caller joins in until it is over.
+                if (!decoding_.IsDone()) jobs_.WaitIdle();
+                decoded_ = decoding_.Get();
             }
             outcome = TakeDecodedImages();
             stage_ = Stage::Textures;
@@ -125,26 +135,12 @@ bool AvatarImporter::Step() {
 }
 
 void AvatarImporter::StartDecoding() {
-    const tinygltf::Model& gltf = model_->gltf;
-    const std::vector<bool> used = UsedImages(gltf);
-    decoded_.assign(gltf.images.size(), std::nullopt);
-    const size_t wanted = static_cast<size_t>(std::count(used.begin(), used.end(), true));
-    // Loading at once, the calling thread decodes too, so one worker fewer is enough; spread over
-    // frames, it must not (a pool without workers would decode on the caller).
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = immediate_ ? std::min<size_t>(hardware - 1, wanted > 0 ? wanted - 1 : 0)
-                                      : std::min<size_t>(hardware, wanted);
-    pool_ = std::make_unique<WorkerPool>(static_cast<unsigned>(workers));
-    auto decode = [this, used](size_t i) {
-        if (used[i]) {
-            decoded_[i] = DecodeImage(EncodedImageBytes(*model_, i), model_->limits.maxImageDimension);
-        }
-    };
     if (immediate_) {
-        pool_->ParallelFor(gltf.images.size(), decode);
-    } else {
-        decoding_ = pool_->Start(gltf.images.size(), decode);
+        decoded_ = DecodeUsedImages(jobs_, *model_);
+        return;
     }
+    // Spread over frames the decoding is a job of its own, which owns what it decodes until taken.
+    decoding_ = jobs_.Submit([&jobs = jobs_, model = model_] { return DecodeUsedImages(jobs, *model); });
 }
 
 LoadResult<void> AvatarImporter::TakeDecodedImages() {
@@ -164,7 +160,6 @@ LoadResult<void> AvatarImporter::TakeDecodedImages() {
         LogWarning("image " + std::to_string(i) + " (" + name + ") is left out: " + result.error().message);
     }
     decoded_.clear();
-    pool_.reset();
     return {};
 }
 

@@ -1,13 +1,14 @@
 // Builds an avatar in the scene from a parsed model: the importer context of one load.
 //
-// The work is cut into steps (start decoding the images on worker threads, wait for them, textures,
+// The work is cut into steps (start decoding the images on the job pool, wait for them, textures,
 // materials, one mesh per step, the node tree, renderers, then the VRM modules in a fixed order: meta,
 // humanoid, blend shapes, look-at, spring bones). Step() does the next one, so a caller can spread a
 // load over frames; LoadNow() does them all at once (and helps decode on the calling thread).
 //
 // The root stays inactive while it is built and its meshes stay hidden until LoadedAvatar::ShowMeshes.
 // A failed import, or one dropped before it finishes, destroys what it built; a finished one leaves
-// the avatar to the caller. Built on the main thread; only image decoding runs elsewhere.
+// the avatar to the caller. Built on the main thread; only image decoding runs on the pool's workers
+// (a dropped import leaves its decoding job to finish on its own data).
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/avatar_parts.h"
 #include "platform/vrm/gltf_parser.h"
@@ -24,7 +26,6 @@
 #include "platform/vrm/renderer_builder.h"
 #include "platform/vrm/vrm0_schema.h"
 #include "platform/vrm/vrm_humanoid.h"
-#include "platform/vrm/worker_pool.h"
 
 namespace kelvaro::vrm {
 
@@ -32,8 +33,10 @@ class VrmBlendShapeProxy;
 
 class AvatarImporter {
 public:
-    // vrm: the file's VRM 0.x data (ReadVrm0), or nothing to build the model as plain glTF.
-    AvatarImporter(Scene& scene, ParsedModelPtr model, std::optional<Vrm0Data> vrm = std::nullopt);
+    // vrm: the file's VRM 0.x data (ReadVrm0), or nothing to build the model as plain glTF. The pool
+    // decodes the images and must outlive the importer.
+    AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model,
+                   std::optional<Vrm0Data> vrm = std::nullopt);
     ~AvatarImporter();
     AvatarImporter(const AvatarImporter&) = delete;
     AvatarImporter& operator=(const AvatarImporter&) = delete;
@@ -73,14 +76,17 @@ private:
     void Succeed();
 
     Scene& scene_;
+    JobPool& jobs_;
     ParsedModelPtr model_;
     std::optional<Vrm0Data> vrm_;
     Stage stage_ = Stage::StartDecoding;
     bool immediate_ = false;
 
-    std::unique_ptr<WorkerPool> pool_;
-    std::shared_ptr<WorkerPool::Batch> decoding_;
-    std::vector<std::optional<LoadResult<DecodedImage>>> decoded_;
+    // One entry per image of the model; nothing for an image no texture uses.
+    using DecodedImages = std::vector<std::optional<LoadResult<DecodedImage>>>;
+
+    Job<DecodedImages> decoding_;
+    DecodedImages decoded_;
     std::vector<std::optional<DecodedImage>> images_;
 
     AvatarParts parts_;

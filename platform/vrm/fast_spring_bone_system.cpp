@@ -43,8 +43,7 @@ void FastSpringBoneSystem::Step() {
 
     auto runChain = [this](size_t i) { jobs_[chains_[i].first].RunChain(chains_[i].second); };
     if (joints >= minJointsForThreads && chains_.size() > 1) {
-        if (!pool_) pool_ = std::make_unique<WorkerPool>();
-        pool_->ParallelFor(chains_.size(), runChain);
+        pool_.ParallelFor(chains_.size(), runChain);
     } else {
         for (size_t i = 0; i < chains_.size(); ++i) runChain(i);
     }

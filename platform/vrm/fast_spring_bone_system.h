@@ -1,28 +1,29 @@
 // Simulates the spring bones of many avatars in one pass after animation (the PostAnimation stage):
 // reads every member's pose, steps all their chains together, then writes the rotations back. Chains
-// are spread over worker threads once the members have at least minJointsForThreads joints between
+// are spread over the job pool's workers once the members have at least minJointsForThreads joints between
 // them; below that, threads cost more than they save and the pass runs on the main thread.
 //
-// Place one in the scene; avatars join with Add (the importer's "replace spring bones with the fast
-// system"). A member whose avatar is destroyed drops out; when the system itself is destroyed, its
-// members go back to simulating themselves.
+// Place one in the scene, given the pool (which must outlive it); avatars join with Add (the importer's
+// "replace spring bones with the fast system"). A member whose avatar is destroyed drops out; when the system
+// itself is destroyed, its members go back to simulating themselves.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/vrm_spring_bone.h"
-#include "platform/vrm/worker_pool.h"
 
 namespace kelvaro::vrm {
 
 class FastSpringBoneSystem : public Component {
 public:
+    explicit FastSpringBoneSystem(JobPool& pool) : pool_(pool) {}
+
     size_t minJointsForThreads = 1024;
 
     void Add(VrmSpringBone& springs);
@@ -39,7 +40,7 @@ private:
     std::vector<Ref<VrmSpringBone>> members_;
     std::vector<SpringBoneJob> jobs_;                // this pass, one per stepping member
     std::vector<std::pair<size_t, size_t>> chains_;  // this pass: (job, chain)
-    std::unique_ptr<WorkerPool> pool_;
+    JobPool& pool_;
     StageHandle stage_;
 };
 

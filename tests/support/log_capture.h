@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
 
 private:
     std::vector<LogLevel> levels_;
+    std::mutex mutex_;  // messages may come from several threads
     LogSink previous_;
 };
 

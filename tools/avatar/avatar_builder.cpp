@@ -48,17 +48,17 @@ struct Pictures {
     ImagePtr faceSkin, eyeWhite, iris, eyeline, brow, mouth, body, bodyShade, hair;
 };
 
-Pictures PaintPictures(const HeadShape& head, int scale) {
+Pictures PaintPictures(JobPool& jobs, const HeadShape& head, int scale) {
     const auto share = [](Image image) { return std::make_shared<const Image>(std::move(image)); };
-    return {share(PaintHeadSkin(head, scale)),
-            share(PaintEyeWhite(scale)),
-            share(PaintIris(scale)),
-            share(PaintEyeline(scale)),
-            share(PaintBrow(scale)),
-            share(PaintMouth(scale)),
-            share(PaintBodyTexture(scale, false)),
-            share(PaintBodyTexture(scale, true)),
-            share(PaintHairTexture(scale))};
+    return {share(PaintHeadSkin(jobs, head, scale)),
+            share(PaintEyeWhite(jobs, scale)),
+            share(PaintIris(jobs, scale)),
+            share(PaintEyeline(jobs, scale)),
+            share(PaintBrow(jobs, scale)),
+            share(PaintMouth(jobs, scale)),
+            share(PaintBodyTexture(jobs, scale, false)),
+            share(PaintBodyTexture(jobs, scale, true)),
+            share(PaintHairTexture(jobs, scale))};
 }
 
 struct Materials {
@@ -156,7 +156,7 @@ void RemoveHeadBone(AvatarDocument& document) {
 
 }  // namespace
 
-AvatarDocument BuildAvatar(const AvatarOptions& options) {
+AvatarDocument BuildAvatar(JobPool& jobs, const AvatarOptions& options) {
     const float density = options.large ? 1.5f : 1.0f;
     const int textureScale = options.large ? 2 : 1;
     const HeadShape head;
@@ -170,7 +170,7 @@ AvatarDocument BuildAvatar(const AvatarOptions& options) {
     document.vrm.colliders = BuildHairColliders(document.skeleton);
 
     TextureTable textures(document, options.large);
-    const Pictures pictures = PaintPictures(head, textureScale);
+    const Pictures pictures = PaintPictures(jobs, head, textureScale);
     const Materials materials = AddMaterials(document, textures, pictures);
 
     Mesh body{"Body", "Body.baked", BuildBodyPrimitives(document.skeleton, materials.body, density), {}};
@@ -185,14 +185,14 @@ AvatarDocument BuildAvatar(const AvatarOptions& options) {
         const std::vector<NamedFaceShape> shapes = FaceExpressions(options.family);
         Mesh face{options.faceNodeBaked ? "Face.baked" : "Face",
                   "Face.baked",
-                  BuildFacePrimitives(head, materials.face, faceBones, density, shapes),
+                  BuildFacePrimitives(jobs, head, materials.face, faceBones, density, shapes),
                   {}};
         for (const NamedFaceShape& shape : shapes) face.morphNames.push_back(shape.name);
         document.vrm.faceMesh = AddMesh(document, std::move(face));
         document.vrm.blendShapePrefix = BlendShapePrefix(options.family);
         document.sceneNodes.push_back({document.meshes.back().nodeName, document.vrm.faceMesh, {}});
     } else {
-        for (Primitive& primitive : BuildFacePrimitives(head, materials.face, faceBones, density, {})) {
+        for (Primitive& primitive : BuildFacePrimitives(jobs, head, materials.face, faceBones, density, {})) {
             body.primitives.push_back(std::move(primitive));
         }
     }

@@ -3,12 +3,13 @@
 // (root children "Root", "Face", "Body", "Hairs" with the hair meshes, "secondary").
 #pragma once
 
+#include "platform/engine/job_pool.h"
 #include "tools/avatar/avatar_document.h"
 #include "tools/avatar/avatar_options.h"
 
 namespace kelvaro::avatar {
 
-// The options must have passed ValidateOptions.
-AvatarDocument BuildAvatar(const AvatarOptions& options);
+// The options must have passed ValidateOptions; the pool paints the textures and the face's blend shapes.
+AvatarDocument BuildAvatar(JobPool& jobs, const AvatarOptions& options);
 
 }  // namespace kelvaro::avatar

@@ -10,12 +10,12 @@
 
 namespace kelvaro::avatar {
 
-std::string WriteAvatarFile(const std::string& path, const AvatarOptions& options) {
+std::string WriteAvatarFile(JobPool& jobs, const std::string& path, const AvatarOptions& options) {
     if (std::string problem = ValidateOptions(options); !problem.empty()) return problem;
     // Open first, so an unwritable path fails before the avatar is built.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot open " + path + " for writing: " + std::strerror(errno);
-    const GlbResult glb = WriteAvatarGlb(BuildAvatar(options));
+    const GlbResult glb = WriteAvatarGlb(BuildAvatar(jobs, options));
     if (!glb.error.empty()) {
         out.close();
         std::remove(path.c_str());

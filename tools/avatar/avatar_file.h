@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "platform/engine/job_pool.h"
 #include "tools/avatar/avatar_options.h"
 
 namespace kelvaro::avatar {
 
 // Empty on success, else a one-line reason (invalid options, encoding or writing failed).
-std::string WriteAvatarFile(const std::string& path, const AvatarOptions& options);
+std::string WriteAvatarFile(JobPool& jobs, const std::string& path, const AvatarOptions& options);
 
 }  // namespace kelvaro::avatar

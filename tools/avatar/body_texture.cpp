@@ -119,10 +119,10 @@ Color Skirt(const BodyColors& k, glm::vec2 local) {
 
 }  // namespace
 
-Image PaintBodyTexture(int scale, bool shade) {
+Image PaintBodyTexture(JobPool& jobs, int scale, bool shade) {
     const BodyColors k = Colors(shade);
     const int size = (shade ? 512 : 1024) * scale;
-    return Paint(size, size, [&](glm::vec2 uv) {
+    return Paint(jobs, size, size, [&](glm::vec2 uv) {
         glm::vec2 local;
         if (InRect(uv, body::kTorsoRect, &local)) return Torso(k, local);
         if (InRect(uv, body::kArmRect, &local)) return Arm(k, local);

@@ -9,6 +9,6 @@ namespace kelvaro::avatar {
 
 // 1024 x 1024 texels times `scale`. With `shade`, every colour is its shadow colour instead (the toon
 // material's shade texture: skin shades warm, cloth cool), at half the size: shadows need less detail.
-Image PaintBodyTexture(int scale, bool shade);
+Image PaintBodyTexture(JobPool& jobs, int scale, bool shade);
 
 }  // namespace kelvaro::avatar

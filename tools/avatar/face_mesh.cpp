@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "tools/avatar/face_layout.h"
-#include "tools/avatar/parallel_for.h"
 #include "tools/avatar/profile_curve.h"
 
 namespace kelvaro::avatar {
@@ -344,13 +343,13 @@ private:
 
 }  // namespace
 
-std::vector<Primitive> BuildFacePrimitives(const HeadShape& head, const FaceMaterials& materials,
-                                           const FaceBones& bones, float density,
-                                           std::span<const NamedFaceShape> shapes) {
+std::vector<Primitive> BuildFacePrimitives(JobPool& jobs, const HeadShape& head,
+                                           const FaceMaterials& materials, const FaceBones& bones,
+                                           float density, std::span<const NamedFaceShape> shapes) {
     const FaceBuilder builder(head, bones, density);
     std::vector<Primitive> neutral = builder.Build(FaceControls{}, materials);
     for (Primitive& primitive : neutral) primitive.morphDeltas.resize(shapes.size());
-    ParallelFor(static_cast<int>(shapes.size()), [&](int s) {
+    jobs.ParallelFor(shapes.size(), [&](size_t s) {
         const std::vector<Primitive> posed = builder.Build(shapes[s].controls, materials);
         for (size_t p = 0; p < neutral.size(); ++p) {
             std::vector<glm::vec3> deltas(neutral[p].vertices.size());

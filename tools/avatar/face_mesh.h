@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "tools/avatar/face_controls.h"
 #include "tools/avatar/head_shape.h"
 #include "tools/avatar/mesh_data.h"
@@ -40,9 +41,9 @@ struct NamedFaceShape {
 };
 
 // The face primitives in their neutral state, each with one morph target per entry of `shapes`.
-std::vector<Primitive> BuildFacePrimitives(const HeadShape& head, const FaceMaterials& materials,
-                                           const FaceBones& bones, float density,
-                                           std::span<const NamedFaceShape> shapes);
+std::vector<Primitive> BuildFacePrimitives(JobPool& jobs, const HeadShape& head,
+                                           const FaceMaterials& materials, const FaceBones& bones,
+                                           float density, std::span<const NamedFaceShape> shapes);
 
 // The direction from the head centre for a texture coordinate of the head skin (used to paint it).
 glm::vec3 HeadSkinDirection(glm::vec2 uv);

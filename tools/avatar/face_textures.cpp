@@ -49,9 +49,9 @@ private:
 
 }  // namespace
 
-Image PaintHeadSkin(const HeadShape& head, int scale) {
+Image PaintHeadSkin(JobPool& jobs, const HeadShape& head, int scale) {
     const SkinSurfaceGrid grid(head);
-    return Paint(512 * scale, 512 * scale, [&](glm::vec2 uv) {
+    return Paint(jobs, 512 * scale, 512 * scale, [&](glm::vec2 uv) {
         const glm::vec3 p = grid.At(uv);
         Color c = palette::kSkin;
         if (p.z > -0.02f) return c;
@@ -69,8 +69,8 @@ Image PaintHeadSkin(const HeadShape& head, int scale) {
     });
 }
 
-Image PaintEyeWhite(int scale) {
-    return Paint(256 * scale, 128 * scale, [](glm::vec2 uv) {
+Image PaintEyeWhite(JobPool& jobs, int scale) {
+    return Paint(jobs, 256 * scale, 128 * scale, [](glm::vec2 uv) {
         const glm::vec2 p = face::EyeWhitePoint(uv.x, uv.y, -1.0f);
         const float t = (face::kEyeInner - std::abs(p.x)) / (face::kEyeInner - face::kEyeOuter);
         // The upper lid casts a soft shadow over the top of the eye.
@@ -79,8 +79,8 @@ Image PaintEyeWhite(int scale) {
     });
 }
 
-Image PaintIris(int scale) {
-    return Paint(256 * scale, 256 * scale, [&](glm::vec2 uv) {
+Image PaintIris(JobPool& jobs, int scale) {
+    return Paint(jobs, 256 * scale, 256 * scale, [&](glm::vec2 uv) {
         // Iris coordinates: the ellipse is the unit circle, y up.
         const glm::vec2 q = glm::vec2(2.0f * uv.x - 1.0f, 1.0f - 2.0f * uv.y) * face::kIrisPatchScale;
         const float r = glm::length(q);
@@ -107,9 +107,9 @@ Image PaintIris(int scale) {
     });
 }
 
-Image PaintEyeline(int scale) {
+Image PaintEyeline(JobPool& jobs, int scale) {
     // Top half: the upper line (thick, darkest at its top edge); bottom half: the lower line.
-    return Paint(256 * scale, 64 * scale, [](glm::vec2 uv) {
+    return Paint(jobs, 256 * scale, 64 * scale, [](glm::vec2 uv) {
         if (uv.y < 0.5f) {
             const float across = uv.y * 2.0f;  // 0 top edge, 1 bottom edge
             Color c = glm::mix(palette::kLash, palette::kLashSoft, SmoothStep(0.45f, 1.0f, across));
@@ -122,8 +122,8 @@ Image PaintEyeline(int scale) {
     });
 }
 
-Image PaintBrow(int scale) {
-    return Paint(128 * scale, 32 * scale, [](glm::vec2 uv) {
+Image PaintBrow(JobPool& jobs, int scale) {
+    return Paint(jobs, 128 * scale, 32 * scale, [](glm::vec2 uv) {
         Color c = palette::kBrow;
         const float edge = std::abs(uv.y - 0.5f) * 2.0f;
         c.a = (1.0f - SmoothStep(0.55f, 1.0f, edge)) * SmoothStep(0.0f, 0.08f, uv.x) *
@@ -132,8 +132,8 @@ Image PaintBrow(int scale) {
     });
 }
 
-Image PaintMouth(int scale) {
-    return Paint(128 * scale, 64 * scale, [](glm::vec2 uv) {
+Image PaintMouth(JobPool& jobs, int scale) {
+    return Paint(jobs, 128 * scale, 64 * scale, [](glm::vec2 uv) {
         // u across the mouth, v from the upper lip line (0) to the lower (1).
         const glm::vec2 p(uv.x * 2.0f - 1.0f, uv.y);
         Color c = glm::mix(palette::kMouthEdge, palette::kMouth, SmoothStep(0.0f, 0.35f, p.y));

@@ -10,11 +10,11 @@
 namespace kelvaro::avatar {
 
 // `scale` multiplies the default sizes (1 for the default avatar).
-Image PaintHeadSkin(const HeadShape& head, int scale);
-Image PaintEyeWhite(int scale);
-Image PaintIris(int scale);
-Image PaintEyeline(int scale);
-Image PaintBrow(int scale);
-Image PaintMouth(int scale);
+Image PaintHeadSkin(JobPool& jobs, const HeadShape& head, int scale);
+Image PaintEyeWhite(JobPool& jobs, int scale);
+Image PaintIris(JobPool& jobs, int scale);
+Image PaintEyeline(JobPool& jobs, int scale);
+Image PaintBrow(JobPool& jobs, int scale);
+Image PaintMouth(JobPool& jobs, int scale);
 
 }  // namespace kelvaro::avatar

@@ -8,12 +8,12 @@
 
 namespace kelvaro::avatar {
 
-Image PaintHairTexture(int scale) {
+Image PaintHairTexture(JobPool& jobs, int scale) {
     constexpr float kPi = static_cast<float>(M_PI);
     const auto vAt = [](float y) { return (kHairTextureTop - y) / (kHairTextureTop - kHairTextureBottom); };
     const float shineTop = vAt(1.535f);
     const float shineBottom = vAt(1.505f);
-    return Paint(512 * scale, 512 * scale, [&](glm::vec2 uv) {
+    return Paint(jobs, 512 * scale, 512 * scale, [&](glm::vec2 uv) {
         Color c = glm::mix(palette::kHair, palette::kHairTip, SmoothStep(0.55f, 0.95f, uv.y));
         // Fine strands along the lock.
         const float strands =

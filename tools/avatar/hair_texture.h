@@ -8,6 +8,6 @@
 namespace kelvaro::avatar {
 
 // 512 x 512 texels times `scale`.
-Image PaintHairTexture(int scale);
+Image PaintHairTexture(JobPool& jobs, int scale);
 
 }  // namespace kelvaro::avatar

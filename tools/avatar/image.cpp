@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/avatar/parallel_for.h"
-
 namespace kelvaro::avatar {
 
 Color Hex(std::uint32_t rgb) {
@@ -20,7 +18,7 @@ Color Over(Color under, Color over, float amount) {
     return {rgb, outAlpha};
 }
 
-Image Paint(int width, int height, const std::function<Color(glm::vec2 uv)>& color) {
+Image Paint(JobPool& jobs, int width, int height, const std::function<Color(glm::vec2 uv)>& color) {
     Image image;
     image.width = width;
     image.height = height;
@@ -53,7 +51,10 @@ Image Paint(int width, int height, const std::function<Color(glm::vec2 uv)>& col
     };
     // Texels are independent, so bands of rows are painted in parallel.
     constexpr int kBands = 32;
-    ParallelFor(kBands, [&](int band) { paintRows(height * band / kBands, height * (band + 1) / kBands); });
+    jobs.ParallelFor(kBands, [&](size_t i) {
+        const int band = static_cast<int>(i);
+        paintRows(height * band / kBands, height * (band + 1) / kBands);
+    });
     return image;
 }
 

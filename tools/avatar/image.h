@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
+
 namespace kelvaro::avatar {
 
 struct Image {
@@ -25,7 +27,7 @@ Color Hex(std::uint32_t rgb);
 Color Over(Color under, Color over, float amount = 1.0f);
 
 // Paints every texel of a width x height image with `color(u, v)`, u and v in 0..1 from the top-left.
-// `color` is called from several threads at once and must not change shared state.
-Image Paint(int width, int height, const std::function<Color(glm::vec2 uv)>& color);
+// `color` is called from the pool's threads at once and must not change shared state.
+Image Paint(JobPool& jobs, int width, int height, const std::function<Color(glm::vec2 uv)>& color);
 
 }  // namespace kelvaro::avatar

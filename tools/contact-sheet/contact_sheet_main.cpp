@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/humanoid/clip_json.h"
 #include "platform/render/png_writer.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ReadCells(files, cells, error)) return Fail(error);
 
-    auto loaded = poses::PosedAvatar::Load(parsed.avatar);
+    JobPool jobs;
+    auto loaded = poses::PosedAvatar::Load(jobs, parsed.avatar);
     if (!loaded.avatar) return Fail(loaded.error);
     auto context = host::HeadlessGlContext::Create();
     if (!context) return Fail(context.error().message);

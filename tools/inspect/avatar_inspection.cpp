@@ -121,10 +121,11 @@ json SpringGroups(const GameObject& root) {
 
 }  // namespace
 
-Inspection InspectAvatarFile(const std::string& path) {
+Inspection InspectAvatarFile(JobPool& jobs, const std::string& path) {
     auto parsed = vrm::ParseModelFile(path);
     if (!parsed) {
-        return {nullptr, std::string(vrm::LoadErrorCodeName(parsed.error().code)) + ": " + parsed.error().message};
+        return {nullptr,
+                std::string(vrm::LoadErrorCodeName(parsed.error().code)) + ": " + parsed.error().message};
     }
     auto vrmData = vrm::ReadVrm0(*parsed.value());
     const bool isVrm0 = vrmData.has_value();
@@ -132,9 +133,10 @@ Inspection InspectAvatarFile(const std::string& path) {
     if (isVrm0) data = std::move(vrmData).value();
 
     Scene scene;
-    auto loaded = vrm::AvatarImporter(scene, parsed.value(), std::move(data)).LoadNow();
+    auto loaded = vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(data)).LoadNow();
     if (!loaded) {
-        return {nullptr, std::string(vrm::LoadErrorCodeName(loaded.error().code)) + ": " + loaded.error().message};
+        return {nullptr,
+                std::string(vrm::LoadErrorCodeName(loaded.error().code)) + ": " + loaded.error().message};
     }
     const GameObject& root = *loaded.value().root();
     json summary = {{"file", path}, {"vrm0", isVrm0}, {"tree", Tree(root)}};

@@ -4,9 +4,10 @@
 // else plain glTF) into a scene of its own.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/job_pool.h"
 
 namespace kelvaro::inspect {
 
@@ -15,6 +16,6 @@ struct Inspection {
     std::string error;       // the load error, "CODE: message"
 };
 
-Inspection InspectAvatarFile(const std::string& path);
+Inspection InspectAvatarFile(JobPool& jobs, const std::string& path);
 
 }  // namespace kelvaro::inspect

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "tools/poses/clip_folder.h"
 #include "tools/poses/pose_categories.h"
 #include "tools/poses/pose_inspection.h"
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelvaro-pose-author: %s\n%s", arguments.error.c_str(), kUsage);
         return 1;
     }
-    auto loaded = PosedAvatar::Load(arguments.avatar);
+    JobPool jobs;
+    auto loaded = PosedAvatar::Load(jobs, arguments.avatar);
     if (!loaded.avatar) {
         std::fprintf(stderr, "kelvaro-pose-author: %s\n", loaded.error.c_str());
         return 1;

@@ -71,13 +71,13 @@ void AddRigidSurface(const render::Renderer& renderer, const BoneOfObject& boneO
 
 }  // namespace
 
-PosedAvatar::LoadResult PosedAvatar::Load(const std::filesystem::path& path) {
+PosedAvatar::LoadResult PosedAvatar::Load(JobPool& jobs, const std::filesystem::path& path) {
     auto scene = std::make_unique<Scene>();
     auto parsed = vrm::ParseModelFile(path.string());
     if (!parsed) return {nullptr, path.string() + ": " + parsed.error().message};
     auto vrmData = vrm::ReadVrm0(*parsed.value());
     if (!vrmData) return {nullptr, path.string() + ": " + vrmData.error().message};
-    auto loaded = vrm::AvatarImporter(*scene, parsed.value(), std::move(vrmData).value()).LoadNow();
+    auto loaded = vrm::AvatarImporter(*scene, jobs, parsed.value(), std::move(vrmData).value()).LoadNow();
     if (!loaded) return {nullptr, path.string() + ": " + loaded.error().message};
     const Animator* animator = loaded.value().root()->GetComponent<Animator>();
     if (animator == nullptr || animator->avatar() == nullptr) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/avatar.h"
 #include "platform/humanoid/human_pose.h"
@@ -33,7 +34,7 @@ class PosedAvatar {
 public:
     struct LoadResult;
     // Loads a VRM 0.x file whose humanoid bones make a usable avatar.
-    static LoadResult Load(const std::filesystem::path& path);
+    static LoadResult Load(JobPool& jobs, const std::filesystem::path& path);
 
     PosedAvatar(const PosedAvatar&) = delete;
     PosedAvatar& operator=(const PosedAvatar&) = delete;

@@ -28,7 +28,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class MainSceneTest : public ::testing::Test {
 protected:
     SceneResult<MainScene> Build() {
-        return BuildMainScene(scene, picker, {input, events}, {assets.paths(), false});
+        return BuildMainScene(scene, picker, jobs, {input, events}, {assets.paths(), false});
     }
 
     template <class T>
@@ -41,6 +41,7 @@ protected:
     }
 
     SceneAssets assets;
+    JobPool jobs;
     Scene scene;
     Input input{scene};
     ui::EventSystem events{scene, input};
@@ -150,7 +151,7 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         Input freshInput{fresh};
         ui::EventSystem freshEvents{fresh, freshInput};
         SceneResult<MainScene> built =
-            BuildMainScene(fresh, picker, {freshInput, freshEvents}, {broken.paths(), false});
+            BuildMainScene(fresh, picker, jobs, {freshInput, freshEvents}, {broken.paths(), false});
         ASSERT_FALSE(built.has_value()) << c.what;
         EXPECT_NE(built.error().message.find(expected), std::string::npos)
             << c.what << ": " << built.error().message;

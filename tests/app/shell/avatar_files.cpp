@@ -6,6 +6,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_jobs.h"
 #include "tests/support/zip_writer.h"
 #include "tools/avatar/avatar_file.h"
 
@@ -28,7 +29,7 @@ const std::string& AvatarFile(const std::string& fileName, const avatar::AvatarO
     static std::map<std::string, std::string> written;
     if (auto found = written.find(fileName); found != written.end()) return found->second;
     const std::string path = AvatarFolder() + "/" + fileName;
-    if (std::string problem = avatar::WriteAvatarFile(path, options); !problem.empty()) {
+    if (std::string problem = avatar::WriteAvatarFile(TestJobs(), path, options); !problem.empty()) {
         throw std::runtime_error("cannot write the test avatar " + path + ": " + problem);
     }
     return written.emplace(fileName, path).first->second;

@@ -1,10 +1,12 @@
 // The file import (AvatarFileImporter) through the scripted picker, on real files.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/job_pool.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/vrm/vrm_meta.h"
 #include "tests/app/shell/avatar_files.h"
@@ -150,6 +152,31 @@ TEST(Import, ALoadSpreadOverFramesFilesIntoTheSlotCurrentWhenItCompletes) {
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(3)));
     EXPECT_FALSE(shell.slots->IsFilled(Slot::At(0)));
     EXPECT_EQ(shell.container->childCount(), 1u);
+}
+
+TEST(Import, FramesGoOnWhileTheFileIsParsed) {
+    ShellScene shell;
+    // Every worker is held, so the parse waits on the pool while frames run.
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    std::vector<Job<void>> holds;
+    for (unsigned i = 0; i < shell.jobs.workerCount(); ++i)
+        holds.push_back(shell.jobs.Submit([gate] { gate.wait(); }));
+
+    shell.picker.Script(VrmAvatarFile());
+    shell.importer->ChooseAndLoad();
+    for (int i = 0; i < 10 && shell.picker.requests().empty(); ++i) shell.RunFrames(1);
+    shell.RunFrames(5);
+    EXPECT_EQ(shell.picker.requests().size(), 1u);
+    EXPECT_FALSE(shell.picker.IsPickerOpen()) << "the picker has answered";
+    EXPECT_TRUE(shell.loadingPanel->activeSelf());
+    EXPECT_EQ(shell.container->childCount(), 0u);
+    shell.slots->Select(Slot::At(2));
+    release.set_value();
+
+    ASSERT_TRUE(shell.RunUntilPanelHidden());
+    EXPECT_NE(shell.scene.Find("VRoid2"), nullptr) << "filed in the slot current when the load completed";
+    EXPECT_EQ(shell.errorText->text, "");
 }
 
 }  // namespace

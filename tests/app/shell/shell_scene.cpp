@@ -48,7 +48,7 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
                      .gazes = others.gazes,
                  });
     setUp->SetGazeTarget(others.gazeTarget);
-    springs = &AddObjectWith<vrm::FastSpringBoneSystem>(scene, "FastSpringBone");
+    springs = &scene.CreateObject("FastSpringBone").AddComponent<vrm::FastSpringBoneSystem>(jobs);
 
     GameObject& canvas = scene.CreateObject("Canvas");
     transformButton = &AddObjectWith<ui::Button>(scene, "TransformButton", &canvas);
@@ -95,7 +95,7 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
              .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
     importer = &scene.CreateObject("VRMImporter")
                     .AddComponent<AvatarFileImporter>(
-                        AvatarFileImporter::Dependencies{picker, handOff, springs, loadingPanel, errorText},
+                        AvatarFileImporter::Dependencies{picker, jobs, handOff, springs, loadingPanel, errorText},
                         options.importSettings);
 
     RunFrames(1);  // every component starts
@@ -108,7 +108,7 @@ GameObject& ShellScene::BuildAvatar(const std::string& path) {
     if (vrm::LoadResult<vrm::Vrm0Data> read = vrm::ReadVrm0(*parsed.value()))
         vrmData = std::move(read).value();
     vrm::LoadResult<vrm::LoadedAvatar> built =
-        vrm::AvatarImporter(scene, parsed.value(), std::move(vrmData)).LoadNow();
+        vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData)).LoadNow();
     if (!built) throw std::runtime_error("cannot build " + path + ": " + built.error().message);
     built.value().ShowMeshes();
     return *built.value().root();

@@ -24,6 +24,7 @@
 #include "app/shell/slot_rings.h"
 #include "app/slots/model_slots.h"
 #include "app/stage/avatar_placement.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/render/texture.h"
@@ -71,6 +72,7 @@ struct ShellScene {
     // hidden; false if it is still shown after `maxFrames`.
     bool RunUntilPanelHidden(int maxFrames = 20000);
 
+    JobPool jobs;  // declared first: the scene's components use it until they are gone
     Scene scene;
     Input input{scene};
     ui::EventSystem events{scene, input};

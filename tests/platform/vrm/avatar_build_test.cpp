@@ -20,6 +20,7 @@
 #include "platform/vrm/vrm_spring_bone.h"
 #include "tests/platform/vrm/import_helpers.h"
 #include "tests/platform/vrm/test_model.h"
+#include "tests/support/test_jobs.h"
 
 namespace kelvaro::vrm {
 namespace {
@@ -153,7 +154,8 @@ TEST(AvatarBuild, RootCarriesMetaHumanoidGazeAndSpringBones) {
 
 TEST(AvatarBuild, PlainGltfHasNoVrmComponents) {
     Scene scene;
-    LoadResult<LoadedAvatar> avatar = AvatarImporter(scene, Parse(MakeAvatar())).LoadNow();
+    LoadResult<LoadedAvatar> avatar =
+        AvatarImporter(scene, kelvaro::testing::TestJobs(), Parse(MakeAvatar())).LoadNow();
     ASSERT_TRUE(avatar) << Describe(avatar.error());
     const GameObject& root = *avatar.value().root();
     EXPECT_EQ(root.componentCount(), 0u);
@@ -235,7 +237,9 @@ public:
 protected:
     void Start() override {
         LoadResult<Vrm0Data> vrm = ReadVrm0(*model_);
-        task = LoadAvatar(*this, std::make_unique<AvatarImporter>(scene(), model_, std::move(vrm).value()),
+        task = LoadAvatar(*this,
+                          std::make_unique<AvatarImporter>(scene(), kelvaro::testing::TestJobs(), model_,
+                                                           std::move(vrm).value()),
                           strategy_);
     }
 

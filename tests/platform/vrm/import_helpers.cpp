@@ -2,6 +2,7 @@
 
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/vrm0_reader.h"
+#include "tests/support/test_jobs.h"
 
 namespace kelvaro::vrm::testing {
 
@@ -11,7 +12,7 @@ Imported ImportParsed(Scene& scene, const ParsedModelPtr& parsed) {
     imported.asVrm = vrm.has_value();
     std::optional<Vrm0Data> data;
     if (vrm.has_value()) data = std::move(vrm).value();
-    imported.avatar = AvatarImporter(scene, parsed, std::move(data)).LoadNow();
+    imported.avatar = AvatarImporter(scene, kelvaro::testing::TestJobs(), parsed, std::move(data)).LoadNow();
     return imported;
 }
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/fast_spring_bone_system.h"
 #include "platform/vrm/vrm_spring_bone.h"
-#include "platform/vrm/worker_pool.h"
 #include "tests/platform/vrm/import_helpers.h"
 #include "tests/platform/vrm/test_model.h"
 
@@ -96,8 +96,9 @@ TEST(SpringBones, CollidersKeepTheHairOut) {
 
 TEST(SpringBones, FastSystemMovesAvatarsLikeTheirOwnSimulation) {
     for (const size_t threadsFrom : {size_t(1024), size_t(0)}) {
+        JobPool jobs;
         Scene scene;
-        auto& system = scene.CreateObject("Springs").AddComponent<FastSpringBoneSystem>();
+        auto& system = scene.CreateObject("Springs").AddComponent<FastSpringBoneSystem>(jobs);
         system.minJointsForThreads = threadsFrom;
         const LoadedAvatar own = Import(scene, {.gravityPower = 2.0f, .headCollider = true});
         std::vector<LoadedAvatar> batched;
@@ -127,17 +128,6 @@ TEST(SpringBones, FastSystemMovesAvatarsLikeTheirOwnSimulation) {
         EXPECT_GT(glm::distance(HairTip(batched[1]), reset), 0.01f) << "threads from " << threadsFrom;
         EXPECT_NEAR(glm::distance(HairTip(batched[1]), HairTip(own)), 0.0f, 1e-5f);
     }
-}
-
-TEST(WorkerPool, EveryTaskRunsOnce) {
-    WorkerPool pool(3);
-    std::vector<int> runs(1000, 0);
-    pool.ParallelFor(runs.size(), [&](size_t i) { ++runs[i]; });
-    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](int r) { return r == 1; }));
-    auto batch = pool.Start(runs.size(), [&](size_t i) { ++runs[i]; });
-    batch->Wait();
-    EXPECT_TRUE(batch->Done());
-    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](int r) { return r == 2; }));
 }
 
 }  // namespace

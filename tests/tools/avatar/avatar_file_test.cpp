@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_jobs.h"
 #include "tools/avatar/skeleton.h"
 
 namespace kelvaro::avatar {
@@ -80,7 +81,7 @@ const WrittenAvatar& Written(const std::string& key, const AvatarOptions& option
     // A folder of this process's own: ctest runs each case as its own process, side by side.
     static const kelvaro::testing::TempFolder folder;
     const std::string path = (folder.path() / ("kelvaro_avatar_" + key + ".vrm")).string();
-    EXPECT_EQ(WriteAvatarFile(path, options), "");
+    EXPECT_EQ(WriteAvatarFile(kelvaro::testing::TestJobs(), path, options), "");
 
     tinygltf::TinyGLTF loader;
     std::string error, warning;
@@ -430,8 +431,10 @@ TEST(AvatarFile, InvalidOptionsAndUnwritablePathsAreReported) {
     AvatarOptions options;
     options.noFace = true;
     options.faceNodeBaked = true;
-    EXPECT_NE(WriteAvatarFile(::testing::TempDir() + "never.vrm", options), "");
-    EXPECT_NE(WriteAvatarFile(::testing::TempDir() + "missing-folder/avatar.vrm", {}), "");
+    EXPECT_NE(WriteAvatarFile(kelvaro::testing::TestJobs(), ::testing::TempDir() + "never.vrm", options), "");
+    EXPECT_NE(
+        WriteAvatarFile(kelvaro::testing::TestJobs(), ::testing::TempDir() + "missing-folder/avatar.vrm", {}),
+        "");
 }
 
 }  // namespace

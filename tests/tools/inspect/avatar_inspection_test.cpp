@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_jobs.h"
 #include "tools/avatar/avatar_file.h"
 #include "tools/avatar/avatar_options.h"
 
@@ -19,7 +20,7 @@ class AvatarInspectionTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const avatar::AvatarOptions& options) {
         const std::string path = (folder_.path() / name).string();
-        const std::string error = avatar::WriteAvatarFile(path, options);
+        const std::string error = avatar::WriteAvatarFile(kelvaro::testing::TestJobs(), path, options);
         EXPECT_EQ(error, "");
         return path;
     }
@@ -38,7 +39,8 @@ const nlohmann::json* Child(const nlohmann::json& node, const std::string& name)
 TEST_F(AvatarInspectionTest, SummarisesWhatTheLoaderBuilt) {
     avatar::AvatarOptions options;
     options.family = avatar::BlendShapeFamily::PrefixedFace;
-    const Inspection inspection = InspectAvatarFile(Write("family2.vrm", options));
+    const Inspection inspection =
+        InspectAvatarFile(kelvaro::testing::TestJobs(), Write("family2.vrm", options));
     ASSERT_EQ(inspection.error, "");
     const nlohmann::json& s = inspection.summary;
     EXPECT_TRUE(s["vrm0"]);
@@ -61,24 +63,27 @@ TEST_F(AvatarInspectionTest, ShowsThePiecesAFileLacks) {
     avatar::AvatarOptions options;
     options.noGaze = true;
     options.noThumbnail = true;
-    const nlohmann::json s = InspectAvatarFile(Write("bare.vrm", options)).summary;
+    const nlohmann::json s =
+        InspectAvatarFile(kelvaro::testing::TestJobs(), Write("bare.vrm", options)).summary;
     EXPECT_TRUE(s["gaze"].is_null());
     EXPECT_TRUE(s["meta"]["thumbnail"].is_null());
 
     avatar::AvatarOptions plain;
     plain.noVrmExtension = true;
-    const nlohmann::json p = InspectAvatarFile(Write("plain.glb", plain)).summary;
+    const nlohmann::json p =
+        InspectAvatarFile(kelvaro::testing::TestJobs(), Write("plain.glb", plain)).summary;
     EXPECT_FALSE(p["vrm0"]);
     EXPECT_TRUE(p["humanoid"].is_null());
     EXPECT_TRUE(p["meta"].is_null());
 }
 
 TEST_F(AvatarInspectionTest, ReportsLoadErrors) {
-    EXPECT_NE(InspectAvatarFile((folder_.path() / "missing.vrm").string()).error.find("missing.vrm"),
+    EXPECT_NE(InspectAvatarFile(kelvaro::testing::TestJobs(), (folder_.path() / "missing.vrm").string())
+                  .error.find("missing.vrm"),
               std::string::npos);
     const fs::path text = folder_.path() / "notes.glb";
     std::ofstream(text) << "not a model";
-    EXPECT_FALSE(InspectAvatarFile(text.string()).error.empty());
+    EXPECT_FALSE(InspectAvatarFile(kelvaro::testing::TestJobs(), text.string()).error.empty());
 }
 
 }  // namespace

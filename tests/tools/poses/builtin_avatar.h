@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "tests/support/test_jobs.h"
 #include "tools/poses/posed_avatar.h"
 #include "tools/poses/torso_core.h"
 
@@ -19,7 +20,8 @@ struct BuiltinAvatar {
 inline BuiltinAvatar& SharedBuiltinAvatar() {
     static BuiltinAvatar shared = [] {
         BuiltinAvatar loaded;
-        auto result = PosedAvatar::Load(KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
+        auto result =
+            PosedAvatar::Load(kelvaro::testing::TestJobs(), KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
         if (result.avatar) {
             loaded.torso = std::make_unique<TorsoCore>(*result.avatar);
             loaded.avatar = std::move(result.avatar);

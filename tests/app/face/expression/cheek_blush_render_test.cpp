@@ -14,6 +14,7 @@
 #include "platform/humanoid/animator.h"
 #include "platform/render/bounds.h"
 #include "tests/platform/render/render_fixture.h"
+#include "tests/support/test_jobs.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -46,7 +47,7 @@ class CheekBlushRender : public render::testing::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        auto avatar = LoadBuiltInAvatar(scene, KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
+        auto avatar = LoadBuiltInAvatar(scene, TestJobs(), KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
         ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         avatar.value().ShowMeshes();
         GameObject& root = *avatar.value().root();

@@ -12,6 +12,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "tests/app/face/expression/shape_meshes.h"
 #include "tests/app/shell/avatar_files.h"
+#include "tests/support/test_jobs.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -143,7 +144,7 @@ TEST(FaceChannels, AvatarFilesResolveEveryChannelInTheirFamily) {
         avatar::AvatarOptions options;
         options.family = c.fileFamily;
         Scene scene;
-        auto avatar = LoadBuiltInAvatar(scene, AvatarFile(c.fileName, options));
+        auto avatar = LoadBuiltInAvatar(scene, TestJobs(), AvatarFile(c.fileName, options));
         ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         GameObject* face = avatar.value().root()->FindChild("Face");
         ASSERT_NE(face, nullptr) << c.fileName;

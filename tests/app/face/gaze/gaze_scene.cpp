@@ -8,6 +8,7 @@
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/vrm0_reader.h"
+#include "tests/support/test_jobs.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -28,7 +29,7 @@ GameObject& BuildAvatar(Scene& scene, const std::string& path) {
     std::optional<vrm::Vrm0Data> vrmData;
     if (vrm::LoadResult<vrm::Vrm0Data> read = vrm::ReadVrm0(*model)) vrmData = std::move(read).value();
     vrm::LoadResult<vrm::LoadedAvatar> built =
-        vrm::AvatarImporter(scene, model, std::move(vrmData)).LoadNow();
+        vrm::AvatarImporter(scene, TestJobs(), model, std::move(vrmData)).LoadNow();
     if (!built) throw std::runtime_error("cannot build " + path + ": " + built.error().message);
     built.value().ShowMeshes();
     return *built.value().root();

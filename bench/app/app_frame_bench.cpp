@@ -1,0 +1,169 @@
+// The frame time of the application while a large avatar file is imported, against frames without an
+// import, in the same run: each iteration is one fresh app runtime (540 x 960, headless GL), and its
+// time is the longest frame (step, render, glFinish) of the frames measured. Also the cost of reading and
+// parsing the file on the calling thread, which a frame paid in full when the import did it there.
+// Prints the ratios at the end.
+//
+// The avatar: `kelvaro-avatar write X.vrm --large`, written once to a temporary folder.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/scene/app_runtime.h"
+#include "app/scene/asset_paths.h"
+#include "bench/support/ratio_reporter.h"
+#include "platform/engine/job_pool.h"
+#include "platform/engine/log.h"
+#include "platform/host/headless_gl_context.h"
+#include "platform/os/scripted_file_picker.h"
+#include "platform/vrm/gltf_parser.h"
+#include "platform/vrm/vrm0_reader.h"
+#include "tools/avatar/avatar_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 10;  // the scene starts, shaders and first uploads settle
+constexpr int kQuietFrames = 60;   // frames measured without an import
+constexpr int kMaxImportFrames = 2000;
+
+std::string LargeAvatarFile() {
+    static const std::string path = [] {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / "kelvaro-app-bench-large.vrm";
+        kelvaro::JobPool jobs;
+        kelvaro::avatar::AvatarOptions options;
+        options.large = true;
+        if (const std::string error = kelvaro::avatar::WriteAvatarFile(jobs, file.string(), options);
+            !error.empty()) {
+            std::fprintf(stderr, "cannot write the large avatar: %s\n", error.c_str());
+            return std::string();
+        }
+        return file.string();
+    }();
+    return path;
+}
+
+// One application as the window program runs it (imports built over frames), seeded.
+struct App {
+    kelvaro::ScriptedFilePicker picker;
+    std::unique_ptr<kelvaro::AppRuntime> runtime;
+    std::string error;
+
+    App() {
+        kelvaro::AppRuntimeOptions options;
+        options.scene.assets = kelvaro::AssetPaths::In(kelvaro::DefaultAssetFolder());
+        options.seed = 1;
+        options.screenSize = {540, 960};
+        auto made = kelvaro::AppRuntime::Create(picker, options);
+        if (!made) {
+            error = made.error().message;
+            return;
+        }
+        runtime = std::move(made.value());
+        for (int i = 0; i < kWarmUpFrames; ++i) Frame();
+    }
+
+    // Seconds.
+    double Frame() {
+        const Clock::time_point start = Clock::now();
+        runtime->Step(kFrameSeconds);
+        if (!runtime->Render().ok()) error = "the frame failed";
+        glFinish();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    bool LoadingPanelShown() const {
+        const kelvaro::GameObject* panel = runtime->mainScene().importer->loadingPanel.Get();
+        return panel != nullptr && panel->activeInHierarchy();
+    }
+};
+
+void LongestFrameWithoutImport(benchmark::State& state) {
+    for (auto _ : state) {
+        App app;
+        if (!app.error.empty()) {
+            state.SkipWithError(app.error.c_str());
+            return;
+        }
+        double longest = 0.0;
+        for (int i = 0; i < kQuietFrames; ++i) longest = std::max(longest, app.Frame());
+        state.SetIterationTime(longest);
+    }
+}
+
+void LongestFrameDuringImport(benchmark::State& state) {
+    const std::string file = LargeAvatarFile();
+    if (file.empty()) {
+        state.SkipWithError("no large avatar");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        App app;
+        if (!app.error.empty()) {
+            state.SkipWithError(app.error.c_str());
+            return;
+        }
+        app.picker.Script(file);
+        app.runtime->mainScene().importer->LoadVRM();
+        double longest = 0.0;
+        frames = 0;
+        while (app.LoadingPanelShown() && frames < kMaxImportFrames) {
+            longest = std::max(longest, app.Frame());
+            ++frames;
+        }
+        if (app.LoadingPanelShown() || app.runtime->scene().Find("VRoid0") == nullptr) {
+            state.SkipWithError("the import did not finish");
+            return;
+        }
+        state.SetIterationTime(longest);
+    }
+    state.counters["frames"] = frames;
+}
+
+// What one frame cost when the import read and parsed the file on the main thread.
+void ParseOnCallingThread(benchmark::State& state) {
+    const std::string file = LargeAvatarFile();
+    for (auto _ : state) {
+        auto parsed = kelvaro::vrm::ParseModelFile(file);
+        if (!parsed) {
+            state.SkipWithError(parsed.error().message.c_str());
+            return;
+        }
+        auto vrm = kelvaro::vrm::ReadVrm0(*parsed.value());
+        benchmark::DoNotOptimize(vrm);
+    }
+}
+
+BENCHMARK(LongestFrameWithoutImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LongestFrameDuringImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(ParseOnCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kelvaro::SetLogLevel(kelvaro::LogLevel::Error);
+    auto context = kelvaro::host::HeadlessGlContext::Create();
+    if (!context) {
+        std::fprintf(stderr, "no GL context: %s\n", context.error().message.c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    kelvaro::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("LongestFrameDuringImport/iterations:3/manual_time",
+                        "LongestFrameWithoutImport/iterations:3/manual_time");
+    reporter.PrintRatio("ParseOnCallingThread/iterations:3/real_time",
+                        "LongestFrameWithoutImport/iterations:3/manual_time");
+    benchmark::Shutdown();
+    return 0;
+}
