@@ -1,6 +1,5 @@
 #include "app/scene/app_runtime.h"
 
-#include <cassert>
 #include <utility>
 
 #include "platform/text/font_library.h"
@@ -18,10 +17,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
-    SceneResult<MainScene> built = BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                  {runtime->input_, runtime->events_}, options.scene);
-    if (!built) return built.error();
-    runtime->mainScene_ = std::move(built.value());
+    KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
+                                                    {runtime->input_, runtime->events_}, options.scene));
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -43,15 +40,11 @@ void AppRuntime::Step(float deltaTime) {
 }
 
 render::RenderStatus AppRuntime::Render() {
-    assert(mainScene_.camera && "the stage camera lives as long as the scene");
     if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, screenSize_.x, screenSize_.y);
         !status) {
         return status;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, stageRenderer_->outputFramebuffer());
-    glViewport(0, 0, screenSize_.x, screenSize_.y);
-    interfaceRenderer_->Draw(scene_, screenSize_, &events_);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stageRenderer_->DrawOver([this] { interfaceRenderer_->Draw(scene_, screenSize_, &events_); });
     return {};
 }
 
@@ -59,12 +52,8 @@ render::RenderResult<render::Texture> AppRuntime::ReadBack() const {
     return stageRenderer_->ReadFrame();
 }
 
-void AppRuntime::PresentTo(GLuint framebuffer, glm::ivec2 size) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stageRenderer_->outputFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, screenSize_.x, screenSize_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void AppRuntime::PresentTo(unsigned framebuffer, glm::ivec2 size) const {
+    stageRenderer_->PresentTo(framebuffer, size.x, size.y);
 }
 
 }  // namespace kelvaro

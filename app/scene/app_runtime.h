@@ -10,8 +10,6 @@
 // the file picker must outlive it.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -55,7 +53,7 @@ public:
     // The picture of the last Render, 8-bit RGBA, rows top to bottom.
     render::RenderResult<render::Texture> ReadBack() const;
     // Copies the picture of the last Render onto a framebuffer of this size (0: a window's own).
-    void PresentTo(GLuint framebuffer, glm::ivec2 size) const;
+    void PresentTo(unsigned framebuffer, glm::ivec2 size) const;
 
     Scene& scene() { return scene_; }
     JobPool& jobs() { return jobs_; }

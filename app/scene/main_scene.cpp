@@ -53,37 +53,22 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
     return scene.CreateObject(name).AddComponent<T>(std::forward<Args>(args)...);
 }
 
-// Every component of the scene, made before any of them is configured so that they can refer to each
-// other; the shell's are made in ConfigureShell, with their collaborators and the slot bar.
+// The components that several steps below use. Each is made by the step that can give it its
+// collaborators, in the order of what needs what.
 struct Components {
     ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
     // Made by ConfigurePosing and ConfigureFace, which need the interface.
-    Ref<PoseLibrary> posing;
-    Ref<PoseMixer> mixer;
-    Ref<BlinkSwitch> blinks;
-    Ref<GazeSwitch> gazes;
-    // Made by ConfigureShell.
-    Ref<AvatarSetUp> setUp;
-    Ref<AvatarHandOff> handOff;
-    Ref<AvatarDeletion> deletion;
-    Ref<AvatarFileImporter> importer;
+    Ref<PoseLibrary> posing = {};
+    Ref<PoseMixer> mixer = {};
+    Ref<BlinkSwitch> blinks = {};
+    Ref<GazeSwitch> gazes = {};
+    // Made by ConfigureShell, which needs all of the above.
+    Ref<AvatarSetUp> setUp = {};
+    Ref<AvatarHandOff> handOff = {};
+    Ref<AvatarDeletion> deletion = {};
+    Ref<AvatarFileImporter> importer = {};
 };
-
-Components MakeComponents(Scene& scene, JobPool& jobs) {
-    return {
-        AddSingle<ModelSlots>(scene, "ModelNumberManager"),
-        AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
-        {},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {},
-    };
-}
 
 struct Interface {
     GameObject& cameraControlArea;
@@ -382,20 +367,19 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
 
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
                                       const SceneInput& input, const MainSceneOptions& options) {
-    SceneResult<PoseCategoryClips> clips = LoadPoseCategories(options.assets.poses);
-    if (!clips) return clips.error();
-    SceneResult<vrm::LoadedAvatar> builtIn = LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar);
-    if (!builtIn) return builtIn.error();
+    KELVARO_TRY(PoseCategoryClips clips, LoadPoseCategories(options.assets.poses));
+    KELVARO_TRY(vrm::LoadedAvatar builtIn, LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar));
 
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
-    Components c = MakeComponents(scene, jobs);
+    Components c{.slots = AddSingle<ModelSlots>(scene, "ModelNumberManager"),
+                 .springs = AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs)};
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
 
-    ConfigurePosing(scene, c, ui, std::move(clips.value()));
+    ConfigurePosing(scene, c, ui, std::move(clips));
     ConfigureFace(scene, c, ui.face);
     const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
     ConfigureShell(scene, c, ui, placing.placement, picker, jobs, options.importOverFrames);
@@ -411,7 +395,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                                             ui.poseMenu.categoryButtons.end());
     relabelled.push_back(ui.poseMenu.originalCategoryButton);
     AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart", std::move(relabelled));
-    AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn.value()), c.handOff,
+    AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
     MainScene built{canvas,    stage.camera, c.slots,    c.handOff->gameObject(),

@@ -64,9 +64,7 @@ SceneResult<PoseClipList> LoadCategory(const std::filesystem::path& folder) {
 SceneResult<PoseCategoryClips> LoadPoseCategories(const std::filesystem::path& posesFolder) {
     PoseCategoryClips categories;
     for (PoseCategory category : kPoseCategories) {
-        SceneResult<PoseClipList> clips = LoadCategory(posesFolder / kPoseCategoryFolders[Index(category)]);
-        if (!clips) return clips.error();
-        categories[Index(category)] = std::move(clips.value());
+        KELVARO_TRY(categories[Index(category)], LoadCategory(posesFolder / kPoseCategoryFolders[Index(category)]));
     }
     return categories;
 }

@@ -318,4 +318,18 @@ RenderResult<Texture> SceneRenderer::ReadFrame() const {
     return image;
 }
 
+void SceneRenderer::DrawOver(const std::function<void()>& draw) const {
+    output_.Bind();
+    draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::PresentTo(GLuint framebuffer, int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, output_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, output_.width(), output_.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace kelvaro::render

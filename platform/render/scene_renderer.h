@@ -11,6 +11,7 @@
 // screen itself (showing the picture in a window is the window host's part). It does not draw the interface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -61,7 +62,11 @@ public:
     RenderResult<Texture> ReadFrame() const;
     // The framebuffer holding the last picture (8-bit RGBA), to draw the interface over it or to copy it to
     // a window; valid until the next Render.
-    GLuint outputFramebuffer() const { return output_.framebuffer(); }
+    // Runs `draw` with the last rendered picture as its target, so that what it draws (the interface) lies
+    // on top; the window's framebuffer is bound again afterwards.
+    void DrawOver(const std::function<void()>& draw) const;
+    // Copies the last rendered picture onto `framebuffer` (0: a window's own), scaled to width × height.
+    void PresentTo(GLuint framebuffer, int width, int height) const;
 
 private:
     SceneRenderer(const RendererSettings& settings, const GpuLimits& limits);
