@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/scene/app_runtime.h"
 #include "app/scenario/scenario_runner.h"
+#include "app/scene/app_runtime.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
 

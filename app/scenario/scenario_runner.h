@@ -20,8 +20,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/scene/app_runtime.h"
 #include "app/scenario/scenario.h"
+#include "app/scene/app_runtime.h"
 #include "app/scene/scene_result.h"
 #include "platform/os/scripted_file_picker.h"
 

@@ -7,19 +7,19 @@
 #include "app/face/cheek_blush.h"
 #include "app/face/gaze_switch.h"
 #include "app/face/gaze_target_mount.h"
-#include "app/scene/built_in_avatar.h"
 #include "app/panels/face_panel.h"
 #include "app/panels/interface_kit.h"
 #include "app/panels/mix_bar.h"
-#include "app/scene/observation_touch_gate.h"
 #include "app/panels/placement_panel.h"
-#include "app/scene/pose_assets.h"
 #include "app/panels/pose_menu_panel.h"
-#include "app/scene/refresh_labels_on_start.h"
 #include "app/panels/slot_bar.h"
 #include "app/panels/slot_selection.h"
-#include "app/scene/stage.h"
 #include "app/panels/status_overlays.h"
+#include "app/scene/built_in_avatar.h"
+#include "app/scene/observation_touch_gate.h"
+#include "app/scene/pose_assets.h"
+#include "app/scene/refresh_labels_on_start.h"
+#include "app/scene/stage.h"
 #include "app/shell/avatar_set_up.h"
 #include "app/shell/license_buttons.h"
 #include "app/shell/slot_rings.h"
@@ -398,9 +398,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
-    MainScene built{canvas,    stage.camera, c.slots,    c.handOff->gameObject(),
-                    c.handOff, c.deletion,   c.importer, c.posing,
-                    c.mixer,   placing.placement};
+    MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
+                    c.importer, c.posing,     c.mixer, placing.placement};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

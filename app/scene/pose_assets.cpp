@@ -64,7 +64,8 @@ SceneResult<PoseClipList> LoadCategory(const std::filesystem::path& folder) {
 SceneResult<PoseCategoryClips> LoadPoseCategories(const std::filesystem::path& posesFolder) {
     PoseCategoryClips categories;
     for (PoseCategory category : kPoseCategories) {
-        KELVARO_TRY(categories[Index(category)], LoadCategory(posesFolder / kPoseCategoryFolders[Index(category)]));
+        KELVARO_TRY(categories[Index(category)],
+                    LoadCategory(posesFolder / kPoseCategoryFolders[Index(category)]));
     }
     return categories;
 }

@@ -50,7 +50,9 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {{"write", Write}, {"inspect", Inspect}};
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write     write an avatar file\n  inspect   print what the loader builds from FILE, as JSON\n\n%s",
+    std::fprintf(out,
+                 "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write     write an avatar file\n  inspect  "
+                 " print what the loader builds from FILE, as JSON\n\n%s",
                  kelvaro::avatar::WriteUsage().c_str());
 }
 

@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/avatar.h"
 #include "platform/humanoid/human_pose_handler.h"
 #include "platform/humanoid/read_pose_job.h"
 #include "platform/humanoid/write_pose_job.h"
 #include "tests/platform/humanoid/vroid_like_avatar.h"
-
-#include "bench/support/ratio_reporter.h"
 
 namespace kelvaro {
 namespace {

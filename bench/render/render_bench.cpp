@@ -17,14 +17,13 @@
 
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/studio.h"
+#include "bench/support/ratio_reporter.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/scene_renderer.h"
-
-#include "bench/support/ratio_reporter.h"
 
 namespace {
 

@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "platform/text/font_library.h"
 #include "platform/text/installed_fonts.h"
 #include "platform/text/text_layout.h"
 #include "platform/text/utf8.h"
-
-#include "bench/support/ratio_reporter.h"
 
 namespace kelvaro::text {
 namespace {

@@ -10,7 +10,8 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-    auto it = std::find_if(owners.begin(), owners.end(), [&](const auto& owned) { return owned.get() == &item; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [&](const auto& owned) { return owned.get() == &item; });
     if (it == owners.end()) return nullptr;
     std::unique_ptr<T> taken = std::move(*it);
     owners.erase(it);
@@ -81,7 +82,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
     const glm::quat worldRotation = transform_.rotation();
     const glm::vec3 worldScale = transform_.lossyScale();
 
-    std::unique_ptr<GameObject> self = parent_ != nullptr ? parent_->DetachChild(*this) : scene_.DetachRoot(*this);
+    std::unique_ptr<GameObject> self =
+        parent_ != nullptr ? parent_->DetachChild(*this) : scene_.DetachRoot(*this);
     parent_ = newParent;
     if (newParent != nullptr) {
         newParent->children_.push_back(std::move(self));
@@ -92,7 +94,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
     ++scene_.hierarchyRevision_;
 
     if (keepWorldPlacement) {
-        const glm::vec3 parentScale = newParent != nullptr ? newParent->transform().lossyScale() : glm::vec3(1.0f);
+        const glm::vec3 parentScale =
+            newParent != nullptr ? newParent->transform().lossyScale() : glm::vec3(1.0f);
         transform_.SetLocalScale(worldScale / parentScale);
         transform_.SetRotation(worldRotation);
         transform_.SetPosition(worldPosition);
@@ -146,7 +149,9 @@ void GameObject::RunDestroy() {
     EndLife();
 }
 
-std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) { return TakeOut(children_, child); }
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
+    return TakeOut(children_, child);
+}
 
 std::unique_ptr<Component> GameObject::DetachComponent(Component& component) {
     return TakeOut(components_, component);

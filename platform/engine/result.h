@@ -64,12 +64,15 @@ public:
     using error_type = E;
 
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    // The formatter of this toolchain cannot lay out requires-clauses.
+    // clang-format off
     Result(E error)
         requires(!std::is_same_v<T, E>)
         : state_(std::in_place_index<1>, std::move(error)) {}
     template <class G>
         requires std::is_constructible_v<E, G>
     Result(Unexpected<G> error) : state_(std::in_place_index<1>, std::move(error).error()) {}
+    // clang-format on
 
     bool has_value() const { return state_.index() == 0; }
     explicit operator bool() const { return has_value(); }
@@ -178,9 +181,11 @@ public:
 
     Result() = default;
     Result(E error) : error_(std::move(error)) {}
+    // clang-format off
     template <class G>
         requires std::is_constructible_v<E, G>
     Result(Unexpected<G> error) : error_(std::move(error).error()) {}
+    // clang-format on
 
     bool has_value() const { return !error_.has_value(); }
     explicit operator bool() const { return has_value(); }

@@ -1,7 +1,6 @@
 #include "platform/engine/transform.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/game_object.h"
@@ -70,9 +69,13 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     MarkWorldDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -93,16 +96,22 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 glm::quat Transform::rotation() const {
     const Transform* p = parent();
     return p != nullptr ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -118,7 +127,9 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
     SetLocalRotation(p != nullptr ? glm::inverse(p->rotation()) * worldRotation : worldRotation);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(EulerToQuat(worldDegrees)); }
+void Transform::SetEulerAngles(const glm::vec3& worldDegrees) {
+    SetRotation(EulerToQuat(worldDegrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(localPoint, 1.0f));

@@ -25,14 +25,14 @@ struct AnalyticsParameter {
 };
 
 class AnalyticsSink {
-  public:
+public:
     // `clock` must outlive the sink. The file's folder must exist; the file is created on the first report.
     AnalyticsSink(std::filesystem::path file, const LocalClock& clock);
 
     void Report(std::string_view eventName,
                 const std::vector<AnalyticsParameter>& parameters = {}) const noexcept;
 
-  private:
+private:
     std::filesystem::path file_;
     const LocalClock& clock_;
 };

@@ -17,8 +17,7 @@ constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
 std::optional<std::filesystem::path> AbsoluteVariable(const Environment& environment,
                                                       const std::string& name) {
     const std::optional<std::string> value = environment(name);
-    if (!value || !std::filesystem::path(*value).is_absolute())
-        return std::nullopt;
+    if (!value || !std::filesystem::path(*value).is_absolute()) return std::nullopt;
     return std::filesystem::path(*value);
 }
 
@@ -60,32 +59,25 @@ void AppFolders::SetPicturesFolder(std::filesystem::path folder) {
 
 FolderResult AppFolders::DataFolder() const {
     const std::string role = "data folder";
-    if (!dataFolder_.empty())
-        return Created(dataFolder_, role);
-    if (auto folder = AbsoluteVariable(environment_, "KELVARO_DATA_DIR"))
-        return Created(*folder, role);
+    if (!dataFolder_.empty()) return Created(dataFolder_, role);
+    if (auto folder = AbsoluteVariable(environment_, "KELVARO_DATA_DIR")) return Created(*folder, role);
     if (auto dataHome = AbsoluteVariable(environment_, "XDG_DATA_HOME"))
         return Created(*dataHome / kAppFolderName, role);
     const auto home = AbsoluteVariable(environment_, "HOME");
-    if (!home)
-        return NotFound(role, "KELVARO_DATA_DIR, XDG_DATA_HOME and HOME");
+    if (!home) return NotFound(role, "KELVARO_DATA_DIR, XDG_DATA_HOME and HOME");
     return Created(*home / ".local" / "share" / kAppFolderName, role);
 }
 
 FolderResult AppFolders::PicturesFolder() const {
     const std::string role = "pictures folder";
-    if (!picturesFolder_.empty())
-        return Created(picturesFolder_, role);
-    if (auto folder = AbsoluteVariable(environment_, "XDG_PICTURES_DIR"))
-        return Created(*folder, role);
+    if (!picturesFolder_.empty()) return Created(picturesFolder_, role);
+    if (auto folder = AbsoluteVariable(environment_, "XDG_PICTURES_DIR")) return Created(*folder, role);
     const auto home = AbsoluteVariable(environment_, "HOME");
-    if (!home)
-        return NotFound(role, "XDG_PICTURES_DIR and HOME");
+    if (!home) return NotFound(role, "XDG_PICTURES_DIR and HOME");
     const std::filesystem::path configHome =
         AbsoluteVariable(environment_, "XDG_CONFIG_HOME").value_or(*home / ".config");
     const std::string userDirs = ReadStart(configHome / "user-dirs.dirs", kMaxUserDirsBytes);
-    if (auto folder = FindUserDir(userDirs, "XDG_PICTURES_DIR", *home))
-        return Created(*folder, role);
+    if (auto folder = FindUserDir(userDirs, "XDG_PICTURES_DIR", *home)) return Created(*folder, role);
     return Created(*home / "Pictures", role);
 }
 

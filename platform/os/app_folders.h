@@ -25,7 +25,7 @@ struct FolderError {
 using FolderResult = Result<std::filesystem::path, FolderError>;
 
 class AppFolders {
-  public:
+public:
     explicit AppFolders(Environment environment = SystemEnvironment());
 
     // Fixes a folder regardless of the environment (tests, scenario runs); an empty path clears it.
@@ -35,7 +35,7 @@ class AppFolders {
     FolderResult DataFolder() const;
     FolderResult PicturesFolder() const;
 
-  private:
+private:
     Environment environment_;
     std::filesystem::path dataFolder_;
     std::filesystem::path picturesFolder_;

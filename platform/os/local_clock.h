@@ -20,24 +20,24 @@ struct LocalDateTime {
 };
 
 class LocalClock {
-  public:
+public:
     virtual ~LocalClock() = default;
     virtual LocalDateTime Now() const = 0;
 };
 
 class SystemLocalClock final : public LocalClock {
-  public:
+public:
     LocalDateTime Now() const override;
 };
 
 // Shows the time it was given until it is given another.
 class FixedLocalClock final : public LocalClock {
-  public:
+public:
     explicit FixedLocalClock(LocalDateTime time) : time_(time) {}
     void Set(LocalDateTime time) { time_ = time; }
     LocalDateTime Now() const override { return time_; }
 
-  private:
+private:
     LocalDateTime time_;
 };
 

@@ -4,11 +4,10 @@
 // "_Color", "_MainTex", "_Metallic", "_Glossiness", "_Cutoff" and "_BlendMode".
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/texture.h"
 
@@ -42,7 +41,9 @@ struct Material {
         auto it = textures.find(property);
         return it != textures.end() ? it->second : nullptr;
     }
-    BlendMode blendMode() const { return static_cast<BlendMode>(static_cast<int>(GetFloat("_BlendMode", 0.0f))); }
+    BlendMode blendMode() const {
+        return static_cast<BlendMode>(static_cast<int>(GetFloat("_BlendMode", 0.0f)));
+    }
     CullMode cullMode() const { return static_cast<CullMode>(static_cast<int>(GetFloat("_CullMode", 2.0f))); }
 };
 

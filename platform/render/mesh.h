@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace kelvaro::render {
 
@@ -26,13 +25,13 @@ struct Mesh {
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
-    std::vector<glm::vec4> tangents;    // optional
-    std::vector<glm::vec2> uv0;         // optional; glTF convention (v down)
-    std::vector<glm::vec4> colors;      // optional
-    std::vector<glm::u16vec4> joints;   // optional: four skin joint indices per vertex
-    std::vector<glm::vec4> weights;     // optional: their weights, summing to 1
-    std::vector<glm::mat4> bindPoses;   // inverse bind matrices, one per skin joint
-    std::vector<SubMesh> subMeshes;     // one per material slot
+    std::vector<glm::vec4> tangents;   // optional
+    std::vector<glm::vec2> uv0;        // optional; glTF convention (v down)
+    std::vector<glm::vec4> colors;     // optional
+    std::vector<glm::u16vec4> joints;  // optional: four skin joint indices per vertex
+    std::vector<glm::vec4> weights;    // optional: their weights, summing to 1
+    std::vector<glm::mat4> bindPoses;  // inverse bind matrices, one per skin joint
+    std::vector<SubMesh> subMeshes;    // one per material slot
     std::vector<BlendShape> blendShapes;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};

@@ -24,7 +24,8 @@ public:
     // Out-of-range indices are ignored, so a missing shape (index -1) is harmless.
     void SetBlendShapeWeight(int index, float weight) {
         if (index < 0 || index >= blendShapeCount()) return;
-        if (weights_.size() < static_cast<size_t>(blendShapeCount())) weights_.resize(size_t(blendShapeCount()), 0.0f);
+        if (weights_.size() < static_cast<size_t>(blendShapeCount()))
+            weights_.resize(size_t(blendShapeCount()), 0.0f);
         weights_[size_t(index)] = weight;
     }
     const std::vector<float>& blendShapeWeights() const { return weights_; }

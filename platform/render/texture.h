@@ -22,9 +22,11 @@ struct Texture {
     TextureWrap wrapV = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Linear;
     bool mipmaps = true;
-    std::uint64_t revision = 0;      // bump after changing the pixels
+    std::uint64_t revision = 0;  // bump after changing the pixels
 
-    bool IsValid() const { return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4; }
+    bool IsValid() const {
+        return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4;
+    }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -76,8 +76,9 @@ json Meta(const vrm::VrmMeta& meta) {
             {"otherPermissionUrl", meta.otherPermissionUrl},
             {"license", static_cast<int>(meta.license)},
             {"otherLicenseUrl", meta.otherLicenseUrl},
-            {"thumbnail", meta.thumbnail ? json{{"width", meta.thumbnail->width}, {"height", meta.thumbnail->height}}
-                                         : json(nullptr)}};
+            {"thumbnail", meta.thumbnail
+                              ? json{{"width", meta.thumbnail->width}, {"height", meta.thumbnail->height}}
+                              : json(nullptr)}};
 }
 
 json Curve(const vrm::CurveMapper& curve) {

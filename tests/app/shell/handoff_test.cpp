@@ -67,10 +67,9 @@ PosingParts AddPosingParts(Scene& scene, ModelSlots& slots) {
     PoseCategoryClips clips;
     clips[Index(PoseCategory::Standing1)] = {
         std::make_shared<const AnimationClip>(AnimationClip::FromPose("standing", {}))};
-    auto& posing =
-        scene.CreateObject("ChangeAnimationClip")
-            .AddComponent<PoseLibrary>(std::move(clips), std::move(controls),
-                                       PoseLibrary::Dependencies{slots, language, mixer, {}, {}});
+    auto& posing = scene.CreateObject("ChangeAnimationClip")
+                       .AddComponent<PoseLibrary>(std::move(clips), std::move(controls),
+                                                  PoseLibrary::Dependencies{slots, language, mixer, {}, {}});
     return {&mixer, &posing};
 }
 
@@ -85,8 +84,14 @@ TEST(HandOff, FilesTheAvatarInTheCurrentSlotInOrder) {
     ShellScene shell({.addCollaborators = [&](ShellScene& under) {
         GameObject& stageObject = under.scene.CreateObject("ModelPlace");
         placementPointer = &stageObject.AddComponent<AvatarPlacement>(
-            AvatarPlacement::Dependencies{*under.slots, under.input, under.events, stageObject, stageObject,
-                                          &stageObject.AddComponent<ui::Text>(), {}, {}});
+            AvatarPlacement::Dependencies{*under.slots,
+                                          under.input,
+                                          under.events,
+                                          stageObject,
+                                          stageObject,
+                                          &stageObject.AddComponent<ui::Text>(),
+                                          {},
+                                          {}});
         return ShellCollaborators{.placement = *placementPointer};
     }});
     AvatarPlacement& placement = *placementPointer;

@@ -93,10 +93,11 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
     deletion =
         &scene.CreateObject("DestroyButton")
              .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
-    importer = &scene.CreateObject("VRMImporter")
-                    .AddComponent<AvatarFileImporter>(
-                        AvatarFileImporter::Dependencies{picker, jobs, handOff, springs, loadingPanel, errorText},
-                        options.importSettings);
+    importer =
+        &scene.CreateObject("VRMImporter")
+             .AddComponent<AvatarFileImporter>(
+                 AvatarFileImporter::Dependencies{picker, jobs, handOff, springs, loadingPanel, errorText},
+                 options.importSettings);
 
     RunFrames(1);  // every component starts
 }

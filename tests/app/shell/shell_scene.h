@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "app/face/cheek_blush.h"
 #include "app/face/blink_switch.h"
+#include "app/face/cheek_blush.h"
 #include "app/face/gaze_switch.h"
-#include "app/posing/pose_mixer.h"
 #include "app/posing/pose_library.h"
+#include "app/posing/pose_mixer.h"
 #include "app/shell/avatar_deletion.h"
 #include "app/shell/avatar_file_importer.h"
 #include "app/shell/avatar_hand_off.h"
@@ -26,9 +26,9 @@
 #include "app/stage/avatar_placement.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
+#include "platform/input/input.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/render/texture.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/raw_image.h"
