@@ -76,13 +76,13 @@ struct App {
     double Frame() {
         const Clock::time_point start = Clock::now();
         runtime->Step(kFrameSeconds);
-        if (!runtime->Render().ok()) error = "the frame failed";
+        if (!runtime->Render().has_value()) error = "the frame failed";
         glFinish();
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
     bool LoadingPanelShown() const {
-        const kelvaro::GameObject* panel = runtime->mainScene().importer->loadingPanel.Get();
+        const kelvaro::GameObject* panel = runtime->scene().Find("LoadingPanel");
         return panel != nullptr && panel->activeInHierarchy();
     }
 };
@@ -114,7 +114,7 @@ void LongestFrameDuringImport(benchmark::State& state) {
             return;
         }
         app.picker.Script(file);
-        app.runtime->mainScene().importer->LoadVRM();
+        app.runtime->mainScene().importer->ChooseAndLoad();
         double longest = 0.0;
         frames = 0;
         while (app.LoadingPanelShown() && frames < kMaxImportFrames) {
