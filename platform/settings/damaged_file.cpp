@@ -21,11 +21,9 @@ bool IsTaken(const std::filesystem::path& path) {
 
 // A rename overwrites an existing target, so the copy's name must be free for the file and its side files.
 bool IsFree(const std::filesystem::path& name) {
-    if (IsTaken(name))
-        return false;
+    if (IsTaken(name)) return false;
     for (const char* suffix : kSideFileSuffixes) {
-        if (IsTaken(WithSuffix(name, suffix)))
-            return false;
+        if (IsTaken(WithSuffix(name, suffix))) return false;
     }
     return true;
 }
@@ -61,8 +59,7 @@ SettingsStatus MoveStoreFile(const std::filesystem::path& from, const std::files
     // Side files first: if one cannot move, the main file stays, and the store is not reopened over it.
     for (const char* suffix : kSideFileSuffixes) {
         const std::filesystem::path side = WithSuffix(from, suffix);
-        if (!IsTaken(side))
-            continue;
+        if (!IsTaken(side)) continue;
         KELVARO_TRY_VOID(Rename(side, WithSuffix(to, suffix)));
     }
     return Rename(from, to);

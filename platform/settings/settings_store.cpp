@@ -13,7 +13,7 @@ namespace kelvaro {
 
 // The open database and its prepared statements. Keys and values only ever reach SQL as bound parameters.
 class SettingsConnection {
-  public:
+public:
     struct DatabaseCloser {
         void operator()(sqlite3* database) const { sqlite3_close(database); }
     };
@@ -35,7 +35,7 @@ namespace {
 // Resets a statement when a call is done with it: the next use starts clean, no read lock stays held,
 // and bound text (bound without copying) is released while it still lives.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -44,13 +44,12 @@ class StatementUse {
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(SettingsStore::kMaxEntryBytes))
-        return SQLITE_TOOBIG;
+    if (text.size() > static_cast<std::size_t>(SettingsStore::kMaxEntryBytes)) return SQLITE_TOOBIG;
     // An empty view may have no data pointer, which SQLite would bind as NULL instead of "".
     const char* data = text.empty() ? "" : text.data();
     return sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_STATIC);
@@ -83,15 +82,13 @@ int RunForFirstText(sqlite3* database, const char* sql, std::string& firstText) 
     sqlite3_stmt* raw = nullptr;
     int resultCode = sqlite3_prepare_v2(database, sql, -1, &raw, nullptr);
     const SettingsConnection::Statement statement(raw);
-    if (resultCode != SQLITE_OK)
-        return resultCode;
+    if (resultCode != SQLITE_OK) return resultCode;
     firstText.clear();
     bool firstRow = true;
     while ((resultCode = sqlite3_step(raw)) == SQLITE_ROW) {
         if (firstRow) {
             const unsigned char* text = sqlite3_column_text(raw, 0);
-            if (text != nullptr)
-                firstText = reinterpret_cast<const char*>(text);
+            if (text != nullptr) firstText = reinterpret_cast<const char*>(text);
             firstRow = false;
         }
     }
@@ -118,8 +115,7 @@ OpenAttempt OpenConnection(const std::filesystem::path& file) {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection->database.reset(database);  // a failed open still hands out a handle to close
     const std::string where = "settings file '" + connection->fileName + "'";
-    if (opened != SQLITE_OK)
-        return SqliteFailure(database, opened, "cannot open " + where);
+    if (opened != SQLITE_OK) return SqliteFailure(database, opened, "cannot open " + where);
     sqlite3_limit(database, SQLITE_LIMIT_LENGTH, SettingsStore::kMaxEntryBytes);
 
     // Write-ahead log with synchronous=NORMAL: a commit is an append to the log without a sync, so each Set
@@ -127,18 +123,15 @@ OpenAttempt OpenConnection(const std::filesystem::path& file) {
     // Where the log is unavailable SQLite keeps its rollback journal with full syncs, durable at each commit.
     std::string journalMode;
     int resultCode = RunForFirstText(database, "PRAGMA journal_mode=WAL", journalMode);
-    if (resultCode != SQLITE_OK)
-        return SqliteFailure(database, resultCode, "cannot read " + where);
+    if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot read " + where);
     if (journalMode == "wal") {
         resultCode = Run(database, "PRAGMA synchronous=NORMAL");
-        if (resultCode != SQLITE_OK)
-            return SqliteFailure(database, resultCode, "cannot configure " + where);
+        if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot configure " + where);
     }
 
     std::string integrity;
     resultCode = RunForFirstText(database, "PRAGMA integrity_check", integrity);
-    if (resultCode != SQLITE_OK)
-        return SqliteFailure(database, resultCode, "cannot check " + where);
+    if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot check " + where);
     if (integrity != "ok")
         return Unopened(OpenOutcome::Damaged, where + " failed its integrity check: " + integrity);
 
@@ -168,10 +161,8 @@ OpenAttempt OpenConnection(const std::filesystem::path& file) {
 bool FindValue(const SettingsConnection& connection, std::string_view key) {
     sqlite3_stmt* statement = connection.selectValue.get();
     int resultCode = BindText(statement, 1, key);
-    if (resultCode == SQLITE_OK)
-        resultCode = sqlite3_step(statement);
-    if (resultCode == SQLITE_ROW)
-        return true;
+    if (resultCode == SQLITE_OK) resultCode = sqlite3_step(statement);
+    if (resultCode == SQLITE_ROW) return true;
     if (resultCode != SQLITE_DONE) {
         LogWarning("Cannot read setting '" + std::string(key) + "' from '" + connection.fileName +
                    "': " + sqlite3_errstr(resultCode));
@@ -187,10 +178,8 @@ SettingsStatus RunWrite(const SettingsConnection& connection, sqlite3_stmt* stat
     const std::string what =
         "cannot write setting '" + std::string(key) + "' to '" + connection.fileName + "': ";
     int resultCode = BindText(statement, 1, key);
-    if (resultCode == SQLITE_OK)
-        resultCode = bindValue(statement);
-    if (resultCode != SQLITE_OK)
-        return SettingsError{what + sqlite3_errstr(resultCode)};
+    if (resultCode == SQLITE_OK) resultCode = bindValue(statement);
+    if (resultCode != SQLITE_OK) return SettingsError{what + sqlite3_errstr(resultCode)};
     if (sqlite3_step(statement) != SQLITE_DONE)
         return SettingsError{what + sqlite3_errmsg(connection.database.get())};
     return {};
@@ -219,8 +208,7 @@ SettingsStatus SettingsStore::Open(const std::filesystem::path& file) {
                    "', starting with empty settings: " + attempt.message);
         attempt = OpenConnection(file);
     }
-    if (attempt.outcome != OpenOutcome::Opened)
-        return SettingsError{attempt.message};
+    if (attempt.outcome != OpenOutcome::Opened) return SettingsError{attempt.message};
     connection_ = std::move(attempt.connection);
     return {};
 }
@@ -230,64 +218,55 @@ bool SettingsStore::IsOpen() const {
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-    if (!connection_)
-        return false;
+    if (!connection_) return false;
     const StatementUse use(connection_->selectValue.get());
     return FindValue(*connection_, key);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!connection_)
-        return std::string(defaultValue);
+    if (!connection_) return std::string(defaultValue);
     sqlite3_stmt* statement = connection_->selectValue.get();
     const StatementUse use(statement);
     if (!FindValue(*connection_, key) || sqlite3_column_type(statement, 0) != SQLITE_TEXT) {
         return std::string(defaultValue);
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    if (text == nullptr)
-        return std::string(defaultValue);  // out of memory while reading
+    if (text == nullptr) return std::string(defaultValue);  // out of memory while reading
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!connection_)
-        return defaultValue;
+    if (!connection_) return defaultValue;
     sqlite3_stmt* statement = connection_->selectValue.get();
     const StatementUse use(statement);
     if (!FindValue(*connection_, key) || sqlite3_column_type(statement, 0) != SQLITE_INTEGER)
         return defaultValue;
     const std::int64_t value = sqlite3_column_int64(statement, 0);
     // Only this class writes integers, as int; a wider one comes from elsewhere and is not ours to narrow.
-    if (value < INT_MIN || value > INT_MAX)
-        return defaultValue;
+    if (value < INT_MIN || value > INT_MAX) return defaultValue;
     return static_cast<int>(value);
 }
 
 SettingsStatus SettingsStore::SetString(std::string_view key, std::string_view value) {
-    if (!connection_)
-        return NotOpen();
+    if (!connection_) return NotOpen();
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return BindText(statement, 2, value); });
 }
 
 SettingsStatus SettingsStore::SetInt(std::string_view key, int value) {
-    if (!connection_)
-        return NotOpen();
+    if (!connection_) return NotOpen();
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 2, value); });
 }
 
 SettingsStatus SettingsStore::DeleteKey(std::string_view key) {
-    if (!connection_)
-        return NotOpen();
+    if (!connection_) return NotOpen();
     return RunWrite(*connection_, connection_->deleteValue.get(), key,
                     [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
 SettingsStatus SettingsStore::Save() {
-    if (!connection_)
-        return NotOpen();
+    if (!connection_) return NotOpen();
     // A truncating checkpoint copies every commit from the log into the main file, syncs it, and empties the
     // log.
     const int resultCode = sqlite3_wal_checkpoint_v2(connection_->database.get(), nullptr,

@@ -28,7 +28,7 @@ namespace kelvaro {
 class SettingsConnection;
 
 class SettingsStore {
-  public:
+public:
     // Largest entry (key and value together), in bytes. Larger writes fail; a larger stored value reads as
     // missing. It bounds what a damaged or foreign file can make the store allocate.
     static constexpr int kMaxEntryBytes = 16 * 1024 * 1024;
@@ -56,7 +56,7 @@ class SettingsStore {
     // Makes every change so far durable against a power cut.
     SettingsStatus Save();
 
-  private:
+private:
     std::unique_ptr<SettingsConnection> connection_;
 };
 

@@ -132,7 +132,8 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
 
     KELVARO_TRY(const auto& positions, ReadAttribute<3>(gltf_, positionAccessor, count));
     KELVARO_TRY(const auto& normals, ReadAttribute<3>(gltf_, AttributeAccessor(primitive, "NORMAL"), count));
-    KELVARO_TRY(const auto& tangents, ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count));
+    KELVARO_TRY(const auto& tangents,
+                ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count));
     KELVARO_TRY(const auto& uv, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count));
 
     const int colorAccessor = AttributeAccessor(primitive, "COLOR_0");

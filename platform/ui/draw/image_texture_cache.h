@@ -13,8 +13,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/render/gpu_limits.h"
 #include "platform/render/gl_handle.h"
+#include "platform/render/gpu_limits.h"
 #include "platform/render/texture.h"
 
 namespace kelvaro::ui {
