@@ -6,7 +6,8 @@
 // RectTransform on the canvas's own object takes exactly that area.
 //
 // Canvases are drawn, and hit, by sortOrder (higher on top), then in scene order (later on top). A canvas
-// below another canvas is part of the outer one's tree and adds nothing of its own.
+// below another canvas is part of the outer one's tree and adds nothing of its own. A canvas is drawn while
+// it is enabled on an active object (it is then in its scene's UiRegistry).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,6 +23,11 @@ public:
     int sortOrder = 0;
 
     glm::vec2 size() const { return scaleFactor > 0.0f ? pixelSize / scaleFactor : glm::vec2(0.0f); }
+
+protected:
+    // Join and leave the scene's UiRegistry; final, so the registry always knows the live canvases.
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 }  // namespace kelvaro::ui

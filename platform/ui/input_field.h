@@ -36,8 +36,8 @@ public:
     void OnUpdateSelected(const Input& input) override;
 
 protected:
-    void OnEnable() override { Show(); }
-    void OnDisable() override { focused_ = false; }
+    void OnControlEnable() override { Show(); }
+    void OnControlDisable() override { focused_ = false; }
 
 private:
     void Set(std::string text, bool notify);

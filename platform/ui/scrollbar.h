@@ -31,7 +31,7 @@ public:
     void OnDrag(const PointerEventData& data) override;
 
 protected:
-    void OnEnable() override { UpdateVisuals(); }
+    void OnControlEnable() override { UpdateVisuals(); }
 
 private:
     void Set(float value, bool notify);

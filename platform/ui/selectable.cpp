@@ -1,6 +1,7 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/ui/fade_group.h"
+#include "platform/ui/ui_registry.h"
 
 namespace kelvaro::ui {
 
@@ -18,6 +19,16 @@ const Color& ColorBlock::For(SelectionState state) const {
             break;
     }
     return normal;
+}
+
+void Selectable::OnEnable() {
+    UiRegistry::Of(scene()).controls().Join(*this);
+    OnControlEnable();
+}
+
+void Selectable::OnDisable() {
+    OnControlDisable();
+    UiRegistry::Of(scene()).controls().Leave(*this);
 }
 
 bool Selectable::IsInteractable() const {

@@ -8,6 +8,8 @@
 //
 // The EventSystem calls OnSelect / OnDeselect when the control becomes or stops being the selected
 // element, and OnUpdateSelected once per frame while it is selected (an input field reads keys there).
+// While enabled on an active object a control is in its scene's UiRegistry, where drawing finds it to tint
+// its target graphic; kinds of control hear of that through OnControlEnable / OnControlDisable.
 #pragma once
 
 #include "platform/engine/color.h"
@@ -48,6 +50,13 @@ public:
 
 protected:
     Selectable() = default;
+
+    virtual void OnControlEnable() {}
+    virtual void OnControlDisable() {}
+
+    // Join and leave the scene's UiRegistry; final, so no kind of control can skip that.
+    void OnEnable() final;
+    void OnDisable() final;
 };
 
 }  // namespace kelvaro::ui

@@ -46,7 +46,7 @@ public:
     void OnDrag(const PointerEventData& data) override { FollowPointer(data.position); }
 
 protected:
-    void OnEnable() override { UpdateVisuals(); }
+    void OnControlEnable() override { UpdateVisuals(); }
 
 private:
     void Set(float value, bool notify);

@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    void OnEnable() override { ShowGraphic(); }
+    void OnControlEnable() override { ShowGraphic(); }
 
 private:
     void Set(bool on, bool notify) {

@@ -1,39 +1,12 @@
 #include "platform/ui/ui_raycaster.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "platform/ui/fade_group.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/ui_registry.h"
 
 namespace kelvaro::ui {
-namespace {
-
-bool HasCanvasAbove(const GameObject& object) {
-    for (const GameObject* at = object.parent(); at != nullptr; at = at->parent()) {
-        if (at->GetComponent<Canvas>() != nullptr) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (size_t i = 0; i < scene.rootCount(); ++i) {
-        for (Canvas* canvas : scene.root(i).GetComponentsInChildren<Canvas>()) {
-            if (canvas->enabled() && !HasCanvasAbove(canvas->gameObject())) canvases.push_back(canvas);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
-}
-
-std::vector<Graphic*> GraphicsInDrawOrder(const Canvas& canvas) {
-    std::vector<Graphic*> graphics = canvas.gameObject().GetComponentsInChildren<Graphic>();
-    std::erase_if(graphics, [](const Graphic* g) { return !g->enabled(); });
-    return graphics;
-}
 
 bool TakesHit(const Graphic& graphic, glm::vec2 screenPoint) {
     if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
@@ -45,10 +18,11 @@ bool TakesHit(const Graphic& graphic, glm::vec2 screenPoint) {
 }
 
 Graphic* RaycastGraphics(const Scene& scene, glm::vec2 screenPoint) {
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Graphic*> graphics = GraphicsInDrawOrder(**canvas);
-        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
+    const UiRegistry* registry = UiRegistry::Find(scene);
+    if (registry == nullptr) return nullptr;
+    const std::vector<CanvasLayer>& layers = registry->InDrawOrder();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        for (auto graphic = layer->graphics.rbegin(); graphic != layer->graphics.rend(); ++graphic) {
             if (TakesHit(**graphic, screenPoint)) return *graphic;
         }
     }

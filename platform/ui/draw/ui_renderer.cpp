@@ -8,7 +8,7 @@
 #include "platform/engine/log.h"
 #include "platform/ui/fade_group.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/ui_raycaster.h"
+#include "platform/ui/ui_registry.h"
 
 namespace kelvaro::ui {
 namespace {
@@ -54,7 +54,9 @@ UiRenderer::UiRenderer(std::unique_ptr<text::FontLibrary> fonts, UiProgram progr
 void UiRenderer::Draw(const Scene& scene, glm::ivec2 framebufferSize, const EventSystem* events) {
     batcher_.Clear();
     layouts_.ResetCounter();
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(*canvas, events, scene.time().time);
+    if (const UiRegistry* registry = UiRegistry::Find(scene)) {
+        for (const CanvasLayer& layer : registry->InDrawOrder()) DrawLayer(layer, events, scene.time().time);
+    }
     layouts_.DropDestroyed();
     images_.DropFreed();
     // After the layouts, which may have added glyphs to the atlas.
@@ -66,10 +68,10 @@ void UiRenderer::Draw(const Scene& scene, glm::ivec2 framebufferSize, const Even
     stats_.textsLaidOut = layouts_.layoutsMade();
 }
 
-void UiRenderer::DrawCanvas(const Canvas& canvas, const EventSystem* events, double time) {
-    controls_.Gather(canvas, events);
+void UiRenderer::DrawLayer(const CanvasLayer& layer, const EventSystem* events, double time) {
+    controls_.Gather(layer.controls, events);
     const bool caretPhase = std::fmod(time, kCaretBlinkPeriod) < kCaretBlinkPeriod * 0.5;
-    for (Graphic* graphic : GraphicsInDrawOrder(canvas)) {
+    for (Graphic* graphic : layer.graphics) {
         const RectTransform* rect = graphic->rectTransform();
         if (rect == nullptr) continue;
         const std::optional<RectFrame> frame = rect->frame();

@@ -1,13 +1,14 @@
 // Draws the interface (every canvas of a scene and the graphics on it) over the framebuffer that is
 // bound, after the stage: call Draw once per frame, last.
 //
-// Canvases and their graphics are drawn in the interface's draw order (ui_raycaster.h), each graphic
-// at its laid-out rectangle in framebuffer pixels (screen pixels, origin at the bottom-left corner, one
-// screen pixel per framebuffer pixel). A graphic's opacity is its colour's alpha times its fade groups'
-// alpha; masks (RectMask) clip their subtree by scissor; a control's target graphic is tinted by the
-// control's state; an input field being edited shows a blinking caret after its text. Style components
-// beside a graphic shape it (shape_style.h, check_mark.h, drop_shadow.h, text_format.h). Texts are set
-// in Noto Sans CJK (regular and bold for <b>), coloured by their <color> tags.
+// Canvases and their graphics are drawn in the interface's draw order (ui_raycaster.h), read from the
+// scene's UiRegistry without walking the scene, each graphic at its laid-out rectangle in framebuffer
+// pixels (screen pixels, origin at the bottom-left corner, one screen pixel per framebuffer pixel). A
+// graphic's opacity is its colour's alpha times its fade groups' alpha; masks (RectMask) clip their subtree
+// by scissor; a control's target graphic is tinted by the control's state; an input field being edited shows
+// a blinking caret after its text. Style components beside a graphic shape it (shape_style.h, check_mark.h,
+// drop_shadow.h, text_format.h). Texts are set in Noto Sans CJK (regular and bold for <b>), coloured by their
+// <color> tags.
 //
 // Colours are display (sRGB-encoded) values blended as they are, "over" with premultiplied alpha, which
 // suits the renderer's 8-bit final picture; over a transparent picture the interface's colours keep
@@ -34,6 +35,7 @@
 #include "platform/ui/draw/text_layout_cache.h"
 #include "platform/ui/draw/ui_program.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_registry.h"
 
 namespace kelvaro::ui {
 
@@ -60,7 +62,7 @@ public:
 private:
     UiRenderer(std::unique_ptr<text::FontLibrary> fonts, UiProgram program);
 
-    void DrawCanvas(const Canvas& canvas, const EventSystem* events, double time);
+    void DrawLayer(const CanvasLayer& layer, const EventSystem* events, double time);
 
     std::unique_ptr<text::FontLibrary> fonts_;
     text::GlyphCache glyphs_;

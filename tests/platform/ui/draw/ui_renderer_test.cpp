@@ -245,6 +245,25 @@ TEST_F(UiRendererTest, ButtonTargetIsTintedByItsState) {
     EXPECT_NEAR(Draw("disabled").At(120, 80).r, 100, 2);
 }
 
+TEST_F(UiRendererTest, AControlHiddenAndShownAgainIsDrawnAndTintedAgain) {
+    background = kBlack;
+    Image& image = Box("Button", {70, 60}, {100, 40}, kWhite);
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.targetGraphic = &image;
+    button.colors.normal = Color{0.5f, 0.5f, 0.5f, 1.0f};
+
+    EXPECT_NEAR(Draw("shown").At(120, 80).r, 128, 2);
+    image.gameObject().SetActive(false);
+    EXPECT_EQ(Draw("hidden").At(120, 80).r, 0);
+    image.gameObject().SetActive(true);
+    EXPECT_NEAR(Draw("shown again").At(120, 80).r, 128, 2);
+    // A disabled control tints nothing; its graphic is still drawn.
+    button.SetEnabled(false);
+    EXPECT_NEAR(Draw("control disabled").At(120, 80).r, 255, 1);
+    button.SetEnabled(true);
+    EXPECT_NEAR(Draw("control enabled again").At(120, 80).r, 128, 2);
+}
+
 TEST_F(UiRendererTest, InputFieldBeingEditedShowsABlinkingCaretAfterItsText) {
     background = kWhite;
     Image& box = Box("Field", {20, 60}, {200, 40}, Color{0.95f, 0.95f, 0.95f, 1.0f});
