@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/engine/json_nesting.h"
+
 namespace kelvaro {
 namespace {
 
@@ -229,6 +231,7 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
 
 SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem::path& folder) {
     if (text.size() > kMaxScenarioBytes) return SceneError{"the scenario is larger than 1 MiB"};
+    if (JsonNestsDeeperThan(text)) return SceneError{"the scenario is " + JsonNestingMessage()};
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return SceneError{"the scenario is not JSON"};
     if (!document.is_object()) return SceneError{"the scenario must be a JSON object"};
