@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
+
+#include "platform/engine/json_nesting.h"
 
 namespace kelvaro {
 namespace {
@@ -128,9 +131,27 @@ private:
     std::string problem_;
 };
 
-std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& path) {
+// A path of a step: an absolute one as given, a relative one inside the scenario's folder, where neither
+// ".." nor a link may lead out of it (the step fails).
+std::filesystem::path Resolve(MemberReader& step, const std::filesystem::path& folder,
+                              const std::string& path) {
     const std::filesystem::path given(path);
-    return given.is_absolute() ? given : folder / given;
+    if (given.is_absolute()) return given;
+    const std::filesystem::path resolved = folder / given;
+    const std::filesystem::path lexical = given.lexically_normal();
+    bool outside = !lexical.empty() && *lexical.begin() == "..";
+    std::error_code folderError;
+    std::error_code pathError;
+    const std::filesystem::path base =
+        std::filesystem::weakly_canonical(folder.empty() ? "." : folder, folderError);
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(folder.empty() ? given : resolved, pathError);
+    if (!folderError && !pathError) {
+        const std::filesystem::path inside = target.lexically_relative(base);
+        outside = outside || inside.empty() || *inside.begin() == "..";
+    }
+    if (outside) step.Fail(Quoted(path) + " leads outside the scenario's folder");
+    return resolved;
 }
 
 // The whole number of frames, at least one, that lasts at least `seconds`, allowing for the rounding of the
@@ -187,7 +208,7 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
     if (verb == "pickFile") {
         step.AllowOnly({"do", "path"});
         const std::string path = step.Text("path");
-        return {PickFile{Resolve(folder, path)}, "pickFile " + path};
+        return {PickFile{Resolve(step, folder, path)}, "pickFile " + path};
     }
     if (verb == "cancelPicker") {
         step.AllowOnly({"do"});
@@ -217,7 +238,7 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
     if (verb == "capture") {
         step.AllowOnly({"do", "file"});
         const std::string file = step.Text("file");
-        return {Capture{Resolve(folder, file)}, "capture " + file};
+        return {Capture{Resolve(step, folder, file)}, "capture " + file};
     }
     step.Fail("does " + Quoted(verb) +
               ", which is no step (click, setSlider, setToggle, tap, drag, pinch, "
@@ -229,6 +250,7 @@ ReadAction ReadStepAction(MemberReader& step, const std::string& verb, const Sce
 
 SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem::path& folder) {
     if (text.size() > kMaxScenarioBytes) return SceneError{"the scenario is larger than 1 MiB"};
+    if (JsonNestsDeeperThan(text)) return SceneError{"the scenario is " + JsonNestingMessage()};
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return SceneError{"the scenario is not JSON"};
     if (!document.is_object()) return SceneError{"the scenario must be a JSON object"};

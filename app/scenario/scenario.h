@@ -10,12 +10,13 @@
 //
 // Steps ("do"): click, setSlider, setToggle, tap, drag, pinch, pickFile, cancelPicker, wait,
 // waitUntilHidden, capture. Screen points are [x, y] in pixels from the top-left corner of the picture.
-// Paths (pickFile, capture) are relative to the scenario file's folder unless absolute.
+// Paths (pickFile, capture) are relative to the scenario file's folder unless absolute; a relative path
+// that leads out of that folder ("..", a link) is refused.
 //
-// Parsing refuses, with a message naming the step: a file over 1 MiB, text that is not JSON, a member
-// that is unknown, missing or of the wrong type, a size outside 16–8192, a frame step outside (0, 1] s,
-// more than 10 000 steps, a wait of more than 100 000 frames. Nothing is run from a scenario that does
-// not parse.
+// Parsing refuses, with a message naming the step: a file over 1 MiB, text that is not JSON or nests
+// deeper than 128 levels, a member that is unknown, missing or of the wrong type, a size outside
+// 16–8192, a frame step outside (0, 1] s, more than 10 000 steps, a wait of more than 100 000 frames.
+// Nothing is run from a scenario that does not parse.
 #pragma once
 
 #include <array>

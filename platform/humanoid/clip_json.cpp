@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/engine/json_nesting.h"
+
 namespace kelvaro {
 namespace {
 
@@ -50,6 +52,9 @@ HumanoidResult<std::vector<Keyframe>> ReadKeys(const std::string& channel, const
 HumanoidResult<AnimationClip> ReadClipJson(std::string_view text) {
     if (text.size() > kMaxClipFileBytes)
         return Error(HumanoidErrorCode::ClipTooLarge, "clip text is over 16 MiB");
+    // The ordered JSON copies nested values recursively, so deep nesting is refused before parsing.
+    if (JsonNestsDeeperThan(text))
+        return Error(HumanoidErrorCode::ClipSyntax, "clip text is " + JsonNestingMessage());
     const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return Error(HumanoidErrorCode::ClipSyntax, "clip text is not valid JSON");
     if (!document.is_object() || document.value("format", json()) != std::string(kFormat)) {

@@ -1,9 +1,12 @@
 #include "platform/settings/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -23,6 +26,7 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     std::string fileName;
+    bool readOnly = false;  // opened from a folder or file that cannot be written: writes fail
     // Declared before the statements, so it is closed after they are finalized.
     std::unique_ptr<sqlite3, DatabaseCloser> database;
     Statement selectValue;
@@ -107,39 +111,80 @@ int Prepare(sqlite3* database, const char* sql, SettingsConnection::Statement& s
     return resultCode;
 }
 
-OpenAttempt OpenConnection(const std::filesystem::path& file) {
+// "file:" URI of a path, for SQLite's URI parameters.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char kHex[] = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// The store's table must have exactly the columns this class writes; any other shape is a file we
+// cannot use, handled as damage.
+std::optional<OpenAttempt> CheckTableShape(sqlite3* database, const std::string& where) {
+    std::string columns;
+    const int resultCode = RunForFirstText(
+        database,
+        "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('settings') ORDER BY cid)",
+        columns);
+    if (resultCode != SQLITE_OK)
+        return SqliteFailure(database, resultCode, "cannot read the table of " + where);
+    if (columns.empty() || columns == "key,value") return std::nullopt;  // a new file has no table yet
+    return Unopened(OpenOutcome::Damaged,
+                    where + " has a settings table with the columns (" + columns + "), not (key, value)");
+}
+
+// Read-write, creating the file; or read-only, for a file in a folder where nothing can be written: then
+// SQLite may neither lock nor keep side files, so the file is opened as immutable.
+OpenAttempt OpenConnection(const std::filesystem::path& file, bool readOnly) {
     auto connection = std::make_unique<SettingsConnection>();
     connection->fileName = file.string();
+    connection->readOnly = readOnly;
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(connection->fileName.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = readOnly ? sqlite3_open_v2((FileUri(connection->fileName) + "?immutable=1").c_str(),
+                                                  &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                : sqlite3_open_v2(connection->fileName.c_str(), &database,
+                                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection->database.reset(database);  // a failed open still hands out a handle to close
     const std::string where = "settings file '" + connection->fileName + "'";
     if (opened != SQLITE_OK) return SqliteFailure(database, opened, "cannot open " + where);
     sqlite3_limit(database, SQLITE_LIMIT_LENGTH, SettingsStore::kMaxEntryBytes);
 
-    // Write-ahead log with synchronous=NORMAL: a commit is an append to the log without a sync, so each Set
-    // is cheap and survives a crash of the application; Save's checkpoint syncs it into the main file.
-    // Where the log is unavailable SQLite keeps its rollback journal with full syncs, durable at each commit.
-    std::string journalMode;
-    int resultCode = RunForFirstText(database, "PRAGMA journal_mode=WAL", journalMode);
-    if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot read " + where);
-    if (journalMode == "wal") {
-        resultCode = Run(database, "PRAGMA synchronous=NORMAL");
-        if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot configure " + where);
-    }
-
     std::string integrity;
-    resultCode = RunForFirstText(database, "PRAGMA integrity_check", integrity);
+    int resultCode = RunForFirstText(database, "PRAGMA integrity_check", integrity);
     if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot check " + where);
     if (integrity != "ok")
         return Unopened(OpenOutcome::Damaged, where + " failed its integrity check: " + integrity);
 
-    // No declared type for value: SQLite keeps each value's own kind, text or integer.
-    resultCode =
-        Run(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-    if (resultCode != SQLITE_OK)
-        return SqliteFailure(database, resultCode, "cannot create the table in " + where);
+    // Checked before anything is written, so a file set aside keeps its bytes.
+    if (std::optional<OpenAttempt> wrongShape = CheckTableShape(database, where))
+        return std::move(*wrongShape);
+    // Write-ahead log with synchronous=NORMAL: a commit is an append to the log without a sync, so each Set
+    // is cheap and survives a crash of the application; Save's checkpoint syncs it into the main file.
+    // Where the log is unavailable SQLite keeps its rollback journal with full syncs, durable at each commit.
+    if (!readOnly) {
+        std::string journalMode;
+        resultCode = RunForFirstText(database, "PRAGMA journal_mode=WAL", journalMode);
+        if (resultCode != SQLITE_OK) return SqliteFailure(database, resultCode, "cannot read " + where);
+        if (journalMode == "wal") {
+            resultCode = Run(database, "PRAGMA synchronous=NORMAL");
+            if (resultCode != SQLITE_OK)
+                return SqliteFailure(database, resultCode, "cannot configure " + where);
+        }
+        // No declared type for value: SQLite keeps each value's own kind, text or integer.
+        resultCode = Run(
+            database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+        if (resultCode != SQLITE_OK)
+            return SqliteFailure(database, resultCode, "cannot create the table in " + where);
+    }
 
     const std::pair<const char*, SettingsConnection::Statement*> statements[] = {
         {"SELECT value FROM settings WHERE key = ?1", &connection->selectValue},
@@ -154,6 +199,19 @@ OpenAttempt OpenConnection(const std::filesystem::path& file) {
             return SqliteFailure(database, resultCode, "cannot prepare statements for " + where);
     }
     return OpenAttempt{OpenOutcome::Opened, {}, std::move(connection)};
+}
+
+// A store file that cannot be written where it lies: its folder (or the file itself) is read-only.
+bool IsReadOnlyPlace(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return access(folder.c_str(), W_OK) != 0 || access(file.c_str(), W_OK) != 0;
+}
+
+SettingsStatus ReadOnlyError(const SettingsConnection& connection) {
+    return SettingsError{"changes cannot be saved: the settings file '" + connection.fileName +
+                         "' lies where it cannot be written"};
 }
 
 // Positions the select statement on `key`'s row. False when the key is missing or the read failed
@@ -198,7 +256,14 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept = defaul
 
 SettingsStatus SettingsStore::Open(const std::filesystem::path& file) {
     connection_.reset();
-    OpenAttempt attempt = OpenConnection(file);
+    if (IsReadOnlyPlace(file)) {
+        OpenAttempt attempt = OpenConnection(file, true);
+        if (attempt.outcome != OpenOutcome::Opened) return SettingsError{attempt.message};
+        LogWarning(ReadOnlyError(*attempt.connection).error().message);
+        connection_ = std::move(attempt.connection);
+        return {};
+    }
+    OpenAttempt attempt = OpenConnection(file, false);
     if (attempt.outcome == OpenOutcome::Damaged) {
         const std::filesystem::path aside = FreeDamagedFileName(file);
         if (SettingsStatus moved = MoveStoreFile(file, aside); !moved) {
@@ -206,7 +271,7 @@ SettingsStatus SettingsStore::Open(const std::filesystem::path& file) {
         }
         LogWarning("Damaged settings file kept as '" + aside.string() +
                    "', starting with empty settings: " + attempt.message);
-        attempt = OpenConnection(file);
+        attempt = OpenConnection(file, false);
     }
     if (attempt.outcome != OpenOutcome::Opened) return SettingsError{attempt.message};
     connection_ = std::move(attempt.connection);
@@ -249,24 +314,28 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
 
 SettingsStatus SettingsStore::SetString(std::string_view key, std::string_view value) {
     if (!connection_) return NotOpen();
+    if (connection_->readOnly) return ReadOnlyError(*connection_);
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return BindText(statement, 2, value); });
 }
 
 SettingsStatus SettingsStore::SetInt(std::string_view key, int value) {
     if (!connection_) return NotOpen();
+    if (connection_->readOnly) return ReadOnlyError(*connection_);
     return RunWrite(*connection_, connection_->upsertValue.get(), key,
                     [value](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 2, value); });
 }
 
 SettingsStatus SettingsStore::DeleteKey(std::string_view key) {
     if (!connection_) return NotOpen();
+    if (connection_->readOnly) return ReadOnlyError(*connection_);
     return RunWrite(*connection_, connection_->deleteValue.get(), key,
                     [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
 SettingsStatus SettingsStore::Save() {
     if (!connection_) return NotOpen();
+    if (connection_->readOnly) return ReadOnlyError(*connection_);
     // A truncating checkpoint copies every commit from the log into the main file, syncs it, and empties the
     // log.
     const int resultCode = sqlite3_wal_checkpoint_v2(connection_->database.get(), nullptr,

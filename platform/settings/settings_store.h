@@ -9,8 +9,10 @@
 // the application; Save also moves the committed changes into the main file and syncs it, so after Save
 // they survive a power cut as well.
 //
-// A file that is not a database, or fails SQLite's integrity check, is moved aside (renamed with a
-// timestamp, never deleted), a warning is logged and a fresh, empty store starts in its place.
+// A file that is not a database, fails SQLite's integrity check, or holds a settings table of another
+// shape is moved aside (renamed with a timestamp, never deleted), a warning is logged and a fresh, empty
+// store starts in its place. A store file in a folder that cannot be written (or itself read-only) opens
+// for reading: reads work, and every write and Save fails saying that changes cannot be saved.
 //
 // Not thread-safe: the store belongs to the main thread. A write while another connection holds the
 // file's write lock fails with an error instead of waiting.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <new>
+#include <set>
+#include <utility>
 
-#include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 #include "platform/vrm/look_at_setup.h"
 #include "platform/vrm/material_builder.h"
 #include "platform/vrm/node_tree_builder.h"
@@ -34,11 +37,35 @@ std::vector<bool> UsedImages(const tinygltf::Model& gltf) {
     return used;
 }
 
-// Decodes every used image, spread over the pool (and the calling thread).
-std::vector<std::optional<LoadResult<DecodedImage>>> DecodeUsedImages(JobPool& jobs,
-                                                                      const ParsedModel& model) {
+// The pixels the textures will hold: one copy of an image per sampler it is used with.
+LoadResult<void> CheckPixelBudget(const ParsedModel& model, const std::vector<bool>& used) {
+    std::vector<std::uint64_t> pixels(used.size(), 0);
+    for (size_t i = 0; i < used.size(); ++i) {
+        if (!used[i]) continue;
+        const LoadResult<ImageSize> size =
+            ReadImageSize(EncodedImageBytes(model, i), model.limits.maxImageDimension);
+        if (size)
+            pixels[i] = static_cast<std::uint64_t>(size->width) * static_cast<std::uint64_t>(size->height);
+    }
+    std::set<std::pair<int, int>> copies;
+    std::uint64_t total = 0;
+    for (const tinygltf::Texture& texture : model.gltf.textures) {
+        if (texture.source < 0 || static_cast<size_t>(texture.source) >= pixels.size()) continue;
+        if (copies.insert({texture.source, texture.sampler}).second)
+            total += pixels[static_cast<size_t>(texture.source)];
+    }
+    if (total <= model.limits.maxTotalPixels) return {};
+    return LoadError{LoadErrorCode::OverLimit, "the textures hold " + std::to_string(total) +
+                                                   " pixels, above the limit of " +
+                                                   std::to_string(model.limits.maxTotalPixels)};
+}
+
+// Decodes every used image, spread over the pool (and the calling thread), once the headers show that
+// they fit the load's pixel budget.
+LoadResult<DecodedImageList> DecodeUsedImages(JobPool& jobs, const ParsedModel& model) {
     const std::vector<bool> used = UsedImages(model.gltf);
-    std::vector<std::optional<LoadResult<DecodedImage>>> decoded(used.size());
+    KELVARO_TRY_VOID(CheckPixelBudget(model, used));
+    DecodedImageList decoded(used.size());
     jobs.ParallelFor(used.size(), [&](size_t i) {
         if (used[i]) decoded[i] = DecodeImage(EncodedImageBytes(model, i), model.limits.maxImageDimension);
     });
@@ -52,7 +79,8 @@ AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model
       jobs_(jobs),
       model_(std::move(model)),
       vrm_(std::move(vrm)),
-      vertexBudget_(model_->limits.maxVertices) {}
+      meshBudget_{model_->limits.maxVertices, model_->limits.maxMorphTargetVertices,
+                  model_->limits.maxIndices} {}
 
 AvatarImporter::~AvatarImporter() {
     const bool handedOver = result_.has_value() && result_->has_value();
@@ -73,6 +101,17 @@ LoadResult<LoadedAvatar> AvatarImporter::TakeResult() {
 
 bool AvatarImporter::Step() {
     LoadResult<void> outcome;
+    try {
+        outcome = RunStep();
+    } catch (const std::bad_alloc&) {
+        outcome = NotEnoughMemory();
+    }
+    if (!outcome) Fail(std::move(outcome).error());
+    return finished();
+}
+
+LoadResult<void> AvatarImporter::RunStep() {
+    LoadResult<void> outcome;
     switch (stage_) {
         case Stage::StartDecoding:
             StartDecoding();
@@ -80,11 +119,12 @@ bool AvatarImporter::Step() {
             break;
         case Stage::WaitForImages:
             if (decoding_) {
-                if (!immediate_ && !decoding_.IsDone()) return false;
+                if (!immediate_ && !decoding_.IsDone()) return {};
                 // Loading at once after steps spread over frames: the caller joins in until it is over.
                 if (!decoding_.IsDone()) jobs_.WaitIdle();
                 decoded_ = decoding_.Get();
             }
+            if (!decoded_) return std::move(decoded_).error();
             outcome = TakeDecodedImages();
             stage_ = Stage::Textures;
             break;
@@ -130,8 +170,7 @@ bool AvatarImporter::Step() {
         case Stage::Done:
             break;
     }
-    if (!outcome) Fail(std::move(outcome).error());
-    return finished();
+    return outcome;
 }
 
 void AvatarImporter::StartDecoding() {
@@ -144,28 +183,31 @@ void AvatarImporter::StartDecoding() {
 }
 
 LoadResult<void> AvatarImporter::TakeDecodedImages() {
-    images_.assign(decoded_.size(), std::nullopt);
-    for (size_t i = 0; i < decoded_.size(); ++i) {
-        if (!decoded_[i]) continue;
-        LoadResult<DecodedImage>& result = *decoded_[i];
+    DecodedImageList& decoded = *decoded_;
+    WarningTally warnings;
+    images_.assign(decoded.size(), std::nullopt);
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        if (!decoded[i]) continue;
+        LoadResult<DecodedImage>& result = *decoded[i];
         if (result.has_value()) {
             images_[i] = std::move(result).value();
             continue;
         }
-        const std::string name = model_->gltf.images[i].name;
+        const std::string& name = model_->gltf.images[i].name;
+        const std::string image =
+            "image " + std::to_string(i) + (name.empty() ? "" : " (" + ShownUri(name) + ")");
         if (result.error().code == LoadErrorCode::OverLimit) {
-            return LoadError{LoadErrorCode::OverLimit,
-                             "image " + std::to_string(i) + " (" + name + "): " + result.error().message};
+            return LoadError{LoadErrorCode::OverLimit, image + ": " + result.error().message};
         }
-        LogWarning("image " + std::to_string(i) + " (" + name + ") is left out: " + result.error().message);
+        warnings.Add("image left out", image + " is left out: " + result.error().message);
     }
-    decoded_.clear();
+    decoded_ = DecodedImageList();
     return {};
 }
 
 LoadResult<void> AvatarImporter::BuildNextMesh() {
     const MeshUse use = meshUses_[nextMesh_++];
-    KELVARO_TRY(meshes_[use], BuildMesh(model_->gltf, use.first, use.second, vertexBudget_));
+    KELVARO_TRY(meshes_[use], BuildMesh(model_->gltf, use.first, use.second, meshBudget_));
     return {};
 }
 

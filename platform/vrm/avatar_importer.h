@@ -23,6 +23,7 @@
 #include "platform/vrm/image_decoder.h"
 #include "platform/vrm/load_error.h"
 #include "platform/vrm/loaded_avatar.h"
+#include "platform/vrm/mesh_builder.h"
 #include "platform/vrm/renderer_builder.h"
 #include "platform/vrm/vrm0_schema.h"
 #include "platform/vrm/vrm_humanoid.h"
@@ -67,6 +68,7 @@ private:
         Done,
     };
 
+    LoadResult<void> RunStep();
     void StartDecoding();
     LoadResult<void> TakeDecodedImages();
     LoadResult<void> BuildNextMesh();
@@ -82,18 +84,15 @@ private:
     Stage stage_ = Stage::StartDecoding;
     bool immediate_ = false;
 
-    // One entry per image of the model; nothing for an image no texture uses.
-    using DecodedImages = std::vector<std::optional<LoadResult<DecodedImage>>>;
-
-    Job<DecodedImages> decoding_;
-    DecodedImages decoded_;
+    Job<LoadResult<DecodedImageList>> decoding_;
+    LoadResult<DecodedImageList> decoded_ = DecodedImageList();
     std::vector<std::optional<DecodedImage>> images_;
 
     AvatarParts parts_;
     render::MaterialPtr defaultMaterial_;
     std::vector<MeshUse> meshUses_;
     size_t nextMesh_ = 0;
-    size_t vertexBudget_ = 0;
+    MeshBudget meshBudget_;
     std::map<MeshUse, BuiltMesh> meshes_;
     HumanBoneRefs humanBones_;
     Ref<VrmBlendShapeProxy> blendShapes_;

@@ -1,12 +1,16 @@
 #include "platform/vrm/gltf_parser.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
-#include "platform/engine/log.h"
+#include "platform/engine/json_nesting.h"
+#include "platform/engine/warning_tally.h"
 #include "platform/vrm/ascii_case.h"
+#include "platform/vrm/glb_container.h"
 #include "platform/vrm/read_file.h"
 #include "platform/vrm/sibling_files.h"
 #include "platform/vrm/sibling_path.h"
@@ -22,6 +26,7 @@ struct ParseContext {
     const LoadLimits& limits;
     std::vector<std::vector<std::uint8_t>>& uriImageBytes;
     std::optional<LoadError> failure;
+    std::uint64_t bytesRead = 0;  // by ReadSibling, against limits.maxTotalBufferBytes
 
     void Fail(LoadError error) {
         if (!failure) failure = std::move(error);
@@ -55,12 +60,22 @@ bool ReadSibling(std::vector<unsigned char>* out, std::string* err, const std::s
     ParseContext& context = ContextOf(user);
     const std::optional<std::string> checked = CheckedPath(path, context);
     if (!checked) return false;
-    LoadResult<std::vector<std::uint8_t>> bytes = context.files.Read(*checked, context.limits.maxBufferBytes);
+    // The rest of the load's budget bounds this read too: tinygltf reads a file again for every buffer
+    // that names it.
+    const std::uint64_t left = context.limits.maxTotalBufferBytes - context.bytesRead;
+    LoadResult<std::vector<std::uint8_t>> bytes =
+        context.files.Read(*checked, std::min(context.limits.maxBufferBytes, left));
+    if (!bytes && bytes.error().code == LoadErrorCode::OverLimit && left < context.limits.maxBufferBytes) {
+        bytes = LoadError{LoadErrorCode::OverLimit,
+                          "the files read beside the model add up to more than the limit of " +
+                              std::to_string(context.limits.maxTotalBufferBytes) + " bytes"};
+    }
     if (!bytes) {
         if (err != nullptr) *err += bytes.error().message;
         if (bytes.error().code != LoadErrorCode::FileMissing) context.Fail(bytes.error());
         return false;
     }
+    context.bytesRead += bytes->size();
     *out = std::move(bytes).value();
     return true;
 }
@@ -125,16 +140,40 @@ LoadResult<void> CheckBufferViews(const tinygltf::Model& gltf) {
 }
 
 // tinygltf reports some recoverable problems as errors, so both texts become warnings.
+// Lines that differ only in their numbers (an index, a count) are of one kind.
 void LogWarnings(const std::string& source, const std::string& text) {
+    WarningTally warnings;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.empty()) LogWarning(source + ": " + line);
+        if (line.empty()) continue;
+        std::string kind = line;
+        std::erase_if(kind, [](char c) { return c >= '0' && c <= '9'; });
+        warnings.Add(kind, source + ": " + ShortLine(line));
     }
 }
 
+// tinygltf's first error line; it may quote a whole data: URI, so it is cut short.
 std::string FirstLine(const std::string& text) {
-    const size_t end = text.find('\n');
-    return end == std::string::npos ? text : text.substr(0, end);
+    return ShortLine(text.substr(0, text.find('\n')));
+}
+
+// Only when tinygltf has failed: a buffer whose byteLength is below 1 (tinygltf fails on it with an
+// out-of-range exception that names no part of the file).
+std::optional<LoadError> ZeroLengthBuffer(std::string_view jsonText) {
+    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
+    if (!document.is_object() || !document.contains("buffers") || !document["buffers"].is_array())
+        return std::nullopt;
+    const nlohmann::json& buffers = document["buffers"];
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        if (!buffers[i].is_object() || !buffers[i].contains("byteLength")) continue;
+        const nlohmann::json& length = buffers[i]["byteLength"];
+        if (length.is_number() && length.get<double>() < 1.0) {
+            return LoadError{LoadErrorCode::ParseError, "buffer " + std::to_string(i) +
+                                                            " has a byteLength of " + length.dump() +
+                                                            "; it must be at least 1"};
+        }
+    }
+    return std::nullopt;
 }
 
 // Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
@@ -144,6 +183,20 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
         return LoadError{LoadErrorCode::OverLimit, "a glTF document must be smaller than 4 GiB"};
     }
+    // The container is read by checked code first; tinygltf then only sees lengths that fit.
+    std::span<const std::uint8_t> document(bytes);
+    std::span<const std::uint8_t> jsonBytes(bytes);
+    if (binary) {
+        KELVARO_TRY(const GlbChunks chunks, ReadGlbContainer(bytes));
+        document = chunks.container;
+        jsonBytes = chunks.json;
+    }
+    const std::string_view jsonText(reinterpret_cast<const char*>(jsonBytes.data()), jsonBytes.size());
+    // tinygltf parses extras and extensions by recursive descent.
+    if (JsonNestsDeeperThan(jsonText)) {
+        return LoadError{LoadErrorCode::OverLimit, "the glTF JSON is " + JsonNestingMessage()};
+    }
+
     auto parsed = std::make_shared<ParsedModel>();
     parsed->sourcePath = std::move(sourcePath);
     parsed->kind = kind;
@@ -159,16 +212,19 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     std::string warning;
     bool loaded = false;
     try {
-        const auto size = static_cast<unsigned int>(bytes.size());
-        loaded = binary ? loader.LoadBinaryFromMemory(&parsed->gltf, &error, &warning, bytes.data(), size, "")
-                        : loader.LoadASCIIFromString(&parsed->gltf, &error, &warning,
-                                                     reinterpret_cast<const char*>(bytes.data()), size, "");
+        const auto size = static_cast<unsigned int>(document.size());
+        loaded = binary
+                     ? loader.LoadBinaryFromMemory(&parsed->gltf, &error, &warning, document.data(), size, "")
+                     : loader.LoadASCIIFromString(&parsed->gltf, &error, &warning, jsonText.data(), size, "");
+    } catch (const std::bad_alloc&) {
+        throw;  // reported by the load's top level
     } catch (const std::exception& e) {
         error = e.what();
         loaded = false;
     }
     if (context.failure) return *context.failure;
     if (!loaded) {
+        if (std::optional<LoadError> zero = ZeroLengthBuffer(jsonText)) return *zero;
         const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
         return LoadError{
             LoadErrorCode::ParseError,
@@ -258,15 +314,23 @@ LoadResult<ParsedModelPtr> ParseModelFile(const std::string& path, const LoadLim
         return LoadError{LoadErrorCode::UnsupportedFileType,
                          path + " does not end in .vrm, .glb, .gltf or .zip"};
     }
-    KELVARO_TRY(std::vector<std::uint8_t> bytes, ReadWholeFile(path, limits.maxFileBytes));
-    const FolderFiles files(std::filesystem::path(path).parent_path());
-    return ParseInFolder(std::move(bytes), *kind, path, files, limits);
+    try {
+        KELVARO_TRY(std::vector<std::uint8_t> bytes, ReadWholeFile(path, limits.maxFileBytes));
+        const FolderFiles files(std::filesystem::path(path).parent_path());
+        return ParseInFolder(std::move(bytes), *kind, path, files, limits);
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
+    }
 }
 
 LoadResult<ParsedModelPtr> ParseModelBytes(std::vector<std::uint8_t> bytes, ModelFileKind kind,
                                            const LoadLimits& limits) {
-    const NoSiblingFiles files;
-    return ParseInFolder(std::move(bytes), kind, "", files, limits);
+    try {
+        const NoSiblingFiles files;
+        return ParseInFolder(std::move(bytes), kind, "", files, limits);
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
+    }
 }
 
 }  // namespace kelvaro::vrm

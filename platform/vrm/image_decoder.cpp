@@ -1,7 +1,12 @@
 #include "platform/vrm/image_decoder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <new>
+#include <optional>
 #include <string>
+#include <utility>
 
 // The one place stb_image is compiled. Static, so it cannot clash with the shared copy tinygltf links.
 #define STB_IMAGE_STATIC
@@ -12,25 +17,78 @@
 
 namespace kelvaro::vrm {
 
-LoadResult<DecodedImage> DecodeImage(std::span<const std::uint8_t> encoded, int maxDimension) {
+namespace {
+
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, size_t at, size_t count) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+// The size a PNG (IHDR) or baseline/progressive JPEG (SOFn) header states, read here because stb_image
+// refuses sizes it cannot address as "not of any known type" instead of naming the size.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> StatedSize(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::uint8_t kHeaderChunk[] = {'I', 'H', 'D', 'R'};
+    if (bytes.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin()) &&
+        std::equal(std::begin(kHeaderChunk), std::end(kHeaderChunk), bytes.begin() + 12)) {
+        return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    }
+    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == 0xff) {
+        const std::uint8_t marker = bytes[at + 1];
+        const size_t length = BigEndian(bytes, at + 2, 2);
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame && at + 9 <= bytes.size())
+            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        if (marker == 0xda || length < 2) return std::nullopt;  // scan data: no frame header before it
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+LoadError OverSize(std::uint64_t width, std::uint64_t height, int maxDimension) {
+    return {LoadErrorCode::OverLimit, "image of " + std::to_string(width) + "x" + std::to_string(height) +
+                                          " pixels, above the limit of " + std::to_string(maxDimension) +
+                                          " per side"};
+}
+
+}  // namespace
+
+LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int maxDimension) {
     if (encoded.empty()) return LoadError{LoadErrorCode::ParseError, "image has no data"};
     if (encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return LoadError{LoadErrorCode::OverLimit, "encoded image above 2 GiB"};
     }
-    const int size = static_cast<int>(encoded.size());
-    int width = 0;
-    int height = 0;
+    if (const auto stated = StatedSize(encoded)) {
+        const auto limit = static_cast<std::uint32_t>(maxDimension);
+        if (stated->first > limit || stated->second > limit) {
+            return OverSize(stated->first, stated->second, maxDimension);
+        }
+    }
+    ImageSize size;
     int channels = 0;
-    if (stbi_info_from_memory(encoded.data(), size, &width, &height, &channels) == 0) {
+    if (stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.width, &size.height,
+                              &channels) == 0) {
         return LoadError{LoadErrorCode::ParseError,
                          std::string("image cannot be read: ") + stbi_failure_reason()};
     }
-    if (width <= 0 || height <= 0 || width > maxDimension || height > maxDimension) {
-        return LoadError{LoadErrorCode::OverLimit,
-                         "image of " + std::to_string(width) + "x" + std::to_string(height) +
-                             " pixels, above the limit of " + std::to_string(maxDimension) + " per side"};
+    if (size.width <= 0 || size.height <= 0 || size.width > maxDimension || size.height > maxDimension) {
+        return OverSize(static_cast<std::uint64_t>(std::max(size.width, 0)),
+                        static_cast<std::uint64_t>(std::max(size.height, 0)), maxDimension);
     }
-    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), size, &width, &height, &channels, 4);
+    return size;
+}
+
+LoadResult<DecodedImage> DecodeImage(std::span<const std::uint8_t> encoded, int maxDimension) {
+    KELVARO_TRY(const ImageSize size, ReadImageSize(encoded, maxDimension));
+    int width = size.width;
+    int height = size.height;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height,
+                                            &channels, 4);
     if (pixels == nullptr) {
         return LoadError{LoadErrorCode::ParseError,
                          std::string("image cannot be decoded: ") + stbi_failure_reason()};
@@ -38,7 +96,12 @@ LoadResult<DecodedImage> DecodeImage(std::span<const std::uint8_t> encoded, int 
     DecodedImage image;
     image.width = width;
     image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    try {
+        image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    } catch (const std::bad_alloc&) {
+        stbi_image_free(pixels);
+        return NotEnoughMemory();
+    }
     stbi_image_free(pixels);
     return image;
 }

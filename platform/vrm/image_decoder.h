@@ -1,9 +1,11 @@
 // Decodes one encoded image (PNG, JPEG, BMP, TGA, GIF, ...) into 8-bit RGBA with stb_image.
-// Reads the header first, so an image larger than the limit is refused before any pixel is decoded.
+// Reads the header first, so an image larger than the limit is refused before any pixel is decoded;
+// the importer reads every header first to check the load's total pixel budget.
 // Safe to call from several threads at once.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,7 +19,19 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;  // rows top to bottom
 };
 
-// ParseError for data stb_image cannot read, OverLimit when a side exceeds maxDimension.
+// One entry per image of a model; nothing for an image that is not decoded.
+using DecodedImageList = std::vector<std::optional<LoadResult<DecodedImage>>>;
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size from the image's header, without decoding it. ParseError for data stb_image cannot read,
+// OverLimit when a side exceeds maxDimension (also for PNG and JPEG sizes too large for stb_image).
+LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int maxDimension);
+
+// ReadImageSize's errors, and OverLimit when memory runs out while decoding.
 LoadResult<DecodedImage> DecodeImage(std::span<const std::uint8_t> encoded, int maxDimension);
 
 }  // namespace kelvaro::vrm

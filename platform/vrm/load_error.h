@@ -30,6 +30,19 @@ struct LoadError {
     std::string message;
 };
 
+// Outside text (a URI, a library's message) fit for a one-line message: control characters such as NUL
+// or a line break shown as "\x00", and cut to maxChars with "..." after it.
+std::string ShownText(std::string_view text, size_t maxChars);
+inline std::string ShownUri(std::string_view uri) {
+    return ShownText(uri, 80);
+}
+inline std::string ShortLine(std::string_view text) {
+    return ShownText(text, 200);
+}
+
+// What a load that ran out of memory reports, at its top level.
+LoadError NotEnoughMemory();
+
 template <class T>
 using LoadResult = Result<T, LoadError>;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 #include "platform/vrm/accessor_reader.h"
 
 namespace kelvaro::vrm {
@@ -85,8 +86,8 @@ void ComputeNormals(render::Mesh& mesh, size_t first, size_t end,
 // The vertex streams of one primitive, appended to the mesh.
 class MeshAssembler {
 public:
-    MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, size_t& vertexBudget)
-        : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), vertexBudget_(vertexBudget) {}
+    MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, MeshBudget& budget)
+        : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), budget_(budget) {}
 
     // Appends the primitive's vertices as a new vertex range; returns the range's number.
     LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount);
@@ -111,7 +112,7 @@ private:
     const tinygltf::Model& gltf_;
     int meshIndex_;
     size_t jointCount_;
-    size_t& vertexBudget_;
+    MeshBudget& budget_;
     render::Mesh mesh_;
     std::vector<Range> ranges_;
     std::vector<std::vector<std::uint32_t>> rangeTriangles_;
@@ -124,10 +125,18 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
         return Bad(meshIndex_, "a primitive has no POSITION");
     }
     const size_t count = gltf_.accessors[static_cast<size_t>(positionAccessor)].count;
-    if (count > vertexBudget_) {
+    if (count > budget_.vertices) {
         return LoadError{LoadErrorCode::OverLimit, "the meshes have more vertices than the limit allows"};
     }
-    vertexBudget_ -= count;
+    budget_.vertices -= count;
+    // Every morph target of the mesh gets deltas for these vertices, whether the primitive has it or not.
+    if (targetCount > 0 && count > budget_.morphTargetVertices / targetCount) {
+        return LoadError{LoadErrorCode::OverLimit,
+                         "mesh " + std::to_string(meshIndex_) + ": " + std::to_string(targetCount) +
+                             " morph targets over " + std::to_string(count) +
+                             " vertices go above the limit of morph targets × vertices"};
+    }
+    budget_.morphTargetVertices -= count * targetCount;
     const size_t first = mesh_.positions.size();
 
     KELVARO_TRY(const auto& positions, ReadAttribute<3>(gltf_, positionAccessor, count));
@@ -226,6 +235,15 @@ LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygl
     std::vector<std::uint32_t> indices;
     if (primitive.indices >= 0) {
         // Indices live in a buffer view (tinygltf requires one), so their count is bounded by the file.
+        const size_t count = primitive.indices < static_cast<int>(gltf_.accessors.size())
+                                 ? gltf_.accessors[static_cast<size_t>(primitive.indices)].count
+                                 : 0;
+        // Primitives may share one index accessor, and each takes its own copy: the copies count.
+        if (count > budget_.indices) {
+            return LoadError{LoadErrorCode::OverLimit,
+                             "the meshes have more triangle indices than the limit allows"};
+        }
+        budget_.indices -= count;
         KELVARO_TRY(indices, ReadUints(gltf_, primitive.indices, 1, 0));
     } else {
         indices.resize(vertexCount);
@@ -240,7 +258,9 @@ LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygl
         if (index >= vertexCount) return Bad(meshIndex_, "an index beyond the primitive's vertices");
         index += static_cast<std::uint32_t>(base);
     }
-    rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
+    // Kept only where normals are to be computed from the triangles.
+    if (!ranges_[range].hasNormals)
+        rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
     return indices;
 }
 
@@ -281,7 +301,7 @@ LoadResult<std::vector<glm::mat4>> ReadBindPoses(const tinygltf::Model& gltf, co
 }  // namespace
 
 LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int skinIndex,
-                                size_t& vertexBudget) {
+                                MeshBudget& budget) {
     if (meshIndex < 0 || static_cast<size_t>(meshIndex) >= gltf.meshes.size())
         return Bad(meshIndex, "does not exist");
     const tinygltf::Mesh& source = gltf.meshes[static_cast<size_t>(meshIndex)];
@@ -294,7 +314,7 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
             return Bad(meshIndex, "its skin has more joints than a vertex can address");
     }
 
-    MeshAssembler assembler(gltf, meshIndex, skin != nullptr ? skin->joints.size() : 0, vertexBudget);
+    MeshAssembler assembler(gltf, meshIndex, skin != nullptr ? skin->joints.size() : 0, budget);
     render::Mesh& mesh = assembler.mesh();
     mesh.name = source.name;
     size_t targetCount = 0;
@@ -306,13 +326,14 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
         mesh.blendShapes[t].name = t < names.size() ? names[t] : std::to_string(t);
 
     BuiltMesh built;
+    WarningTally warnings;
     // Primitives with the same vertex accessors share one vertex range (VRoid writes one per material).
     std::vector<std::pair<const tinygltf::Primitive*, size_t>> ranges;
     for (size_t p = 0; p < source.primitives.size(); ++p) {
         const tinygltf::Primitive& primitive = source.primitives[p];
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
-            LogWarning("mesh " + source.name + ": primitive " + std::to_string(p) +
-                       " is not a triangle list; skipped");
+            warnings.Add("not triangles", "mesh " + source.name + ": primitive " + std::to_string(p) +
+                                              " is not a triangle list; skipped");
             continue;
         }
         std::optional<size_t> range;

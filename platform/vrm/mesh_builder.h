@@ -23,8 +23,15 @@ struct BuiltMesh {
     std::vector<int> materialIndices;  // glTF material of each sub-mesh, −1 for the default one
 };
 
-// skinIndex −1: not skinned. vertexBudget shrinks by the vertices built; OverLimit when it runs out.
+// What the meshes of one load may still allocate; each mesh built takes its share before allocating.
+struct MeshBudget {
+    size_t vertices = 0;
+    size_t morphTargetVertices = 0;  // morph targets × vertices
+    size_t indices = 0;
+};
+
+// skinIndex −1: not skinned. OverLimit, naming the limit, when the mesh does not fit the budget.
 LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int skinIndex,
-                                size_t& vertexBudget);
+                                MeshBudget& budget);
 
 }  // namespace kelvaro::vrm

@@ -9,7 +9,7 @@ namespace kelvaro::vrm {
 LoadResult<std::vector<std::uint8_t>> NoSiblingFiles::Read(const std::string& relativePath,
                                                            std::uint64_t) const {
     return LoadError{LoadErrorCode::FileMissing,
-                     "no file " + relativePath + " beside a model given in memory"};
+                     "no file " + ShownUri(relativePath) + " beside a model given in memory"};
 }
 
 FolderFiles::FolderFiles(std::filesystem::path folder) {
@@ -27,18 +27,18 @@ std::filesystem::path FolderFiles::Resolve(const std::string& relativePath) cons
     return resolved;
 }
 
+// A file reached through a link out of the folder exists, so that reading it is refused as outside.
 bool FolderFiles::Exists(const std::string& relativePath) const {
-    const std::filesystem::path resolved = Resolve(relativePath);
     std::error_code ec;
-    return !resolved.empty() && std::filesystem::is_regular_file(resolved, ec);
+    return std::filesystem::is_regular_file(folder_ / relativePath, ec);
 }
 
 LoadResult<std::vector<std::uint8_t>> FolderFiles::Read(const std::string& relativePath,
                                                         std::uint64_t maxBytes) const {
     const std::filesystem::path resolved = Resolve(relativePath);
     if (resolved.empty()) {
-        return LoadError{LoadErrorCode::RefusedUri,
-                         "refused URI \"" + relativePath + "\": it leads outside the model's folder"};
+        return LoadError{LoadErrorCode::RefusedUri, "refused URI \"" + ShownUri(relativePath) +
+                                                        "\": it leads outside the model's folder"};
     }
     return ReadWholeFile(resolved, maxBytes);
 }

@@ -1,7 +1,7 @@
 // The files beside a model that its buffer and image URIs may name: a folder on disk (for a .gltf or
 // .glb file), the model's folder inside a zip archive held in memory, or none (a model given as bytes).
 // Paths are the checked relative paths of SiblingPathFromUri; a file that resolves outside the folder
-// (through a symbolic link) counts as missing.
+// (through a symbolic link) exists, but reading it is refused as outside the folder.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@ namespace kelvaro::vrm {
 namespace {
 
 LoadError Refused(std::string_view uri, std::string_view why) {
-    return {LoadErrorCode::RefusedUri, "refused URI \"" + std::string(uri) + "\": " + std::string(why)};
+    return {LoadErrorCode::RefusedUri, "refused URI \"" + ShownUri(uri) + "\": " + std::string(why)};
 }
 
 // "http:", "file:", "C:" — a letter, then letters, digits, '+', '-' or '.', then ':' before any '/'.

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 
 namespace kelvaro::vrm {
 namespace {
@@ -18,7 +18,7 @@ constexpr float kLeafTailLength = 0.07f;
 
 class RigBuilder {
 public:
-    explicit RigBuilder(SpringBoneRig& rig) : rig_(rig) {}
+    RigBuilder(SpringBoneRig& rig, WarningTally& warnings) : rig_(rig), warnings_(warnings) {}
 
     int Watch(GameObject& object) {
         const auto found = watchedIndex_.find(&object);
@@ -31,7 +31,8 @@ public:
 
     void AddChain(GameObject& root, int group) {
         if (root.parent() == nullptr || claimed_.count(&root) != 0) {
-            LogWarning("VRM spring bone root \"" + root.name() + "\" is already simulated; skipped");
+            warnings_.Add("root simulated twice",
+                          "VRM spring bone root \"" + root.name() + "\" is already simulated; skipped");
             return;
         }
         SpringChain chain;
@@ -79,6 +80,7 @@ private:
     }
 
     SpringBoneRig& rig_;
+    WarningTally& warnings_;
     std::map<const GameObject*, int> watchedIndex_;
     std::set<const GameObject*> claimed_;
 };
@@ -87,14 +89,16 @@ private:
 
 SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm0SecondaryAnimation& secondary) {
     SpringBoneRig rig;
-    RigBuilder builder(rig);
+    WarningTally warnings;
+    RigBuilder builder(rig, warnings);
 
     std::vector<int> colliderGroupIndex(secondary.colliderGroups.size(), -1);
     for (size_t g = 0; g < secondary.colliderGroups.size(); ++g) {
         const Vrm0ColliderGroup& source = secondary.colliderGroups[g];
         GameObject* object = parts.Node(source.node);
         if (object == nullptr) {
-            LogWarning("VRM collider group " + std::to_string(g) + " names no node; skipped");
+            warnings.Add("collider group without node",
+                         "VRM collider group " + std::to_string(g) + " names no node; skipped");
             continue;
         }
         SpringColliderGroup group;

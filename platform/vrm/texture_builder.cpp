@@ -1,5 +1,8 @@
 #include "platform/vrm/texture_builder.h"
 
+#include <map>
+#include <utility>
+
 namespace kelvaro::vrm {
 namespace {
 
@@ -27,18 +30,28 @@ void ApplySampler(const tinygltf::Sampler& sampler, render::Texture& texture) {
 
 std::vector<render::TexturePtr> BuildTextures(const tinygltf::Model& gltf,
                                               std::vector<std::optional<DecodedImage>>& images) {
-    // The last texture to use an image takes its pixels; earlier ones copy them.
-    std::vector<int> lastUser(images.size(), -1);
+    // Textures with the same image and sampler share one render texture, made at the first of them. The
+    // last render texture made from an image takes its pixels; earlier ones (other samplers) copy them.
+    using Key = std::pair<int, int>;  // image, sampler
+    std::vector<int> lastMade(images.size(), -1);
+    std::map<Key, size_t> firstUser;
     for (size_t t = 0; t < gltf.textures.size(); ++t) {
-        const int source = gltf.textures[t].source;
-        if (source >= 0 && static_cast<size_t>(source) < images.size())
-            lastUser[static_cast<size_t>(source)] = static_cast<int>(t);
+        const int image = gltf.textures[t].source;
+        if (image < 0 || static_cast<size_t>(image) >= images.size()) continue;
+        if (firstUser.emplace(Key{image, gltf.textures[t].sampler}, t).second)
+            lastMade[static_cast<size_t>(image)] = static_cast<int>(t);
     }
 
+    std::map<Key, render::TexturePtr> made;
     std::vector<render::TexturePtr> textures(gltf.textures.size());
     for (size_t t = 0; t < gltf.textures.size(); ++t) {
         const tinygltf::Texture& source = gltf.textures[t];
         if (source.source < 0 || static_cast<size_t>(source.source) >= images.size()) continue;
+        const Key key{source.source, source.sampler};
+        if (const auto shared = made.find(key); shared != made.end()) {
+            textures[t] = shared->second;
+            continue;
+        }
         const size_t imageIndex = static_cast<size_t>(source.source);
         std::optional<DecodedImage>& image = images[imageIndex];
         if (!image) continue;
@@ -47,7 +60,7 @@ std::vector<render::TexturePtr> BuildTextures(const tinygltf::Model& gltf,
         texture->name = !source.name.empty() ? source.name : gltf.images[imageIndex].name;
         texture->width = image->width;
         texture->height = image->height;
-        if (lastUser[imageIndex] == static_cast<int>(t)) {
+        if (lastMade[imageIndex] == static_cast<int>(t)) {
             texture->rgba = std::move(image->rgba);
             image.reset();
         } else {
@@ -56,6 +69,7 @@ std::vector<render::TexturePtr> BuildTextures(const tinygltf::Model& gltf,
         if (source.sampler >= 0 && static_cast<size_t>(source.sampler) < gltf.samplers.size()) {
             ApplySampler(gltf.samplers[static_cast<size_t>(source.sampler)], *texture);
         }
+        made[key] = texture;
         textures[t] = std::move(texture);
     }
     return textures;

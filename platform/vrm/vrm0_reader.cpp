@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 
 namespace kelvaro::vrm {
 namespace {
@@ -31,7 +31,12 @@ std::optional<int> ToInt(const json& number) {
 // the wrong type give the default and a warning naming where they were.
 class Fields {
 public:
-    Fields(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
+    Fields(const json& object, std::string where, WarningTally& warnings)
+        : object_(object), where_(std::move(where)), warnings_(warnings) {}
+    // The fields of a member object, whose warnings go to the same tally.
+    Fields In(const json& object, std::string where) const {
+        return Fields(object, std::move(where), warnings_);
+    }
 
     const json* Member(const char* key, json::value_t type) const {
         if (!object_.is_object()) return nullptr;
@@ -39,7 +44,8 @@ public:
         if (it == object_.end() || it->is_null()) return nullptr;
         const bool numberWanted = type == json::value_t::number_float;
         if (numberWanted ? it->is_number() : it->type() == type) return &*it;
-        LogWarning("VRM " + where_ + "." + key + " has the wrong type; using its default");
+        warnings_.Add(std::string("wrong type of ") + key,
+                      "VRM " + where_ + "." + key + " has the wrong type; using its default");
         return nullptr;
     }
     std::string String(const char* key, std::string fallback = {}) const {
@@ -65,7 +71,7 @@ public:
     glm::vec3 Vec3(const char* key, glm::vec3 fallback) const {
         const json* v = Member(key, json::value_t::object);
         if (v == nullptr) return fallback;
-        const Fields xyz(*v, where_ + "." + key);
+        const Fields xyz = In(*v, where_ + "." + key);
         return {xyz.Float("x", fallback.x), xyz.Float("y", fallback.y), xyz.Float("z", fallback.z)};
     }
     const json& Object(const char* key) const {
@@ -93,6 +99,7 @@ private:
 
     const json& object_;
     std::string where_;
+    WarningTally& warnings_;
 };
 
 std::string Indexed(const std::string& where, size_t i) {
@@ -121,7 +128,7 @@ Vrm0Humanoid ReadHumanoid(const Fields& f) {
     Vrm0Humanoid humanoid;
     const json& bones = f.Array("humanBones");
     for (size_t i = 0; i < bones.size(); ++i) {
-        const Fields bone(bones[i], Indexed("humanoid.humanBones", i));
+        const Fields bone = f.In(bones[i], Indexed("humanoid.humanBones", i));
         humanoid.humanBones.push_back({bone.String("bone"), bone.Int("node", -1)});
     }
     return humanoid;
@@ -134,7 +141,7 @@ Vrm0DegreeMap ReadDegreeMap(const Fields& f) {
 Vrm0FirstPerson ReadFirstPerson(const Fields& f) {
     Vrm0FirstPerson firstPerson;
     firstPerson.lookAtTypeName = f.String("lookAtTypeName", firstPerson.lookAtTypeName);
-    auto map = [&](const char* key) { return ReadDegreeMap(Fields(f.Object(key), f.where() + "." + key)); };
+    auto map = [&](const char* key) { return ReadDegreeMap(f.In(f.Object(key), f.where() + "." + key)); };
     firstPerson.lookAtHorizontalInner = map("lookAtHorizontalInner");
     firstPerson.lookAtHorizontalOuter = map("lookAtHorizontalOuter");
     firstPerson.lookAtVerticalDown = map("lookAtVerticalDown");
@@ -155,19 +162,19 @@ Vrm0BlendShapeMaster ReadBlendShapeMaster(const Fields& f) {
     Vrm0BlendShapeMaster master;
     const json& groups = f.Array("blendShapeGroups");
     for (size_t g = 0; g < groups.size(); ++g) {
-        const Fields group(groups[g], Indexed("blendShapeMaster.blendShapeGroups", g));
+        const Fields group = f.In(groups[g], Indexed("blendShapeMaster.blendShapeGroups", g));
         Vrm0BlendShapeGroup read;
         read.name = group.String("name");
         read.presetName = group.String("presetName", "unknown");
         read.isBinary = group.Bool("isBinary", false);
         const json& binds = group.Array("binds");
         for (size_t b = 0; b < binds.size(); ++b) {
-            const Fields bind(binds[b], Indexed(group.where() + ".binds", b));
+            const Fields bind = group.In(binds[b], Indexed(group.where() + ".binds", b));
             read.binds.push_back({bind.Int("mesh", -1), bind.Int("index", -1), bind.Float("weight", 100.0f)});
         }
         const json& values = group.Array("materialValues");
         for (size_t v = 0; v < values.size(); ++v) {
-            const Fields value(values[v], Indexed(group.where() + ".materialValues", v));
+            const Fields value = group.In(values[v], Indexed(group.where() + ".materialValues", v));
             const json* target = value.Member("targetValue", json::value_t::array);
             read.materialValues.push_back(
                 {value.String("materialName"), value.String("propertyName"),
@@ -182,7 +189,7 @@ Vrm0SecondaryAnimation ReadSecondaryAnimation(const Fields& f) {
     Vrm0SecondaryAnimation secondary;
     const json& groups = f.Array("boneGroups");
     for (size_t g = 0; g < groups.size(); ++g) {
-        const Fields group(groups[g], Indexed("secondaryAnimation.boneGroups", g));
+        const Fields group = f.In(groups[g], Indexed("secondaryAnimation.boneGroups", g));
         Vrm0BoneGroup read;
         read.stiffiness = group.Float("stiffiness", read.stiffiness);
         read.gravityPower = group.Float("gravityPower", read.gravityPower);
@@ -196,12 +203,12 @@ Vrm0SecondaryAnimation ReadSecondaryAnimation(const Fields& f) {
     }
     const json& colliderGroups = f.Array("colliderGroups");
     for (size_t g = 0; g < colliderGroups.size(); ++g) {
-        const Fields group(colliderGroups[g], Indexed("secondaryAnimation.colliderGroups", g));
+        const Fields group = f.In(colliderGroups[g], Indexed("secondaryAnimation.colliderGroups", g));
         Vrm0ColliderGroup read;
         read.node = group.Int("node", -1);
         const json& colliders = group.Array("colliders");
         for (size_t c = 0; c < colliders.size(); ++c) {
-            const Fields collider(colliders[c], Indexed(group.where() + ".colliders", c));
+            const Fields collider = group.In(colliders[c], Indexed(group.where() + ".colliders", c));
             read.colliders.push_back(
                 {collider.Vec3("offset", glm::vec3(0.0f)), collider.Float("radius", 0.0f)});
         }
@@ -210,11 +217,11 @@ Vrm0SecondaryAnimation ReadSecondaryAnimation(const Fields& f) {
     return secondary;
 }
 
-std::vector<Vrm0MaterialProperties> ReadMaterialProperties(const json& list) {
+std::vector<Vrm0MaterialProperties> ReadMaterialProperties(const Fields& root, const json& list) {
     std::vector<Vrm0MaterialProperties> materials;
     if (!list.is_array()) return materials;
     for (size_t m = 0; m < list.size(); ++m) {
-        const Fields material(list[m], Indexed("materialProperties", m));
+        const Fields material = root.In(list[m], Indexed("materialProperties", m));
         Vrm0MaterialProperties read;
         read.name = material.String("name");
         read.shader = material.String("shader");
@@ -238,9 +245,7 @@ bool Mentions(const tinygltf::Model& gltf, const json& extensions, const std::st
                                                   name) != gltf.extensionsUsed.end();
 }
 
-}  // namespace
-
-LoadResult<Vrm0Data> ReadVrm0(const ParsedModel& model) {
+LoadResult<Vrm0Data> ReadVrm0Extension(const ParsedModel& model) {
     json extensions = json::parse(model.gltf.extensions_json_string, nullptr, false);
     if (!extensions.is_object()) extensions = json::object();
     if (Mentions(model.gltf, extensions, "VRMC_vrm")) {
@@ -250,21 +255,33 @@ LoadResult<Vrm0Data> ReadVrm0(const ParsedModel& model) {
     if (vrm == extensions.end() || !vrm->is_object()) {
         return LoadError{LoadErrorCode::NotVrm0, "not VRM 0.x: the file has no VRM extension (plain glTF)"};
     }
-    const Fields root(*vrm, "VRM");
+    WarningTally warnings;
+    const Fields root(*vrm, "VRM", warnings);
     Vrm0Data data;
     data.specVersion = root.String("specVersion", "0.0");
     if (data.specVersion.rfind("0.", 0) != 0) {
         return LoadError{LoadErrorCode::NotVrm0,
                          "not VRM 0.x: the VRM extension has specVersion " + data.specVersion};
     }
-    data.meta = ReadMeta(Fields(root.Object("meta"), "meta"));
-    data.humanoid = ReadHumanoid(Fields(root.Object("humanoid"), "humanoid"));
-    data.firstPerson = ReadFirstPerson(Fields(root.Object("firstPerson"), "firstPerson"));
-    data.blendShapeMaster = ReadBlendShapeMaster(Fields(root.Object("blendShapeMaster"), "blendShapeMaster"));
+    data.meta = ReadMeta(root.In(root.Object("meta"), "meta"));
+    data.humanoid = ReadHumanoid(root.In(root.Object("humanoid"), "humanoid"));
+    data.firstPerson = ReadFirstPerson(root.In(root.Object("firstPerson"), "firstPerson"));
+    data.blendShapeMaster =
+        ReadBlendShapeMaster(root.In(root.Object("blendShapeMaster"), "blendShapeMaster"));
     data.secondaryAnimation =
-        ReadSecondaryAnimation(Fields(root.Object("secondaryAnimation"), "secondaryAnimation"));
-    data.materialProperties = ReadMaterialProperties(root.Array("materialProperties"));
+        ReadSecondaryAnimation(root.In(root.Object("secondaryAnimation"), "secondaryAnimation"));
+    data.materialProperties = ReadMaterialProperties(root, root.Array("materialProperties"));
     return data;
+}
+
+}  // namespace
+
+LoadResult<Vrm0Data> ReadVrm0(const ParsedModel& model) {
+    try {
+        return ReadVrm0Extension(model);
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemory();
+    }
 }
 
 }  // namespace kelvaro::vrm

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 #include "platform/vrm/ascii_case.h"
 
 namespace kelvaro::vrm {
@@ -42,19 +42,25 @@ VrmBlendShapeProxy* AttachBlendShapeProxy(const AvatarParts& parts, const tinygl
                                           const Vrm0BlendShapeMaster& master) {
     if (master.blendShapeGroups.empty()) return nullptr;
     VrmBlendShapeProxy& proxy = parts.root->AddComponent<VrmBlendShapeProxy>();
+    WarningTally warnings;
     for (const Vrm0BlendShapeGroup& source : master.blendShapeGroups) {
         VrmBlendShapeProxy::Group group;
         group.name = source.name;
         group.presetName = AsciiLower(source.presetName.empty() ? "unknown" : source.presetName);
         group.isBinary = source.isBinary;
         for (const Vrm0BlendShapeBind& bind : source.binds) {
+            if (bind.mesh < 0) {
+                warnings.Add("bind without mesh",
+                             "VRM blend shape group \"" + source.name + "\" has a bind that names no mesh");
+                continue;
+            }
             // A bind names a mesh: every node that draws that mesh takes part.
             for (size_t n = 0; n < gltf.nodes.size() && n < parts.nodeRenderers.size(); ++n) {
                 if (gltf.nodes[n].mesh != bind.mesh) continue;
                 auto* renderer = dynamic_cast<render::SkinnedMeshRenderer*>(parts.nodeRenderers[n].Get());
                 if (renderer == nullptr || bind.index < 0 || bind.index >= renderer->blendShapeCount()) {
-                    LogWarning("VRM blend shape group \"" + source.name +
-                               "\" binds a morph target that does not exist");
+                    warnings.Add("missing morph target", "VRM blend shape group \"" + source.name +
+                                                             "\" binds a morph target that does not exist");
                     continue;
                 }
                 group.binds.push_back({Ref<render::SkinnedMeshRenderer>(renderer), bind.index, bind.weight});
@@ -65,8 +71,8 @@ VrmBlendShapeProxy* AttachBlendShapeProxy(const AvatarParts& parts, const tinygl
                 std::find_if(parts.materials.begin(), parts.materials.end(),
                              [&](const render::MaterialPtr& m) { return m->name == value.materialName; });
             if (material == parts.materials.end()) {
-                LogWarning("VRM blend shape group \"" + source.name +
-                           "\" names a material that does not exist");
+                warnings.Add("missing material", "VRM blend shape group \"" + source.name +
+                                                     "\" names a material that does not exist");
                 continue;
             }
             group.materialValues.push_back({*material, value.propertyName,

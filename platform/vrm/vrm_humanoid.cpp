@@ -3,23 +3,27 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/engine/warning_tally.h"
 #include "platform/humanoid/avatar.h"
 
 namespace kelvaro::vrm {
 
 HumanBoneRefs ReadHumanBones(const AvatarParts& parts, const Vrm0Humanoid& humanoid) {
     HumanBoneRefs bones;
+    WarningTally warnings;
     for (const Vrm0HumanBone& entry : humanoid.humanBones) {
         const std::optional<HumanBodyBones> bone = HumanBoneFromVrmName(entry.bone);
         GameObject* node = parts.Node(entry.node);
         if (!bone || node == nullptr) {
-            LogWarning("VRM humanoid bone \"" + entry.bone + "\" (node " + std::to_string(entry.node) +
-                       ") is unknown or names no node; skipped");
+            warnings.Add("unknown bone", "VRM humanoid bone \"" + entry.bone + "\" (node " +
+                                             std::to_string(entry.node) +
+                                             ") is unknown or names no node; skipped");
             continue;
         }
         Ref<GameObject>& slot = bones[static_cast<size_t>(BoneIndex(*bone))];
         if (slot) {
-            LogWarning("VRM humanoid bone \"" + entry.bone + "\" is given twice; the first one is kept");
+            warnings.Add("bone twice",
+                         "VRM humanoid bone \"" + entry.bone + "\" is given twice; the first one is kept");
             continue;
         }
         slot = node;

@@ -79,7 +79,7 @@ LoadResult<std::vector<std::uint8_t>> ZipArchive::Read(const std::string& name,
                                                        std::uint64_t maxBytes) const {
     const auto found = entries_.find(name);
     if (found == entries_.end())
-        return LoadError{LoadErrorCode::FileMissing, "no entry " + name + " in the zip archive"};
+        return LoadError{LoadErrorCode::FileMissing, "no entry " + ShownUri(name) + " in the zip archive"};
     const Entry& entry = found->second;
     if (entry.size > maxBytes) {
         return LoadError{LoadErrorCode::OverLimit,

@@ -49,9 +49,14 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
 
 TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
     const struct {
-        const char* text;
+        std::string text;
         const char* expected;
     } cases[] = {
+        {"{\"steps\": [" + std::string(20000, '[') + "]}", "nested deeper than the limit of 128 levels"},
+        {"{\"steps\": [{\"do\": \"capture\", \"file\": \"../out.png\"}]}",
+         "step 1 \"../out.png\" leads outside the scenario's folder"},
+        {"{\"steps\": [{\"do\": \"pickFile\", \"path\": \"a/../../b.vrm\"}]}",
+         "step 1 \"a/../../b.vrm\" leads outside the scenario's folder"},
         {"{\"steps\": [", "not JSON"},
         {"{\"steps\": [], \"sizes\": [1, 2]}", "unknown member \"sizes\""},
         {"{\"size\": [8, 8], \"steps\": []}", "\"size\" must be [width, height], each from 16 to 8192"},

@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HumanoidErrorCode::ClipBadCurve},
         BadClipCase{"ValueBeyondFloat", Document(R"("SpineFrontBack":[[0,1e300]])"),
                     HumanoidErrorCode::ClipBadCurve},
+        // The ordered JSON copies deep values recursively: 100 000 levels overflowed the stack.
+        BadClipCase{"DeepNesting",
+                    Document("", R"("format":"kelvaro-clip","version":1,"x":)" + std::string(100000, '[') +
+                                     std::string(100000, ']')),
+                    HumanoidErrorCode::ClipSyntax},
         BadClipCase{"OverLongText", std::string(kMaxClipFileBytes + 1, ' '),
                     HumanoidErrorCode::ClipTooLarge}),
     [](const ::testing::TestParamInfo<BadClipCase>& info) { return info.param.name; });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
@@ -189,6 +190,16 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
              bytes.replace(4096, 2 * 4096, 2 * 4096, '\x5a');
              WriteBytes(File(), bytes);
          }},
+        // A sound database whose settings table is not ours.
+        {"table of another shape",
+         [this] {
+             sqlite3* database = nullptr;
+             ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE settings (name TEXT, value, extra NOT NULL)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(database);
+         }},
         // Readable pages whose key index no longer matches the table: only the integrity check sees it.
         {"index out of step with table",
          [&] {
@@ -219,6 +230,27 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
         ASSERT_TRUE(store.SetString("LastColor", "fresh").has_value());
         EXPECT_EQ(store.GetString("LastColor"), "fresh");
     }
+}
+
+TEST_F(SettingsStoreTest, StoreInAReadOnlyFolderReadsAndRefusesChanges) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    {
+        SettingsStore store = OpenStore();
+        ASSERT_TRUE(store.SetString("LastColor", "blue").has_value());
+    }
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    SettingsStore store = OpenStore();
+    EXPECT_EQ(store.GetString("LastColor"), "blue");
+    for (const SettingsStatus& write :
+         {store.SetString("LastColor", "red"), store.DeleteKey("LastColor"), store.Save()}) {
+        ASSERT_FALSE(write.has_value());
+        EXPECT_NE(write.error().message.find("changes cannot be saved"), std::string::npos)
+            << write.error().message;
+    }
+    EXPECT_EQ(store.GetString("LastColor"), "blue");
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(SettingsStoreTest, RepeatedDamageKeepsEveryCopy) {
