@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,12 @@ void FilterRow(FilterType type, const std::uint8_t* row, const std::uint8_t* pri
     }
 }
 
+std::uint32_t PixelAt(const std::uint8_t* row, size_t offset) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, row + offset, sizeof pixel);
+    return pixel;
+}
+
 // The residual's distance from zero, as a signed byte: small residuals compress well.
 int Magnitude(std::uint8_t residual) {
     return residual < 128 ? residual : 256 - residual;
@@ -58,14 +65,13 @@ int Magnitude(std::uint8_t residual) {
 // Other rows take the filter whose residuals on the sample add up smallest.
 FilterType ChooseFilter(const std::uint8_t* row, const std::uint8_t* prior, size_t size) {
     constexpr size_t kStride = kSampleStep * kPixelBytes;
-    int samples = 0;
+    const int samples = int((size - kPixelBytes + kStride - 1) / kStride);
     int repeats = 0;
     for (size_t pixel = kPixelBytes; pixel < size; pixel += kStride) {
-        ++samples;
-        repeats += std::equal(row + pixel, row + pixel + kPixelBytes, row + pixel - kPixelBytes) ||
-                   std::equal(row + pixel, row + pixel + kPixelBytes, prior + pixel);
+        const std::uint32_t here = PixelAt(row, pixel);
+        repeats += here == PixelAt(row, pixel - kPixelBytes) || here == PixelAt(prior, pixel);
+        if (repeats * 2 >= samples) return kNone;
     }
-    if (repeats * 2 >= samples) return kNone;
     std::array<int, 4> cost{};  // None, Sub, Up, Paeth
     for (size_t pixel = kPixelBytes; pixel < size; pixel += kStride) {
         for (size_t i = pixel; i < pixel + kPixelBytes; ++i) {
