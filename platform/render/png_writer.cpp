@@ -181,13 +181,13 @@ RenderResult<std::vector<std::uint8_t>> EncodePng(const Texture& image, const Pn
     std::uint8_t* header = bytes.data() + sizeof kSignature;
     PutU32(header + 8, std::uint32_t(image.width));
     PutU32(header + 12, std::uint32_t(image.height));
-    const std::uint8_t kFormat[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    const std::uint8_t kFormat[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, PNG filters, no interlace
     std::copy(kFormat, kFormat + 5, header + 16);
     CloseChunk(header, "IHDR", kHeaderData);
 
     std::copy(zlib.get(), zlib.get() + compressed, bytes.data() + idatAt + 8);
     const size_t iendAt = idatAt + CloseChunk(bytes.data() + idatAt, "IDAT", compressed);
-    bytes.resize(iendAt + CloseChunk(bytes.data() + iendAt, "IEND", 0));
+    CloseChunk(bytes.data() + iendAt, "IEND", 0);
     return bytes;
 }
 

@@ -3,8 +3,10 @@
 // 16-bit files, nor any metadata chunk.
 //
 // The default settings are tuned for rendered pictures (large flat areas, toon shading): libdeflate's
-// quickest level and a filter picked per row from a sample of it. On a studio picture that takes no longer
-// than a plain level-1 encode without filters, for a smaller file (bench/png).
+// quickest level, and a filter chosen per row from a sample of it. Rows that mostly repeat their neighbours
+// (a studio backdrop) stay unfiltered, since level 1 finds those repeats fastest; smooth rows without
+// repeats are filtered, which makes them smaller. On studio pictures that costs the time and size of an
+// unfiltered level-1 encode, about a sixth of libpng's default time for a tenth more bytes (bench/png).
 #pragma once
 
 #include <cstdint>
