@@ -1,7 +1,7 @@
 // The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars (with and without
 // 4x multisampling), finding what a frame draws in the five-avatar studio from the scene's render registry
-// against walking the scene for it (as frames once did), and PNG encoding of such a frame with our settings
-// against libpng's defaults, in the same run. Prints the ratios at the end.
+// against walking the scene for it (as frames once did), in the same run. Prints the ratios at the end.
+// PNG encoding is measured in bench/png.
 //
 // The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
 #include <benchmark/benchmark.h>
@@ -21,7 +21,6 @@
 #include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
-#include "platform/render/png_writer.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/scene_renderer.h"
 
@@ -119,42 +118,6 @@ void FindDrawnInRegistry(benchmark::State& state) {
     FindDrawn(state, false);
 }
 
-const kelvaro::render::Texture& RenderedPicture() {
-    static const kelvaro::render::Texture picture = [] {
-        Stage stage(1);
-        renderer->settings().msaaSamples = 4;
-        kelvaro::render::Texture image;
-        if (stage.error.empty() &&
-            renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
-            if (auto frame = renderer->ReadFrame()) image = std::move(frame.value());
-        }
-        return image;
-    }();
-    return picture;
-}
-
-void EncodePng(benchmark::State& state, const kelvaro::render::PngSettings& settings) {
-    const kelvaro::render::Texture& picture = RenderedPicture();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        auto png = kelvaro::render::EncodePng(picture, settings);
-        if (!png) {
-            state.SkipWithError(png.error().message.c_str());
-            return;
-        }
-        bytes = png.value().size();
-        benchmark::DoNotOptimize(png.value().data());
-    }
-    state.counters["file_kB"] = double(bytes) / 1024.0;
-}
-
-void EncodePngOurs(benchmark::State& state) {
-    EncodePng(state, {});
-}
-void EncodePngLibpngDefaults(benchmark::State& state) {
-    EncodePng(state, kelvaro::render::PngSettings::LibpngDefaults());
-}
-
 BENCHMARK(Frame)
     ->ArgNames({"avatars", "msaa"})
     ->Args({1, 4})
@@ -166,8 +129,6 @@ BENCHMARK(Frame)
     ->MinTime(2.0);
 BENCHMARK(FindDrawnByWalk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(FindDrawnInRegistry)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(EncodePngLibpngDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EncodePngOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -196,6 +157,5 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
                         "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
-    reporter.PrintRatio("EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
     return 0;
 }
