@@ -5,9 +5,8 @@
 
 namespace kelvaro {
 
-void FailCheck(const char* what, std::source_location where) {
-    std::fprintf(stderr, "%s:%u: check failed in %s: %s\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name(), what);
+void FailCheck(const char* what, const char* file, int line, const char* function) {
+    std::fprintf(stderr, "%s:%d: check failed in %s: %s\n", file, line, function, what);
     std::abort();
 }
 

@@ -4,17 +4,17 @@
 // error value (result.h).
 #pragma once
 
-#include <source_location>
-
 namespace kelvaro {
 
-[[noreturn]] void FailCheck(const char* what, std::source_location where);
+// File, line and function come from the macro: std::source_location is missing from some toolchains we
+// build with (clang 14 over libstdc++ 12).
+[[noreturn]] void FailCheck(const char* what, const char* file, int line, const char* function);
 
 }  // namespace kelvaro
 
 #ifdef KELVARO_CHECKS
 #define KELVARO_CHECK(condition, what) \
-    ((condition) ? void() : ::kelvaro::FailCheck((what), std::source_location::current()))
+    ((condition) ? void() : ::kelvaro::FailCheck((what), __FILE__, __LINE__, __func__))
 #else
 #define KELVARO_CHECK(condition, what) ((void)0)
 #endif
