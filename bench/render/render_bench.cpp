@@ -1,7 +1,8 @@
-// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars (with and without
-// 4x multisampling), finding what a frame draws in the five-avatar studio from the scene's render registry
-// against walking the scene for it (as frames once did), and PNG encoding of such a frame with our settings
-// against libpng's defaults, in the same run. Prints the ratios at the end.
+// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars, at each quality
+// preset with the fast shadow filter and at high quality with the full (reference) one, finding what a frame
+// draws in the five-avatar studio from the scene's render registry against walking the scene for it (as
+// frames once did), and PNG encoding of such a frame with our settings against libpng's defaults, in the same
+// run. Prints the ratios at the end.
 //
 // The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
 #include <benchmark/benchmark.h>
@@ -56,13 +57,24 @@ struct Stage {
     }
 };
 
+// Arguments: avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1).
 void Frame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)));
     if (!stage.error.empty()) {
         state.SkipWithError(stage.error.c_str());
         return;
     }
-    renderer->settings().msaaSamples = static_cast<int>(state.range(1));
+    auto settings = kelvaro::render::RendererSettings::ForQuality(
+        static_cast<kelvaro::render::RenderQuality>(state.range(1)));
+    settings.shadowFilter =
+        state.range(2) != 0 ? kelvaro::render::ShadowFilter::Full : kelvaro::render::ShadowFilter::Fast;
+    renderer->settings() = settings;
+    // Uploads and, for another shadow filter, building the programs belong to the first frame only.
+    if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
+        state.SkipWithError("the frame failed");
+        return;
+    }
+    glFinish();
     for (auto _ : state) {
         if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
             state.SkipWithError("the frame failed");
@@ -122,7 +134,8 @@ void FindDrawnInRegistry(benchmark::State& state) {
 const kelvaro::render::Texture& RenderedPicture() {
     static const kelvaro::render::Texture picture = [] {
         Stage stage(1);
-        renderer->settings().msaaSamples = 4;
+        renderer->settings() =
+            kelvaro::render::RendererSettings::ForQuality(kelvaro::render::RenderQuality::High);
         kelvaro::render::Texture image;
         if (stage.error.empty() &&
             renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
@@ -155,12 +168,20 @@ void EncodePngLibpngDefaults(benchmark::State& state) {
     EncodePng(state, kelvaro::render::PngSettings::LibpngDefaults());
 }
 
+constexpr int kLow = static_cast<int>(kelvaro::render::RenderQuality::Low);
+constexpr int kMedium = static_cast<int>(kelvaro::render::RenderQuality::Medium);
+constexpr int kHigh = static_cast<int>(kelvaro::render::RenderQuality::High);
+
 BENCHMARK(Frame)
-    ->ArgNames({"avatars", "msaa"})
-    ->Args({1, 4})
-    ->Args({5, 4})
-    ->Args({1, 1})
-    ->Args({5, 1})
+    ->ArgNames({"avatars", "quality", "full_shadow"})
+    ->Args({1, kHigh, 1})
+    ->Args({1, kHigh, 0})
+    ->Args({1, kMedium, 0})
+    ->Args({1, kLow, 0})
+    ->Args({5, kHigh, 1})
+    ->Args({5, kHigh, 0})
+    ->Args({5, kMedium, 0})
+    ->Args({5, kLow, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -189,12 +210,17 @@ int main(int argc, char** argv) {
                 AvatarFile().c_str());
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
-    reporter.PrintRatio("Frame/avatars:1/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
-    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
+    // Against today's frame (4x multisampling, full shadow filter): the fast filter alone, then each preset.
+    const auto frame = [](int avatars, int quality, int fullShadow) {
+        return "Frame/avatars:" + std::to_string(avatars) + "/quality:" + std::to_string(quality) +
+               "/full_shadow:" + std::to_string(fullShadow) + "/min_time:2.000/real_time";
+    };
+    for (int avatars : {1, 5}) {
+        for (int quality : {kHigh, kMedium, kLow}) {
+            reporter.PrintRatio(frame(avatars, quality, 0), frame(avatars, kHigh, 1));
+        }
+    }
+    reporter.PrintRatio(frame(5, kMedium, 0), frame(1, kMedium, 0));
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     reporter.PrintRatio("EncodePngOurs/real_time", "EncodePngLibpngDefaults/real_time");
     return 0;
