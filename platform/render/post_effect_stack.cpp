@@ -74,6 +74,7 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
     composite.vignetteColor = composite.program.Uniform("uVignetteColor");
     composite.lutSize = composite.program.Uniform("uLutSize");
     composite.lutContribution = composite.program.Uniform("uLutContribution");
+    composite.premultipliedOutput = composite.program.Uniform("uPremultipliedOutput");
     stack->edgeFilter_.texelSize = stack->edgeFilter_.program.Uniform("uTexelSize");
     stack->emptyVertexArray_ = NewGlVertexArray();
     return stack;
@@ -133,6 +134,7 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
     BindTexture(kLutUnit, GL_TEXTURE_3D, lut != nullptr ? lut->texture.id() : 0);
     glUniform1f(c.lutSize, lut != nullptr ? float(lut->lutSize) : 0.0f);
     glUniform1f(c.lutContribution, contribution);
+    glUniform1i(c.premultipliedOutput, edgeFilter ? 1 : 0);
     DrawFullScreen();
     if (!edgeFilter) return {};
 

@@ -43,6 +43,7 @@ private:
     struct CompositePass {
         ShaderProgram program;
         GLint bloomIntensity, vignetteIntensity, vignetteSmoothness, vignetteColor, lutSize, lutContribution;
+        GLint premultipliedOutput;
     };
     struct EdgeFilterPass {
         ShaderProgram program;
