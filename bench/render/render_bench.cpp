@@ -1,7 +1,7 @@
-// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars (with and without
-// 4x multisampling), finding what a frame draws in the five-avatar studio from the scene's render registry
-// against walking the scene for it (as frames once did), in the same run. Prints the ratios at the end.
-// PNG encoding is measured in bench/png.
+// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars, at each quality
+// preset with the fast shadow filter and at high quality with the full (reference) one, and finding what a
+// frame draws in the five-avatar studio from the scene's render registry against walking the scene for it (as
+// frames once did), in the same run. Prints the ratios at the end. PNG encoding is measured in bench/png.
 //
 // The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
 #include <benchmark/benchmark.h>
@@ -55,13 +55,24 @@ struct Stage {
     }
 };
 
+// Arguments: avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1).
 void Frame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)));
     if (!stage.error.empty()) {
         state.SkipWithError(stage.error.c_str());
         return;
     }
-    renderer->settings().msaaSamples = static_cast<int>(state.range(1));
+    auto settings = kelvaro::render::RendererSettings::ForQuality(
+        static_cast<kelvaro::render::RenderQuality>(state.range(1)));
+    settings.shadowFilter =
+        state.range(2) != 0 ? kelvaro::render::ShadowFilter::Full : kelvaro::render::ShadowFilter::Fast;
+    renderer->settings() = settings;
+    // Uploads and, for another shadow filter, building the programs belong to the first frame only.
+    if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
+        state.SkipWithError("the frame failed");
+        return;
+    }
+    glFinish();
     for (auto _ : state) {
         if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
             state.SkipWithError("the frame failed");
@@ -118,12 +129,20 @@ void FindDrawnInRegistry(benchmark::State& state) {
     FindDrawn(state, false);
 }
 
+constexpr int kLow = static_cast<int>(kelvaro::render::RenderQuality::Low);
+constexpr int kMedium = static_cast<int>(kelvaro::render::RenderQuality::Medium);
+constexpr int kHigh = static_cast<int>(kelvaro::render::RenderQuality::High);
+
 BENCHMARK(Frame)
-    ->ArgNames({"avatars", "msaa"})
-    ->Args({1, 4})
-    ->Args({5, 4})
-    ->Args({1, 1})
-    ->Args({5, 1})
+    ->ArgNames({"avatars", "quality", "full_shadow"})
+    ->Args({1, kHigh, 1})
+    ->Args({1, kHigh, 0})
+    ->Args({1, kMedium, 0})
+    ->Args({1, kLow, 0})
+    ->Args({5, kHigh, 1})
+    ->Args({5, kHigh, 0})
+    ->Args({5, kMedium, 0})
+    ->Args({5, kLow, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -150,12 +169,17 @@ int main(int argc, char** argv) {
                 AvatarFile().c_str());
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:1/msaa:4/min_time:2.000/real_time");
-    reporter.PrintRatio("Frame/avatars:1/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:1/msaa:1/min_time:2.000/real_time");
-    reporter.PrintRatio("Frame/avatars:5/msaa:4/min_time:2.000/real_time",
-                        "Frame/avatars:5/msaa:1/min_time:2.000/real_time");
+    // Against today's frame (4x multisampling, full shadow filter): the fast filter alone, then each preset.
+    const auto frame = [](int avatars, int quality, int fullShadow) {
+        return "Frame/avatars:" + std::to_string(avatars) + "/quality:" + std::to_string(quality) +
+               "/full_shadow:" + std::to_string(fullShadow) + "/min_time:2.000/real_time";
+    };
+    for (int avatars : {1, 5}) {
+        for (int quality : {kHigh, kMedium, kLow}) {
+            reporter.PrintRatio(frame(avatars, quality, 0), frame(avatars, kHigh, 1));
+        }
+    }
+    reporter.PrintRatio(frame(5, kMedium, 0), frame(1, kMedium, 0));
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     return 0;
 }

@@ -49,6 +49,7 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
         {&stack->bloom_.downsample, "bloom downsample", shaders::kBloomDownsampleFrag},
         {&stack->bloom_.upsample, "bloom upsample", shaders::kBloomUpsampleFrag},
         {&stack->composite_.program, "composite", shaders::kCompositeFrag},
+        {&stack->edgeFilter_.program, "edge filter", shaders::kEdgeFilterFrag},
     };
     for (const Recipe& recipe : recipes) {
         KELVARO_TRY(*recipe.target, BuildPass(recipe.name, dialect, recipe.fragment));
@@ -73,6 +74,8 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
     composite.vignetteColor = composite.program.Uniform("uVignetteColor");
     composite.lutSize = composite.program.Uniform("uLutSize");
     composite.lutContribution = composite.program.Uniform("uLutContribution");
+    composite.premultipliedOutput = composite.program.Uniform("uPremultipliedOutput");
+    stack->edgeFilter_.texelSize = stack->edgeFilter_.program.Uniform("uTexelSize");
     stack->emptyVertexArray_ = NewGlVertexArray();
     return stack;
 }
@@ -83,8 +86,8 @@ void PostEffectStack::DrawFullScreen() const {
 }
 
 RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const RenderTarget& scene,
-                                  DepthRange depthRange, GLenum workFormat, GpuResources& resources,
-                                  RenderTarget& output) {
+                                  DepthRange depthRange, GLenum workFormat, bool edgeFilter,
+                                  GpuResources& resources, RenderTarget& output) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -101,8 +104,9 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
         bloomIntensity = profile->bloom.intensity;
     }
 
+    if (edgeFilter) KELVARO_TRY_VOID(composited_.Allocate(scene.width(), scene.height(), GL_RGBA8, false));
     const CompositePass& c = composite_;
-    output.Bind();
+    (edgeFilter ? composited_ : output).Bind();
     c.program.Use();
     BindTexture(kSourceUnit, GL_TEXTURE_2D, source);
     BindTexture(kSecondUnit, GL_TEXTURE_2D, bloomIntensity > 0.0f ? bloomLevels_.front().color() : 0);
@@ -130,6 +134,14 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
     BindTexture(kLutUnit, GL_TEXTURE_3D, lut != nullptr ? lut->texture.id() : 0);
     glUniform1f(c.lutSize, lut != nullptr ? float(lut->lutSize) : 0.0f);
     glUniform1f(c.lutContribution, contribution);
+    glUniform1i(c.premultipliedOutput, edgeFilter ? 1 : 0);
+    DrawFullScreen();
+    if (!edgeFilter) return {};
+
+    output.Bind();
+    edgeFilter_.program.Use();
+    BindTexture(kSourceUnit, GL_TEXTURE_2D, composited_.color());
+    glUniform2f(edgeFilter_.texelSize, 1.0f / float(output.width()), 1.0f / float(output.height()));
     DrawFullScreen();
     return {};
 }

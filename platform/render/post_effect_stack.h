@@ -2,7 +2,8 @@
 // corners, turns the premultiplied linear colour into straight sRGB and grades it through a lookup table.
 //
 // The composite always runs (it makes the picture); the other passes run only for an active effect of the
-// profile, and none of them runs without a profile (a disabled post-process layer).
+// profile, and none of them runs without a profile (a disabled post-process layer). The edge filter, when
+// the renderer's settings ask for it, smooths the composited picture's jagged edges last.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
 
     // scene: premultiplied linear colour with depth. output: RGBA8, the size of the scene.
     RenderStatus Run(const PostProcessProfile* profile, const RenderTarget& scene, DepthRange depthRange,
-                     GLenum workFormat, GpuResources& resources, RenderTarget& output);
+                     GLenum workFormat, bool edgeFilter, GpuResources& resources, RenderTarget& output);
 
 private:
     struct DepthOfFieldPass {
@@ -42,6 +43,11 @@ private:
     struct CompositePass {
         ShaderProgram program;
         GLint bloomIntensity, vignetteIntensity, vignetteSmoothness, vignetteColor, lutSize, lutContribution;
+        GLint premultipliedOutput;
+    };
+    struct EdgeFilterPass {
+        ShaderProgram program;
+        GLint texelSize;
     };
 
     PostEffectStack() = default;
@@ -54,9 +60,11 @@ private:
     DepthOfFieldPass depthOfField_;
     BloomPasses bloom_;
     CompositePass composite_;
+    EdgeFilterPass edgeFilter_;
     GlVertexArray emptyVertexArray_;
     RenderTarget focused_;
     std::vector<RenderTarget> bloomLevels_;
+    RenderTarget composited_;  // the picture before the edge filter
 };
 
 }  // namespace kelvaro::render

@@ -57,7 +57,7 @@ SceneRenderer::SceneRenderer(const RendererSettings& settings, const GpuLimits& 
 RenderResult<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const RendererSettings& settings) {
     const GpuLimits limits = GpuLimits::Query();
     std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(settings, limits));
-    KELVARO_TRY(renderer->programs_, SurfacePrograms::Build(limits.dialect));
+    KELVARO_TRY(renderer->programs_, SurfacePrograms::Build(limits.dialect, settings.shadowFilter));
     KELVARO_TRY(renderer->postEffects_, PostEffectStack::Build(limits.dialect));
     // A shadow map always exists, so every shadow sampler has a depth texture behind it.
     KELVARO_TRY_VOID(renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)));
@@ -79,6 +79,9 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     KELVARO_TRY_VOID(sceneTarget_.Allocate(width, height, samples, workFormat));
     KELVARO_TRY_VOID(output_.Allocate(width, height, GL_RGBA8, false));
     KELVARO_TRY_VOID(shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)));
+    if (programs_.shadowFilter != settings_.shadowFilter) {
+        KELVARO_TRY(programs_, SurfacePrograms::Build(limits.dialect, settings_.shadowFilter));
+    }
 
     const RenderRegistry* registry = RenderRegistry::Find(scene);
     PrepareRenderers(registry);
@@ -101,7 +104,7 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
 
     const DepthRange depthRange{camera.nearClipPlane, camera.farClipPlane};
     auto status = postEffects_->Run(FindProfile(camera), sceneTarget_.resolved(), depthRange, workFormat,
-                                    resources_, output_);
+                                    settings_.edgeFilter, resources_, output_);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     resources_.ReleaseUnused();

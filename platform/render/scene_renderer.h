@@ -5,7 +5,8 @@
 // shadow-casting mode is On or ShadowsOnly into its shadow map;
 // the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to the
 // camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the camera's
-// enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha.
+// enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha, smoothed by
+// the edge filter when the settings ask for it (frames drawn with one sample).
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, and draws nothing on
 // screen itself (showing the picture in a window is the window host's part). It does not draw the interface.

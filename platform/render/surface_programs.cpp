@@ -86,7 +86,7 @@ SurfaceUniforms SurfaceUniforms::Find(const ShaderProgram& p) {
     return u;
 }
 
-RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect) {
+RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, ShadowFilter shadowFilter) {
     SurfacePrograms programs;
     struct Recipe {
         SurfaceProgram* target;
@@ -103,8 +103,11 @@ RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect) {
         {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
     };
     for (const Recipe& recipe : recipes) {
-        KELVARO_TRY(*recipe.target, BuildSurface(recipe.name, dialect, recipe.fragment, recipe.defines));
+        std::vector<std::string> defines = recipe.defines;
+        if (shadowFilter == ShadowFilter::Full) defines.emplace_back("SHADOW_FILTER_FULL");
+        KELVARO_TRY(*recipe.target, BuildSurface(recipe.name, dialect, recipe.fragment, std::move(defines)));
     }
+    programs.shadowFilter = shadowFilter;
     return programs;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/render/render_result.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/shader_program.h"
 
 namespace kelvaro::render {
@@ -62,8 +63,9 @@ struct SurfacePrograms {
     SurfaceProgram unlit;
     SurfaceProgram shadowFloor;
     SurfaceProgram shadowCaster;
+    ShadowFilter shadowFilter = ShadowFilter::Fast;  // the shadow lookup the lit programs were built with
 
-    static RenderResult<SurfacePrograms> Build(GlslDialect dialect);
+    static RenderResult<SurfacePrograms> Build(GlslDialect dialect, ShadowFilter shadowFilter);
 
     template <class Visit>
     void ForEach(Visit&& visit) const {

@@ -1,5 +1,6 @@
 // The last pass: adds bloom, darkens the corners (vignette), turns premultiplied linear colour into straight
 // sRGB, and grades it through a lookup table. Alpha passes through, so a transparent background stays so.
+// For the edge filter after it, the colour stays premultiplied (so that filtering between texels is right).
 
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
@@ -13,6 +14,7 @@ uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 uniform float uLutSize;          // 0: no grading
 uniform float uLutContribution;
+uniform bool uPremultipliedOutput;
 
 vec3 LinearToSrgb(vec3 c) {
     vec3 low = c * 12.92;
@@ -38,5 +40,5 @@ void main() {
         vec3 coord = color * ((uLutSize - 1.0) / uLutSize) + 0.5 / uLutSize;
         color = mix(color, texture(uLut, coord).rgb, uLutContribution);
     }
-    fragColor = vec4(color, c.a);
+    fragColor = vec4(uPremultipliedOutput ? color * c.a : color, c.a);
 }

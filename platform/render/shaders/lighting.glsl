@@ -1,4 +1,6 @@
 // The light, the ambient light and the shadow map, shared by the lit surface shaders.
+// SHADOW_FILTER_FULL: the reference look with many taps; otherwise half the search taps, and the filter
+// runs only near a shadow's edge (some casters found, not all).
 
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;      // linear, times intensity
@@ -15,6 +17,14 @@ uniform float uShadowSoftness;      // soft-edge half-width per metre between ca
 uniform float uShadowSearchRadius;  // the widest soft edge, in map units
 uniform float uShadowMinRadius;     // the narrowest soft edge (where caster and receiver touch), in map units
 uniform float uShadowNormalOffset;  // world units: keeps a surface from shadowing itself
+
+#ifdef SHADOW_FILTER_FULL
+const int kBlockerTaps = 16;
+const int kFilterTaps = 32;
+#else
+const int kBlockerTaps = 8;
+const int kFilterTaps = 16;
+#endif
 
 // Points of a disc of radius 1, spread evenly (a golden-angle spiral), turned by `angle`.
 vec2 DiscTap(int index, int count, float angle) {
@@ -36,22 +46,26 @@ float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
 
     float blockerDepth = 0.0;
     float blockers = 0.0;
-    for (int i = 0; i < 16; ++i) {
-        float depth = texture(uShadowDepth, coord.xy + DiscTap(i, 16, angle) * uShadowSearchRadius).r;
+    for (int i = 0; i < kBlockerTaps; ++i) {
+        float depth = texture(uShadowDepth, coord.xy + DiscTap(i, kBlockerTaps, angle) * uShadowSearchRadius).r;
         if (depth < coord.z) {
             blockerDepth += depth;
             blockers += 1.0;
         }
     }
     if (blockers == 0.0) return 1.0;
+#ifndef SHADOW_FILTER_FULL
+    // Casters over the whole search disc: inside the shadow, far from its edge, so the filter is left out.
+    if (blockers == float(kBlockerTaps) && texture(uShadowMap, coord) == 0.0) return 0.0;
+#endif
     float gap = (coord.z - blockerDepth / blockers) * uShadowDepthRange;
     float radius = clamp(gap * uShadowSoftness, uShadowMinRadius, uShadowSearchRadius);
 
     float lit = 0.0;
-    for (int i = 0; i < 32; ++i) {
-        lit += texture(uShadowMap, vec3(coord.xy + DiscTap(i, 32, angle) * radius, coord.z));
+    for (int i = 0; i < kFilterTaps; ++i) {
+        lit += texture(uShadowMap, vec3(coord.xy + DiscTap(i, kFilterTaps, angle) * radius, coord.z));
     }
-    return lit / 32.0;
+    return lit / float(kFilterTaps);
 }
 
 // The shadow as the light's strength sets it: 1 lit, 1 - strength fully shadowed.

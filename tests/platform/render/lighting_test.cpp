@@ -1,4 +1,5 @@
-// The sun light's shadows on the floor, shadow-casting modes, and the toon material's outline.
+// The sun light's shadows on the floor (with both shadow filters), shadow-casting modes, and the toon
+// material's outline.
 #include <gtest/gtest.h>
 
 #include "platform/render/material_parameters.h"
@@ -38,6 +39,42 @@ TEST_F(LightingTest, ShadowStrengthSetsHowDarkTheFloorShadowIs) {
     EXPECT_LT(full, background * 0.6);
     EXPECT_GT(half, full + 20.0);
     EXPECT_LT(half, none - 20.0);
+}
+
+// Pixels of a row of floor across the shadow's edge whose brightness lies between the shadow's and the open
+// floor's: how wide the soft edge is drawn.
+int SoftEdgePixels(const Texture& picture, int row, double shadow, double open) {
+    int count = 0;
+    for (int x = 0; x < picture.width; ++x) {
+        const double b = PixelAt(picture, x, row).Brightness();
+        if (b > shadow + 4.0 && b < open - 4.0) ++count;
+    }
+    return count;
+}
+
+TEST_F(LightingTest, FastShadowFilterDrawsTheShadowAsTheFullFilterDoes) {
+    // A ball well above the floor (a wide soft edge) and a box standing on it (a sharp edge at its foot).
+    AddObject("Ball", MakeSphere(0.4f), MakeMToon({0.95f, 0.6f, 0.55f, 1.0f}), kBallCenter);
+    AddObject("Box", MakeBox({0.3f, 0.6f, 0.3f}), MakeMToon({0.5f, 0.6f, 0.9f, 1.0f}), {-0.9f, 0.3f, 0.4f});
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 480;
+    renderer().settings().shadowFilter = ShadowFilter::Full;
+    const Texture full = Render("shadow-filter-full", kWidth, kHeight);
+    renderer().settings().shadowFilter = ShadowFilter::Fast;
+    const Texture fast = Render("shadow-filter-fast", kWidth, kHeight);
+
+    const double open = MeanColor(full, {0, kHeight - 8, 8, 8}).Brightness();
+    const double shadowFull = ShadowBrightness(full);
+    const double shadowFast = ShadowBrightness(fast);
+    EXPECT_LT(shadowFull, open * 0.6) << "the scene has a dark shadow to compare";
+    EXPECT_NEAR(shadowFast, shadowFull, 4.0);
+    EXPECT_LT(MeanDifference(fast, full), 0.5) << "the pictures differ in the shadows' grain only";
+
+    const int row = int(ToPixel(ShadowOnFloor(kBallCenter), kWidth, kHeight).y);
+    const int edgeFull = SoftEdgePixels(full, row, shadowFull, open);
+    const int edgeFast = SoftEdgePixels(fast, row, shadowFull, open);
+    EXPECT_GT(edgeFull, 6) << "the ball's shadow has a soft edge";
+    EXPECT_NEAR(edgeFast, edgeFull, edgeFull * 0.25) << "as soft with either filter";
 }
 
 TEST_F(LightingTest, ShadowsOnlyRendererCastsButIsNotDrawn) {
