@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/job_pool.h"
+#include "platform/vrm/load_error.h"
 #include "tools/avatar/avatar_file.h"
 #include "tools/avatar/command_line.h"
 #include "tools/inspect/avatar_inspection.h"
@@ -35,7 +36,8 @@ int Inspect(kelvaro::JobPool& jobs, const std::vector<std::string_view>& argumen
     const kelvaro::inspect::Inspection inspection =
         kelvaro::inspect::InspectAvatarFile(jobs, std::string(arguments[0]));
     if (!inspection.error.empty()) {
-        std::fprintf(stderr, "kelvaro-avatar: %s\n", inspection.error.c_str());
+        const std::string file = kelvaro::vrm::ShownUri(arguments[0]);
+        std::fprintf(stderr, "kelvaro-avatar: %s: %s\n", file.c_str(), inspection.error.c_str());
         return 1;
     }
     std::printf("%s\n", inspection.summary.dump(2).c_str());
