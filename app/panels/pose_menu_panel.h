@@ -9,8 +9,8 @@
 #include <array>
 
 #include "app/panels/highlight_group.h"
-#include "app/posing/pose_category.h"
 #include "app/posing/pose_library.h"
+#include "app/ui/pose_category.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"

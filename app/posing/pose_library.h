@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "app/posing/pose_category.h"
 #include "app/posing/pose_mixer.h"
 #include "app/slots/model_slots.h"
 #include "app/slots/per_slot.h"
 #include "app/ui/button_language.h"
+#include "app/ui/pose_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/posing/pose_category_folders.h"
 #include "platform/humanoid/clip_json.h"
 
 namespace kelvaro {

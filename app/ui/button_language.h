@@ -12,40 +12,29 @@
 #include <cstddef>
 #include <string_view>
 
+#include "app/ui/pose_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/button.h"
 
 namespace kelvaro {
 
-// The buttons whose labels depend on the language: the menu's category buttons (the preset categories in
-// menu order, then the original category), then the left and right pose buttons.
+// The buttons whose labels depend on the language: first the menu's seventeen category buttons, in
+// PoseCategory order (CategoryButtonOf names them), then the original category, then the left and right pose
+// buttons.
 enum class LabelledButton {
-    Standing1,
-    Standing2,
-    Standing3,
-    Crouching,
-    StandingKnee,
-    Sit,
-    Chair,
-    FallDown,
-    Sleepy,
-    Gymnastic,
-    Rest,
-    Ground,
-    TreadOn,
-    Apologize,
-    Grab,
-    Jump,
-    Fly,
-    OriginalCategory,
+    OriginalCategory = kPoseCategoryCount,
     LeftPose,
     RightPose,
 };
 
-inline constexpr size_t kLabelledButtonCount = 20;
+inline constexpr size_t kLabelledButtonCount = kPoseCategoryCount + 3;
 // The category buttons come first.
-inline constexpr size_t kCategoryButtonCount = 18;
+inline constexpr size_t kCategoryButtonCount = kPoseCategoryCount + 1;
+
+constexpr LabelledButton CategoryButtonOf(PoseCategory category) {
+    return static_cast<LabelledButton>(Index(category));
+}
 
 constexpr size_t Index(LabelledButton button) {
     return static_cast<size_t>(button);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/posing/pose_category.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/slots/model_slots.h"
 #include "app/ui/button_language.h"
+#include "app/ui/pose_category.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
 #include "platform/humanoid/human_pose.h"

@@ -1,5 +1,6 @@
 #include "tests/app/scene/scene_assets.h"
 
+#include "app/posing/pose_category_folders.h"
 #include "app/scene/pose_assets.h"
 #include "platform/humanoid/clip_json.h"
 #include "platform/humanoid/muscles.h"
