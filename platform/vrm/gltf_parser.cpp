@@ -11,6 +11,7 @@
 #include "platform/engine/warning_tally.h"
 #include "platform/vrm/ascii_case.h"
 #include "platform/vrm/glb_container.h"
+#include "platform/vrm/gltf_extensions.h"
 #include "platform/vrm/read_file.h"
 #include "platform/vrm/sibling_files.h"
 #include "platform/vrm/sibling_path.h"
@@ -176,6 +177,29 @@ std::optional<LoadError> ZeroLengthBuffer(std::string_view jsonText) {
     return std::nullopt;
 }
 
+// Only when tinygltf has failed: the document's extensionsRequired, which may be the cause (a Draco
+// mesh has accessors without buffer views, which tinygltf refuses).
+std::vector<std::string> RequiredExtensionsOf(std::string_view jsonText) {
+    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
+    std::vector<std::string> required;
+    if (!document.is_object() || !document.contains("extensionsRequired")) return required;
+    const nlohmann::json& names = document["extensionsRequired"];
+    if (!names.is_array()) return required;
+    for (const nlohmann::json& name : names) {
+        if (name.is_string()) required.push_back(name.get<std::string>());
+    }
+    return required;
+}
+
+// One warning naming the extensions the file uses (without requiring them) that the loader does not read.
+void WarnOfUnreadExtensions(const std::string& source, const tinygltf::Model& gltf) {
+    const std::vector<std::string> unread = UnsupportedExtensions(gltf.extensionsUsed);
+    if (unread.empty()) return;
+    WarningTally warnings;
+    warnings.Add("extensions left out", source + ": the glTF extensions " + ExtensionList(unread) +
+                                            " are not supported and are left out");
+}
+
 // Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
 LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes, bool binary,
                                          const SiblingFiles& files, ModelFileKind kind,
@@ -224,12 +248,14 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     }
     if (context.failure) return *context.failure;
     if (!loaded) {
+        KELVARO_TRY_VOID(CheckRequiredExtensions(RequiredExtensionsOf(jsonText)));
         if (std::optional<LoadError> zero = ZeroLengthBuffer(jsonText)) return *zero;
         const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
         return LoadError{
             LoadErrorCode::ParseError,
             "not a valid " + form + ": " + (error.empty() ? "unknown reason" : FirstLine(error))};
     }
+    KELVARO_TRY_VOID(CheckRequiredExtensions(parsed->gltf.extensionsRequired));
     KELVARO_TRY_VOID(CheckLimits(parsed->gltf, limits));
     KELVARO_TRY_VOID(CheckBufferViews(parsed->gltf));
     parsed->uriImageBytes.resize(parsed->gltf.images.size());
@@ -237,6 +263,7 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     const std::string shown = parsed->sourcePath.empty() ? "model" : parsed->sourcePath;
     LogWarnings(shown, error);
     LogWarnings(shown, warning);
+    WarnOfUnreadExtensions(shown, parsed->gltf);
     return ParsedModelPtr(std::move(parsed));
 }
 

@@ -14,13 +14,14 @@
 namespace kelvaro::vrm {
 
 enum class LoadErrorCode {
-    FileMissing,          // no file at the path
-    Unreadable,           // the file exists but cannot be read
-    UnsupportedFileType,  // the path does not end in .vrm, .glb, .gltf or .zip
-    ParseError,           // not a valid glTF / GLB / zip, or data that contradicts itself
-    RefusedUri,           // a buffer or image URI that names something other than a file beside the model
-    OverLimit,            // a size or count above the loader's limits
-    NotVrm0,              // valid glTF, but without VRM 0.x data (a VRM 1.0 file, a plain glTF)
+    FileMissing,           // no file at the path
+    Unreadable,            // the file exists but cannot be read
+    UnsupportedFileType,   // the path does not end in .vrm, .glb, .gltf or .zip
+    ParseError,            // not a valid glTF / GLB / zip, or data that contradicts itself
+    RefusedUri,            // a buffer or image URI that names something other than a file beside the model
+    OverLimit,             // a size or count above the loader's limits
+    NotVrm0,               // valid glTF, but without VRM 0.x data (a VRM 1.0 file, a plain glTF)
+    UnsupportedExtension,  // the file requires a glTF extension the loader does not read
 };
 
 std::string_view LoadErrorCodeName(LoadErrorCode code);

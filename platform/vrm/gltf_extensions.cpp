@@ -1,0 +1,47 @@
+#include "platform/vrm/gltf_extensions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace kelvaro::vrm {
+namespace {
+
+// VRM: the VRM 0.x data (vrm0_reader). KHR_mesh_quantization: integer and normalised vertex attributes,
+// which the accessor reader converts to float.
+constexpr std::array<std::string_view, 2> kReadExtensions = {"VRM", "KHR_mesh_quantization"};
+
+bool IsRead(const std::string& name) {
+    return std::find(kReadExtensions.begin(), kReadExtensions.end(), name) != kReadExtensions.end();
+}
+
+}  // namespace
+
+std::vector<std::string> UnsupportedExtensions(const std::vector<std::string>& used) {
+    std::vector<std::string> unsupported;
+    for (const std::string& name : used) {
+        if (!IsRead(name)) unsupported.push_back(name);
+    }
+    return unsupported;
+}
+
+std::string ExtensionList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        if (!list.empty()) list += ", ";
+        list += ShownUri(name);
+    }
+    return list;
+}
+
+LoadResult<void> CheckRequiredExtensions(const std::vector<std::string>& required) {
+    const std::vector<std::string> unsupported = UnsupportedExtensions(required);
+    if (unsupported.empty()) return {};
+    const bool one = unsupported.size() == 1;
+    return LoadError{LoadErrorCode::UnsupportedExtension,
+                     std::string("the file requires ") +
+                         (one ? "the glTF extension " : "the glTF extensions ") + ExtensionList(unsupported) +
+                         ", which the loader does not support"};
+}
+
+}  // namespace kelvaro::vrm
