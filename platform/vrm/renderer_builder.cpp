@@ -6,6 +6,23 @@
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace kelvaro::vrm {
+namespace {
+
+// glTF morph weights are 0–1, the renderer's blend-shape weights 0–100.
+constexpr double kBlendShapeWeightScale = 100.0;
+
+// The node's default morph weights, or else its mesh's (glTF: a node's weights override the mesh's).
+void SetDefaultWeights(render::SkinnedMeshRenderer& skinned, const tinygltf::Model& gltf,
+                       const tinygltf::Node& node) {
+    const std::vector<double>& weights =
+        node.weights.empty() ? gltf.meshes[static_cast<size_t>(node.mesh)].weights : node.weights;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        skinned.SetBlendShapeWeight(static_cast<int>(i),
+                                    static_cast<float>(weights[i] * kBlendShapeWeightScale));
+    }
+}
+
+}  // namespace
 
 std::vector<MeshUse> ListMeshUses(const tinygltf::Model& gltf) {
     std::vector<MeshUse> uses;
@@ -29,6 +46,7 @@ LoadResult<void> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf
         if (built == meshes.end() || object == nullptr) continue;
 
         render::Renderer* renderer = nullptr;
+        render::SkinnedMeshRenderer* skinnedRenderer = nullptr;
         if (node.skin >= 0 || !built->second.mesh->blendShapes.empty()) {
             auto& skinned = object->AddComponent<render::SkinnedMeshRenderer>();
             if (node.skin >= 0) {
@@ -44,11 +62,14 @@ LoadResult<void> AttachRenderers(AvatarParts& parts, const tinygltf::Model& gltf
                 }
                 skinned.rootBone = parts.Node(skin.skeleton);
             }
+            skinnedRenderer = &skinned;
             renderer = &skinned;
         } else {
             renderer = &object->AddComponent<render::MeshRenderer>();
         }
         renderer->mesh = built->second.mesh;
+        // After the mesh, which bounds the blend-shape indices.
+        if (skinnedRenderer != nullptr) SetDefaultWeights(*skinnedRenderer, gltf, node);
         for (const int material : built->second.materialIndices) {
             const bool known = material >= 0 && static_cast<size_t>(material) < parts.materials.size();
             renderer->materials.push_back(known ? parts.materials[static_cast<size_t>(material)]

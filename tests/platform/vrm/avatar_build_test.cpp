@@ -99,6 +99,32 @@ TEST(AvatarBuild, TargetNamesMayComeFromTheMesh) {
     EXPECT_EQ(face->mesh->GetBlendShapeIndex("Face.M_F00_000_00_Fcl_EYE_Close"), 0);
 }
 
+TEST(AvatarBuild, DefaultMorphWeightsStartTheBlendShapesOnTheirHundredScale) {
+    struct Case {
+        const char* name;
+        nlohmann::json meshWeights;  // null: none
+        nlohmann::json nodeWeights;
+        std::vector<float> expected;  // Fcl_EYE_Close, Fcl_MTH_A
+    };
+    const std::vector<Case> cases = {
+        {"none", nullptr, nullptr, {0.0f, 0.0f}},
+        {"mesh", {0.5, 0.0}, nullptr, {50.0f, 0.0f}},
+        {"node over mesh", {0.5, 0.0}, {0.0, 1.0}, {0.0f, 100.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestModel model = MakeAvatar();
+        if (!c.meshWeights.is_null()) model.json["meshes"][0]["weights"] = c.meshWeights;
+        if (!c.nodeWeights.is_null()) model.json["nodes"][testing::kFace]["weights"] = c.nodeWeights;
+        Scene scene;
+        const LoadedAvatar avatar = Import(scene, model);
+        const auto* face = avatar.root()->FindChild("Face")->GetComponent<render::SkinnedMeshRenderer>();
+        ASSERT_NE(face, nullptr);
+        for (int shape = 0; shape < 2; ++shape)
+            EXPECT_FLOAT_EQ(face->GetBlendShapeWeight(shape), c.expected[size_t(shape)]) << "shape " << shape;
+    }
+}
+
 TEST(AvatarBuild, MaterialsCarryTheirShaderAndProperties) {
     Scene scene;
     const LoadedAvatar avatar = Import(scene, MakeAvatar());
