@@ -11,8 +11,14 @@
 namespace kelvaro::render_app {
 namespace {
 
-constexpr float kFloorSize = 40.0f;    // metres: far wider than any shadow
-constexpr float kFrameMargin = 1.08f;  // room around the avatars
+constexpr float kFloorSize = 40.0f;     // metres: far wider than any shadow
+constexpr float kFrameMargin = 1.08f;   // room around the avatars
+constexpr float kSmallestHalf = 1e-4f;  // metres: a box with no size is framed as one this big
+// The clip planes as parts of the camera's distance to the box's front and back: the near plane well in
+// front (the camera looks slightly down, so the top front edge comes closer), the far one well behind, so
+// that the shadows on the floor beyond the avatars stay in the picture.
+constexpr float kNearPart = 0.25f;
+constexpr float kFarTimes = 4.0f;
 
 }  // namespace
 
@@ -35,15 +41,16 @@ render::Camera& BuildStudio(Scene& scene, const Color& background) {
 
 void FrameBounds(render::Camera& camera, const render::Bounds& box, float aspect) {
     const glm::vec3 center = box.center();
-    const glm::vec3 half = box.size() * 0.5f * kFrameMargin;
+    const glm::vec3 half = glm::max(box.size() * 0.5f * kFrameMargin, glm::vec3(kSmallestHalf));
     const float tanVertical = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float distance = std::max(half.y / tanVertical, half.x / (tanVertical * aspect)) + half.z;
     // A little above the middle, looking slightly down, as a photographer stands.
     const glm::vec3 eye = center + glm::vec3(0.0f, half.y * 0.12f, distance);
     camera.transform().SetPosition(eye);
     camera.transform().LookAt(center);
-    camera.nearClipPlane = std::max(0.05f, (distance - half.z) * 0.25f);
-    camera.farClipPlane = distance + half.z + 30.0f;
+    // From the box's size alone: a model a few centimetres tall is framed as well as a building.
+    camera.nearClipPlane = (distance - half.z) * kNearPart;
+    camera.farClipPlane = (distance + half.z) * kFarTimes;
 }
 
 }  // namespace kelvaro::render_app
