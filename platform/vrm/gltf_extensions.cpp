@@ -25,23 +25,18 @@ std::vector<std::string> UnsupportedExtensions(const std::vector<std::string>& u
     return unsupported;
 }
 
-std::string ExtensionList(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        if (!list.empty()) list += ", ";
-        list += ShownUri(name);
-    }
+std::string NamedExtensions(const std::vector<std::string>& names) {
+    std::string list = names.size() == 1 ? "the glTF extension " : "the glTF extensions ";
+    for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ", ") + ShownUri(names[i]);
     return list;
 }
 
 LoadResult<void> CheckRequiredExtensions(const std::vector<std::string>& required) {
     const std::vector<std::string> unsupported = UnsupportedExtensions(required);
     if (unsupported.empty()) return {};
-    const bool one = unsupported.size() == 1;
-    return LoadError{LoadErrorCode::UnsupportedExtension,
-                     std::string("the file requires ") +
-                         (one ? "the glTF extension " : "the glTF extensions ") + ExtensionList(unsupported) +
-                         ", which the loader does not support"};
+    return LoadError{
+        LoadErrorCode::UnsupportedExtension,
+        "the file requires " + NamedExtensions(unsupported) + ", which the loader does not support"};
 }
 
 }  // namespace kelvaro::vrm

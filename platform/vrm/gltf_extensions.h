@@ -17,7 +17,7 @@ LoadResult<void> CheckRequiredExtensions(const std::vector<std::string>& require
 // The extensions in `used` that the loader does not read, in the file's order.
 std::vector<std::string> UnsupportedExtensions(const std::vector<std::string>& used);
 
-// "A, B", each name shown safely: for one-line messages.
-std::string ExtensionList(const std::vector<std::string>& names);
+// "the glTF extension A" or "the glTF extensions A, B", each name shown safely: for one-line messages.
+std::string NamedExtensions(const std::vector<std::string>& names);
 
 }  // namespace kelvaro::vrm

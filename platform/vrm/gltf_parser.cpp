@@ -196,8 +196,9 @@ void WarnOfUnreadExtensions(const std::string& source, const tinygltf::Model& gl
     const std::vector<std::string> unread = UnsupportedExtensions(gltf.extensionsUsed);
     if (unread.empty()) return;
     WarningTally warnings;
-    warnings.Add("extensions left out", source + ": the glTF extensions " + ExtensionList(unread) +
-                                            " are not supported and are left out");
+    warnings.Add("extensions left out", source + ": " + NamedExtensions(unread) +
+                                            (unread.size() == 1 ? " is" : " are") +
+                                            " not supported and left out");
 }
 
 // Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
