@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/engine/enum_values.h"
+
 namespace kelvaro {
 
 enum class BlushChannel { Front, Up, Down, Right, Left, Big, Small };
@@ -16,10 +18,9 @@ constexpr size_t Index(BlushChannel channel) {
     return static_cast<size_t>(channel);
 }
 
-inline constexpr std::array<BlushChannel, kBlushChannelCount> kBlushChannels{
-    BlushChannel::Front, BlushChannel::Up,  BlushChannel::Down,  BlushChannel::Right,
-    BlushChannel::Left,  BlushChannel::Big, BlushChannel::Small,
-};
+inline constexpr auto kBlushChannels = AllValues<BlushChannel, kBlushChannelCount>();
+static_assert(static_cast<size_t>(BlushChannel::Small) + 1 == kBlushChannelCount,
+              "the count follows the last value");
 
 inline constexpr std::array<std::string_view, kBlushChannelCount> kBlushShapeNames{
     "Front", "Up", "Down", "Right", "Left", "Big", "Small",

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/enum_values.h"
+
 namespace kelvaro {
 
 enum class FaceChannel {
@@ -35,12 +37,9 @@ constexpr size_t Index(FaceChannel channel) {
 }
 
 // Every channel, in the order of the enumeration.
-inline constexpr std::array<FaceChannel, kFaceChannelCount> kFaceChannels{
-    FaceChannel::MouthA,    FaceChannel::MouthI,     FaceChannel::MouthU,        FaceChannel::MouthE,
-    FaceChannel::MouthO,    FaceChannel::EyesClosed, FaceChannel::LeftEyeClosed, FaceChannel::RightEyeClosed,
-    FaceChannel::Angry,     FaceChannel::Fun,        FaceChannel::Joy,           FaceChannel::Sorrow,
-    FaceChannel::Surprised,
-};
+inline constexpr auto kFaceChannels = AllValues<FaceChannel, kFaceChannelCount>();
+static_assert(static_cast<size_t>(FaceChannel::Surprised) + 1 == kFaceChannelCount,
+              "the count follows the last value");
 
 inline constexpr std::array<std::string_view, kFaceChannelCount> kFaceChannelBareNames{
     "Fcl_MTH_A",     "Fcl_MTH_I",       "Fcl_MTH_U",         "Fcl_MTH_E",     "Fcl_MTH_O",

@@ -7,15 +7,17 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/engine/enum_values.h"
+
 namespace kelvaro {
 
 enum class MoveDirection { Up, Down, Left, Right, Back, Front };
 
 inline constexpr size_t kMoveDirectionCount = 6;
 
-inline constexpr std::array<MoveDirection, kMoveDirectionCount> kMoveDirections{
-    MoveDirection::Up,    MoveDirection::Down, MoveDirection::Left,
-    MoveDirection::Right, MoveDirection::Back, MoveDirection::Front};
+inline constexpr auto kMoveDirections = AllValues<MoveDirection, kMoveDirectionCount>();
+static_assert(static_cast<size_t>(MoveDirection::Front) + 1 == kMoveDirectionCount,
+              "the count follows the last value");
 
 // The position of a direction in tables indexed by MoveDirection.
 constexpr size_t Index(MoveDirection direction) {

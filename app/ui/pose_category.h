@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/engine/enum_values.h"
+
 namespace kelvaro {
 
 enum class PoseCategory {
@@ -35,10 +37,8 @@ constexpr size_t Index(PoseCategory category) {
 }
 
 // Every category, in menu order.
-inline constexpr std::array<PoseCategory, kPoseCategoryCount> kPoseCategories = [] {
-    std::array<PoseCategory, kPoseCategoryCount> all{};
-    for (size_t i = 0; i < kPoseCategoryCount; ++i) all[i] = static_cast<PoseCategory>(i);
-    return all;
-}();
+inline constexpr auto kPoseCategories = AllValues<PoseCategory, kPoseCategoryCount>();
+static_assert(static_cast<size_t>(PoseCategory::Fly) + 1 == kPoseCategoryCount,
+              "the count follows the last value");
 
 }  // namespace kelvaro
