@@ -100,16 +100,14 @@ void PoseMixer::SetBlendWeight(const SlotMix& mix, float weight) {
 void PoseMixer::MarkRangeStart() {
     SlotMix& mix = CurrentMix();
     mix.rangeStart = mixSlider_->value();
-    mix.startMarkerX = MarkerX();
-    PlaceMarker(*startMarker_, mix.startMarkerX);
+    PlaceMarker(*startMarker_, MarkerX(mix.rangeStart));
     UpdateRateFactor(mix);
 }
 
 void PoseMixer::MarkRangeEnd() {
     SlotMix& mix = CurrentMix();
     mix.rangeEnd = mixSlider_->value();
-    mix.endMarkerX = MarkerX();
-    PlaceMarker(*endMarker_, mix.endMarkerX);
+    PlaceMarker(*endMarker_, MarkerX(mix.rangeEnd));
     UpdateRateFactor(mix);
 }
 
@@ -120,8 +118,8 @@ void PoseMixer::UpdateRateFactor(SlotMix& mix) {
     mix.rateFactor = width / mixSlider_->maxValue() * kMaxRateFactor;
 }
 
-float PoseMixer::MarkerX() const {
-    return mixSlider_->value() / kSliderUnitsPerMarkerUnit - kMarkerTrackHalfWidth;
+float PoseMixer::MarkerX(float sliderValue) const {
+    return sliderValue / kSliderUnitsPerMarkerUnit - kMarkerTrackHalfWidth;
 }
 
 void PoseMixer::SetSpeedRatio(float sliderValue) {
@@ -139,8 +137,8 @@ void PoseMixer::ShowSlot(Slot slot) {
     const SlotMix& mix = mixes_[slot];
     mixSlider_->SetValueWithoutNotify(mix.blendValue);
     speedSlider_->SetValueWithoutNotify(mix.speedRatio);
-    PlaceMarker(*startMarker_, mix.startMarkerX);
-    PlaceMarker(*endMarker_, mix.endMarkerX);
+    PlaceMarker(*startMarker_, MarkerX(mix.rangeStart));
+    PlaceMarker(*endMarker_, MarkerX(mix.rangeEnd));
     ShowPlayStopButton();
 }
 

@@ -41,8 +41,6 @@ struct SlotMix {
     // The current sweep up (down) has begun on its end value.
     bool risingBegun = false;
     bool fallingBegun = false;
-    float startMarkerX = -kMarkerTrackHalfWidth;
-    float endMarkerX = kMarkerTrackHalfWidth;
 };
 
 class PoseMixer : public Component {
@@ -90,7 +88,8 @@ private:
     void SetBlendWeight(const SlotMix& mix, float weight);
     // Keeps the rate factor in step with the width of the range.
     void UpdateRateFactor(SlotMix& mix);
-    float MarkerX() const;
+    // Where on the track a marker for this slider value sits.
+    float MarkerX(float sliderValue) const;
     // The slot's sliders, markers and play/stop button.
     void ShowSlot(Slot slot);
 

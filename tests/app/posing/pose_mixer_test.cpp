@@ -155,8 +155,12 @@ TEST_P(RangeMarkerTest, SitsAtTheSlidersPointOnTheTrack) {
         EXPECT_NEAR(marker->transform().localPosition().x, GetParam().expectedX, 1e-4f);
         EXPECT_EQ(marker->transform().localPosition().y, 0.0f);
     }
-    EXPECT_NEAR(posing.mixer->mixOf(Slot()).startMarkerX, GetParam().expectedX, 1e-4f);
-    EXPECT_NEAR(posing.mixer->mixOf(Slot()).endMarkerX, GetParam().expectedX, 1e-4f);
+    // The slot keeps its markers: away to another slot and back, they stand there again.
+    posing.slots->Select(Slot::At(1));
+    posing.slots->Select(Slot());
+    for (const ui::RectTransform* marker : {posing.startMarker, posing.endMarker}) {
+        EXPECT_NEAR(marker->transform().localPosition().x, GetParam().expectedX, 1e-4f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SliderValues, RangeMarkerTest,
