@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     auto context = host::HeadlessGlContext::Create();
     if (!context) return Fail(context.error().message);
-    auto renderer = render::SceneRenderer::Create();
+    auto renderer = render::SceneRenderer::Create(render::RendererSettings::ForQuality(options.quality));
     if (!renderer) return Fail(renderer.error().message);
 
     JobPool jobs;

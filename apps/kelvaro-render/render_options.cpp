@@ -18,11 +18,13 @@ std::optional<int> ParseSide(std::string_view text) {
 
 std::string UsageText() {
     return "usage: kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json] [--size WxH]\n"
-           "                      [--background #RRGGBB[AA]] [--out FILE]\n"
+           "                      [--background #RRGGBB[AA]] [--quality low|medium|high] [--out FILE]\n"
            "  --avatar      a .vrm, .glb, .gltf or .zip avatar (up to 5, placed side by side)\n"
            "  --pose        a .clip.json pose given to every avatar (its first frame)\n"
            "  --size        picture size in pixels (default 1080x1920)\n"
            "  --background  clear colour; alpha 00 gives a transparent background (default #E4E7ECFF)\n"
+           "  --quality     high: 4x multisampling (default); medium: one sample and an edge filter;\n"
+           "                low: one sample, a smaller shadow map\n"
            "  --out         the PNG file to write (default kelvaro-render.png)\n";
 }
 
@@ -65,6 +67,16 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
             const auto color = ParseHexColor(value);
             if (!color) return {std::nullopt, "--background wants #RRGGBB or #RRGGBBAA: " + value};
             options.background = *color;
+        } else if (flag == "--quality") {
+            if (value == "low") {
+                options.quality = render::RenderQuality::Low;
+            } else if (value == "medium") {
+                options.quality = render::RenderQuality::Medium;
+            } else if (value == "high") {
+                options.quality = render::RenderQuality::High;
+            } else {
+                return {std::nullopt, "--quality wants low, medium or high: " + value};
+            }
         } else if (flag == "--out") {
             options.out = value;
         } else {

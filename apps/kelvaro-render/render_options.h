@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/render/render_settings.h"
 
 namespace kelvaro::render_app {
 
@@ -22,6 +23,7 @@ struct RenderOptions {
     int height = 1920;
     Color background{0.894f, 0.906f, 0.925f, 1.0f};
     std::string out = "kelvaro-render.png";
+    render::RenderQuality quality = render::RenderQuality::High;
 };
 
 struct ParsedOptions {
