@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/stage_fingerprint.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
@@ -33,18 +34,29 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
 void AppRuntime::SetScreenSize(glm::ivec2 pixels) {
     screenSize_ = pixels;
     mainScene_.FitToScreen(pixels);
+    observed_ = false;
 }
 
 void AppRuntime::Step(float deltaTime) {
     scene_.RunFrame(deltaTime);
+    Observe();
+}
+
+void AppRuntime::Observe() {
+    interfaceRenderer_->Prepare(scene_, &events_);
+    seen_ = {render::StageFingerprint(scene_, *mainScene_.camera, stageRenderer_->settings(), screenSize_),
+             interfaceRenderer_->fingerprint()};
+    observed_ = true;
 }
 
 render::RenderStatus AppRuntime::Render() {
+    if (!observed_) Observe();
     if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, screenSize_.x, screenSize_.y);
         !status) {
         return status;
     }
-    stageRenderer_->DrawOver([this] { interfaceRenderer_->Draw(scene_, screenSize_, &events_); });
+    stageRenderer_->DrawOver([this] { interfaceRenderer_->Submit(screenSize_); });
+    drawn_ = seen_;
     return {};
 }
 

@@ -3,8 +3,10 @@
 // --scenario) both drive one.
 //
 // Each frame: Step(dt) runs the scene's frame (the file picker answers and input arrives in its input
-// stage), Render() draws the stage and then the interface over it into an offscreen picture of the
-// screen's size, and ReadBack() or PresentTo() takes the picture from there.
+// stage) and lays out the interface, Render() draws the stage and then the interface over it into an
+// offscreen picture of the screen's size, and ReadBack() or PresentTo() takes the picture from there.
+// PictureChanged() tells after a Step whether Render would draw anything new, so that a window can leave
+// still frames undrawn.
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, the one it was made in;
 // the file picker must outlive it.
@@ -14,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/scene/main_scene.h"
 #include "app/scene/scene_result.h"
@@ -49,6 +52,8 @@ public:
     void SetScreenSize(glm::ivec2 pixels);
 
     void Step(float deltaTime);
+    // True when what the last Step left differs from what the last Render drew (or nothing was drawn).
+    bool PictureChanged() const { return !drawn_ || *drawn_ != seen_; }
     render::RenderStatus Render();
     // The picture of the last Render, 8-bit RGBA, rows top to bottom.
     render::RenderResult<render::Texture> ReadBack() const;
@@ -63,6 +68,8 @@ public:
 
 private:
     explicit AppRuntime(FilePicker& picker);
+    // Lays out the interface and takes the fingerprints of what a Render would draw now.
+    void Observe();
 
     JobPool jobs_;  // declared first: the scene's components use it until they are gone
     Scene scene_;
@@ -74,6 +81,10 @@ private:
     glm::ivec2 screenSize_{0};
     std::unique_ptr<render::SceneRenderer> stageRenderer_;
     std::unique_ptr<ui::UiRenderer> interfaceRenderer_;
+    // The fingerprints of the stage and the interface: after the last Step, and as last drawn.
+    std::pair<std::uint64_t, std::uint64_t> seen_;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> drawn_;
+    bool observed_ = false;  // the interface is laid out for the scene and the screen as they are
 };
 
 }  // namespace kelvaro

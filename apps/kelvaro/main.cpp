@@ -18,6 +18,9 @@ using namespace kelvaro;
 
 // A frame that took longer (a stall, a breakpoint) counts as this long, so nothing jumps.
 constexpr float kLongestFrameSeconds = 0.1f;
+// While the picture stands still the logic keeps stepping (blink timer, routines) at about 60 steps a
+// second, sleeping in between unless an event arrives.
+constexpr int kStillStepMilliseconds = 16;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kelvaro: %s\n", message.c_str());
@@ -63,9 +66,14 @@ int main(int argc, char** argv) {
     if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();
 
-    auto last = std::chrono::steady_clock::now();
-    for (int frame = 1; window.value()->PumpEvents(app.input()); ++frame) {
+    const auto started = std::chrono::steady_clock::now();
+    auto last = started;
+    int wait = 0;
+    int drawnFrames = 0;
+    int frame = 1;
+    for (; window.value()->PumpEvents(app.input(), wait); ++frame) {
         const auto now = std::chrono::steady_clock::now();
+        if (options.runForSeconds && now - started >= std::chrono::seconds(*options.runForSeconds)) break;
         const float seconds =
             std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
         last = now;
@@ -73,15 +81,25 @@ int main(int argc, char** argv) {
         const glm::ivec2 drawable = window.value()->DrawableSize();
         if (drawable != app.screenSize() && drawable.x > 0 && drawable.y > 0) app.SetScreenSize(drawable);
         app.Step(seconds);
-        if (auto status = app.Render(); !status) return Fail(status.error().message);
-        app.PresentTo(0, drawable);
-        window.value()->SwapBuffers();
+        const bool exposed = window.value()->TakeExposed();
+        const bool draw = app.PictureChanged() || exposed;
+        if (draw) {
+            if (auto status = app.Render(); !status) return Fail(status.error().message);
+            app.PresentTo(0, drawable);
+            window.value()->SwapBuffers();
+            ++drawnFrames;
+        }
+        wait = draw ? 0 : kStillStepMilliseconds;
         window.value()->SetTextInput(app.events().WantsTextInput());
 
         if (options.screenshot && frame == options.screenshot->afterFrames) {
             const std::string error = WriteScreenshot(app, options.screenshot->file);
             return error.empty() ? 0 : Fail(error);
         }
+    }
+    if (options.runForSeconds) {
+        std::printf("kelvaro: %d frames stepped, %d drawn in %d s\n", frame - 1, drawnFrames,
+                    *options.runForSeconds);
     }
     return 0;
 }

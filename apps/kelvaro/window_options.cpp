@@ -45,6 +45,10 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& arguments
             if (!frames) return {std::nullopt, "--screenshot-after-frames wants a number of frames from 1"};
             options.screenshot = Screenshot{*frames, arguments[i + 2]};
             i += 2;
+        } else if (argument == "--run-for" && left >= 1) {
+            const auto seconds = WholeNumber(arguments[++i], 1, 86400);
+            if (!seconds) return {std::nullopt, "--run-for wants a number of seconds from 1"};
+            options.runForSeconds = *seconds;
         } else {
             return {std::nullopt, "unknown or incomplete argument \"" + argument + "\""};
         }

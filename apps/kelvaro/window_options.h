@@ -1,8 +1,9 @@
 // The command line of kelvaro, the application's window:
-//   kelvaro [--size WxH] [--assets FOLDER] [--screenshot-after-frames N FILE]
+//   kelvaro [--size WxH] [--assets FOLDER] [--screenshot-after-frames N FILE] [--run-for SECONDS]
 // --size is the window's size in screen points (default 540 × 960, a phone held upright); --assets the
 // folder with the poses and the built-in avatar; --screenshot-after-frames writes frame N as a PNG file
-// and quits (for checking the window without a person at it).
+// and quits; --run-for quits after that many seconds and prints how many frames were stepped and drawn
+// (for checking the window without a person at it).
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,7 @@ struct WindowOptions {
     glm::ivec2 size{540, 960};
     std::filesystem::path assets;
     std::optional<Screenshot> screenshot;
+    std::optional<int> runForSeconds;
 };
 
 struct ParsedWindowOptions {
@@ -33,6 +35,7 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& arguments
                                        const std::filesystem::path& defaultAssets);
 
 inline constexpr const char* kUsage =
-    "usage: kelvaro [--size WxH] [--assets FOLDER] [--screenshot-after-frames N FILE]\n";
+    "usage: kelvaro [--size WxH] [--assets FOLDER] [--screenshot-after-frames N FILE]\n"
+    "               [--run-for SECONDS]\n";
 
 }  // namespace kelvaro::window_app

@@ -34,6 +34,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 10;  // the scene starts, shaders and first uploads settle
 constexpr int kQuietFrames = 60;   // frames measured without an import
 constexpr int kMaxImportFrames = 2000;
+constexpr int kSettleFrames = 300;  // the hair comes to rest
 
 std::string LargeAvatarFile() {
     static const std::string path = [] {
@@ -130,6 +131,33 @@ void LongestFrameDuringImport(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 
+// Frames once the built-in avatar stands still: a window steps them but draws only those that changed
+// (blinks), against drawing every one.
+void StillFrames(benchmark::State& state, bool drawEvery) {
+    App app;
+    if (!app.error.empty()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    for (int i = 0; i < kSettleFrames; ++i) app.Frame();
+    int drawn = 0;
+    for (auto _ : state) {
+        app.runtime->Step(kFrameSeconds);
+        if (drawEvery || app.runtime->PictureChanged()) {
+            if (!app.runtime->Render().has_value()) state.SkipWithError("the frame failed");
+            glFinish();
+            ++drawn;
+        }
+    }
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+}
+void StillFramesDrawnWhenChanged(benchmark::State& state) {
+    StillFrames(state, false);
+}
+void StillFramesAllDrawn(benchmark::State& state) {
+    StillFrames(state, true);
+}
+
 // What one frame cost when the import read and parsed the file on the main thread.
 void ParseOnCallingThread(benchmark::State& state) {
     const std::string file = LargeAvatarFile();
@@ -147,6 +175,9 @@ void ParseOnCallingThread(benchmark::State& state) {
 BENCHMARK(LongestFrameWithoutImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(LongestFrameDuringImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(ParseOnCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Ten seconds of frames at 60 a second.
+BENCHMARK(StillFramesDrawnWhenChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(StillFramesAllDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 
@@ -164,6 +195,8 @@ int main(int argc, char** argv) {
                         "LongestFrameWithoutImport/iterations:3/manual_time");
     reporter.PrintRatio("ParseOnCallingThread/iterations:3/real_time",
                         "LongestFrameWithoutImport/iterations:3/manual_time");
+    reporter.PrintRatio("StillFramesDrawnWhenChanged/iterations:600/real_time",
+                        "StillFramesAllDrawn/iterations:600/real_time");
     benchmark::Shutdown();
     return 0;
 }

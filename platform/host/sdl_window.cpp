@@ -117,13 +117,19 @@ void SdlWindow::SetTextInput(bool active) {
     }
 }
 
-bool SdlWindow::PumpEvents(Input& input) {
+bool SdlWindow::PumpEvents(Input& input, int waitMilliseconds) {
     SDL_Event event;
     bool open = true;
-    while (SDL_PollEvent(&event) != 0) {
+    const auto take = [&] {
         if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            exposed_ = true;
+        }
         Translate(event, input);
-    }
+    };
+    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds) != 0) take();
+    while (SDL_PollEvent(&event) != 0) take();
     return open;
 }
 

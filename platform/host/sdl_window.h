@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/input/input.h"
 #include "platform/render/render_result.h"
@@ -28,8 +29,11 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Queues every pending event into `input`; false once the user asked to close the window.
-    bool PumpEvents(Input& input);
+    // Queues every pending event into `input`, first waiting up to `waitMilliseconds` for one when none is
+    // pending; false once the user asked to close the window.
+    bool PumpEvents(Input& input, int waitMilliseconds = 0);
+    // Whether the window's picture was lost or resized since the last call (it must be drawn again).
+    bool TakeExposed() { return std::exchange(exposed_, false); }
     // The size of the GL drawable in pixels (larger than the window on high-density screens).
     glm::ivec2 DrawableSize() const;
     void SwapBuffers();
@@ -44,6 +48,7 @@ private:
     SDL_Window* window_;
     void* glContext_;
     bool textInput_ = false;
+    bool exposed_ = true;
     std::map<long long, int> fingers_;  // SDL's finger ids → small numbers, first free first
 };
 

@@ -7,6 +7,9 @@
 namespace kelvaro::vrm {
 namespace {
 
+// A tail whose step would move it less than this share of its bone's length comes to rest.
+constexpr float kRestingStep = 3e-5f;
+
 float LargestScale(const glm::vec3& scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
@@ -108,11 +111,19 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
                         next = keepLength(state->sphereCenters[s] + away * (reach / distance));
                     }
                 }
-                state->previousTails[j] = state->currentTails[j];
+                if (glm::length(next - current) < kRestingStep * length) {
+                    // Come to rest: the tail stays exactly where it is, so a still avatar draws the same
+                    // picture frame after frame instead of shivering by rounding errors.
+                    next = current;
+                    state->previousTails[j] = state->currentTails[j];
+                } else {
+                    state->previousTails[j] = state->currentTails[j];
+                    state->currentTails[j] = center.InverseTransformPoint(next);
+                }
             } else {
                 state->previousTails[j] = center.InverseTransformPoint(next);
+                state->currentTails[j] = state->previousTails[j];
             }
-            state->currentTails[j] = center.InverseTransformPoint(next);
             rotation =
                 glm::normalize(FromToRotation(restDirection, glm::normalize(next - position)) * restRotation);
         }

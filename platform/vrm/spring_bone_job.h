@@ -6,7 +6,8 @@
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
 // along gravity, keeps the bone's length, is pushed out of the collider spheres, and the joint turns to
 // point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x.
-// After a reset the next step puts every tail back at rest instead of moving it.
+// A tail whose step would be tinier than rounding shivers stays put and loses its speed, so a still avatar
+// settles exactly. After a reset the next step puts every tail back at rest instead of moving it.
 #pragma once
 
 #include <cstddef>

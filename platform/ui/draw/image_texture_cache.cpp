@@ -38,7 +38,8 @@ GLuint ImageTextureCache::TextureFor(const render::TexturePtr& picture) {
     return entry.texture.id();
 }
 
-void ImageTextureCache::Upload(const render::Texture& picture, Entry& entry) const {
+void ImageTextureCache::Upload(const render::Texture& picture, Entry& entry) {
+    ++uploads_;
     entry.texture.Reset();
     if (!picture.IsValid()) {
         LogWarning(Describe(picture) + " is not drawn: its pixels do not match its size");

@@ -28,6 +28,8 @@ public:
     GLuint TextureFor(const render::TexturePtr& picture);
     void DropFreed();
     std::size_t size() const { return entries_.size(); }
+    // How many pictures were uploaded so far: a new count means a picture on screen changed.
+    std::uint64_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
@@ -36,10 +38,11 @@ private:
         render::GlTexture texture;  // empty when the upload failed
     };
 
-    void Upload(const render::Texture& picture, Entry& entry) const;
+    void Upload(const render::Texture& picture, Entry& entry);
 
     std::unordered_map<const render::Texture*, Entry> entries_;
     render::GpuLimits limits_;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace kelvaro::ui

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/engine/fingerprint.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/ui/fade_group.h"
@@ -51,7 +52,7 @@ UiRenderer::UiRenderer(std::unique_ptr<text::FontLibrary> fonts, UiProgram progr
       painter_(batcher_, images_, layouts_, glyphs_),
       program_(std::move(program)) {}
 
-void UiRenderer::Draw(const Scene& scene, glm::ivec2 framebufferSize, const EventSystem* events) {
+void UiRenderer::Prepare(const Scene& scene, const EventSystem* events) {
     batcher_.Clear();
     layouts_.ResetCounter();
     if (const UiRegistry* registry = UiRegistry::Find(scene)) {
@@ -61,8 +62,26 @@ void UiRenderer::Draw(const Scene& scene, glm::ivec2 framebufferSize, const Even
     images_.DropFreed();
     // After the layouts, which may have added glyphs to the atlas.
     glyphPages_.Update(glyphs_.Atlas());
-    program_.Draw(batcher_.vertices(), batcher_.batches(), framebufferSize, glyphPages_.textures());
 
+    Fingerprint f;
+    f.AddBytes(batcher_.vertices().data(), batcher_.vertices().size() * sizeof(UiVertex));
+    for (const UiBatch& batch : batcher_.batches()) {
+        f.Add(batch.image);
+        f.Add(batch.glyphPage);
+        f.Add(batch.quadCount);
+        if (batch.clip) {
+            f.Add(batch.clip->x);
+            f.Add(batch.clip->y);
+            f.Add(batch.clip->width);
+            f.Add(batch.clip->height);
+        }
+    }
+    f.Add(images_.uploads());
+    fingerprint_ = f.value();
+}
+
+void UiRenderer::Submit(glm::ivec2 framebufferSize) {
+    program_.Draw(batcher_.vertices(), batcher_.batches(), framebufferSize, glyphPages_.textures());
     stats_.drawCalls = int(batcher_.batches().size());
     stats_.quads = int(batcher_.quadCount());
     stats_.textsLaidOut = layouts_.layoutsMade();

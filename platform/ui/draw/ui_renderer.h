@@ -53,9 +53,18 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
+    // Lays out the frame's interface (uploading pictures and glyphs it needs) without drawing it.
     // `events` gives the controls' states (hover, press, selection); without it controls are drawn
     // normal. The caret blinks on the scene's clock.
-    void Draw(const Scene& scene, glm::ivec2 framebufferSize, const EventSystem* events = nullptr);
+    void Prepare(const Scene& scene, const EventSystem* events = nullptr);
+    // Draws what the last Prepare laid out over the bound framebuffer.
+    void Submit(glm::ivec2 framebufferSize);
+    void Draw(const Scene& scene, glm::ivec2 framebufferSize, const EventSystem* events = nullptr) {
+        Prepare(scene, events);
+        Submit(framebufferSize);
+    }
+    // The fingerprint of what the last Prepare laid out: equal values draw equal pictures.
+    std::uint64_t fingerprint() const { return fingerprint_; }
 
     const UiDrawStats& stats() const { return stats_; }
 
@@ -74,6 +83,7 @@ private:
     GraphicPainter painter_;
     UiProgram program_;
     UiDrawStats stats_;
+    std::uint64_t fingerprint_ = 0;
 };
 
 }  // namespace kelvaro::ui

@@ -1,8 +1,9 @@
-// Spring bones: hair falls under gravity, stays out of colliders, goes back to rest on Reset, and moves
-// the same whether the avatar simulates itself or a fast system batches it with others.
+// Spring bones: hair falls under gravity, stays out of colliders, comes to rest exactly, goes back to rest
+// on Reset, and moves the same whether the avatar simulates itself or a fast system batches it with others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
@@ -70,6 +71,41 @@ TEST(SpringBones, ResetPutsTheHairBackAtRestInTheNewPose) {
     RunFrames(scene, 30);
     EXPECT_LT(glm::abs(glm::dot(hair.transform().localRotation(), rest)), 0.9999f)
         << "then the hair moves again";
+}
+
+// Every joint's place, to compare frames exactly.
+std::vector<glm::vec3> JointPlaces(const LoadedAvatar& avatar) {
+    std::vector<glm::vec3> places;
+    std::vector<const GameObject*> open = {avatar.root()};
+    while (!open.empty()) {
+        const GameObject* object = open.back();
+        open.pop_back();
+        places.push_back(object->transform().position());
+        for (size_t i = 0; i < object->childCount(); ++i) open.push_back(&object->child(i));
+    }
+    return places;
+}
+
+TEST(SpringBones, StillHairComesToRestExactlyAndMovesAgainWithTheHead) {
+    // The built-in avatar: many chains of several stiffnesses, drags and colliders.
+    Scene scene;
+    testing::Imported imported = testing::ImportFile(scene, KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
+    ASSERT_TRUE(imported.avatar) << imported.avatar.error().message;
+    const LoadedAvatar& avatar = imported.avatar.value();
+    // Uneven steps, as a window's frames come when some are drawn and others not.
+    const auto runUneven = [&](int frames) {
+        for (int i = 0; i < frames; ++i) scene.RunFrame(i % 3 == 0 ? 0.1f : kStep);
+    };
+    runUneven(600);
+    const std::vector<glm::vec3> settled = JointPlaces(avatar);
+    runUneven(30);
+    EXPECT_EQ(JointPlaces(avatar), settled) << "not a rounding error of movement left";
+
+    avatar.root()->FindDescendant("J_Bip_C_Head")->transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    scene.RunFrame(kStep);
+    const std::vector<glm::vec3> swinging = JointPlaces(avatar);
+    scene.RunFrame(kStep);
+    EXPECT_NE(JointPlaces(avatar), swinging) << "a moved head sets the hair swinging again";
 }
 
 float ClosestToCollider(const LoadedAvatar& avatar) {

@@ -1,0 +1,78 @@
+// The application tells when its picture stands still: once the built-in avatar has settled, frames that
+// change nothing need no drawing, and a touch on a control or on the stage needs one again, until drawn.
+#include <gtest/gtest.h>
+
+#include "app/scenario/control_reach.h"
+#include "app/scene/app_runtime.h"
+#include "platform/host/headless_gl_context.h"
+#include "platform/os/scripted_file_picker.h"
+#include "tests/app/scene/scene_assets.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class StillPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto made = host::HeadlessGlContext::Create();
+        ASSERT_TRUE(made) << made.error().message;
+        context = std::move(made.value());
+        AppRuntimeOptions options;
+        options.scene.assets = assets.paths();
+        options.seed = 1;
+        options.screenSize = {270, 480};
+        auto app = AppRuntime::Create(picker, options);
+        ASSERT_TRUE(app) << app.error().message;
+        runtime = std::move(app.value());
+    }
+
+    // Steps frames as the window does, drawing those that changed, until one needs no drawing; false
+    // when none comes within `frames`.
+    bool StepUntilStill(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Step(kFrame);
+            if (!runtime->PictureChanged()) return true;
+            if (!runtime->Render()) return false;
+        }
+        return false;
+    }
+
+    glm::vec2 CentreOf(const char* name) const {
+        const GameObject* object = FindObjectNamed(runtime->scene(), name);
+        return object != nullptr ? ScreenCentre(*object).value_or(glm::vec2(-1.0f)) : glm::vec2(-1.0f);
+    }
+
+    std::unique_ptr<host::HeadlessGlContext> context;
+    SceneAssets assets;
+    ScriptedFilePicker picker;
+    std::unique_ptr<AppRuntime> runtime;
+};
+
+TEST_F(StillPictureTest, PressedButtonIsDrawnOnceAndAHeldStillPressNeedsNothingMore) {
+    ASSERT_TRUE(StepUntilStill(1200)) << "the picture never stood still";
+    const glm::vec2 button = CentreOf("LoadButton1");
+    runtime->input().Queue(MouseButton{.down = true, .position = button});
+    runtime->Step(kFrame);
+    EXPECT_TRUE(runtime->PictureChanged()) << "the pressed button darkens";
+    runtime->Step(kFrame);
+    EXPECT_TRUE(runtime->PictureChanged()) << "a frame left undrawn stays to be drawn";
+    ASSERT_TRUE(runtime->Render());
+    runtime->Step(kFrame);
+    EXPECT_FALSE(runtime->PictureChanged()) << "held still, nothing changes";
+}
+
+TEST_F(StillPictureTest, DragOnTheStageTurnsTheCameraAndNeedsDrawing) {
+    ASSERT_TRUE(StepUntilStill(1200)) << "the picture never stood still";
+    const glm::vec2 stage(135.0f, 240.0f);
+    runtime->input().Queue(MouseButton{.down = true, .position = stage});
+    runtime->Step(kFrame);
+    ASSERT_TRUE(runtime->Render());
+    runtime->input().Queue(MouseMove{.position = stage + glm::vec2(40.0f, 0.0f)});
+    runtime->Step(kFrame);
+    EXPECT_TRUE(runtime->PictureChanged()) << "the camera turned";
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
