@@ -4,6 +4,7 @@
 // The file: $KELVARO_VRM_BENCH_FILE, else the largest sample model beside the repository.
 //   ours, parse + decode   ParseModelFile, then every image decoded on the worker threads
 //   ours, full load        the above, plus ReadVrm0 and building the avatar in a scene
+// and the images alone on one thread: our decoder against stb_image (with the copy our decoder made).
 #include <benchmark/benchmark.h>
 #include <tiny_gltf.h>
 
@@ -23,6 +24,11 @@
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/image_decoder.h"
 #include "platform/vrm/vrm0_reader.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#include <stb_image.h>
 
 namespace {
 
@@ -89,9 +95,47 @@ void OursFullLoad(benchmark::State& state) {
     }
 }
 
+// Every image of the file decoded one after another on this thread, by `decode`.
+template <class Decode>
+void DecodeImagesOneThread(benchmark::State& state, Decode decode) {
+    auto parsed = kelvaro::vrm::ParseModelFile(BenchFile());
+    if (!parsed) {
+        state.SkipWithError(parsed.error().message.c_str());
+        return;
+    }
+    const kelvaro::vrm::ParsedModel& model = *parsed.value();
+    for (auto _ : state) {
+        for (size_t i = 0; i < model.gltf.images.size(); ++i) {
+            std::vector<std::uint8_t> rgba = decode(kelvaro::vrm::EncodedImageBytes(model, i), model);
+            benchmark::DoNotOptimize(rgba.data());
+        }
+    }
+}
+
+void OursDecodeImagesOneThread(benchmark::State& state) {
+    DecodeImagesOneThread(state, [](std::span<const std::uint8_t> bytes, const kelvaro::vrm::ParsedModel& m) {
+        auto image = kelvaro::vrm::DecodeImage(bytes, m.limits.maxImageDimension);
+        return image ? std::move(image.value().rgba) : std::vector<std::uint8_t>();
+    });
+}
+
+void StbDecodeImagesOneThread(benchmark::State& state) {
+    DecodeImagesOneThread(state, [](std::span<const std::uint8_t> bytes, const kelvaro::vrm::ParsedModel&) {
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels =
+            stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
+        std::vector<std::uint8_t> rgba;
+        if (pixels != nullptr) rgba.assign(pixels, pixels + size_t(width) * size_t(height) * 4);
+        stbi_image_free(pixels);
+        return rgba;
+    });
+}
+
 BENCHMARK(TinygltfLoadBinaryFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OursParseAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OursFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OursDecodeImagesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StbDecodeImagesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,58 +1,92 @@
 #include "platform/vrm/image_decoder.h"
 
-#include <algorithm>
-#include <iterator>
+#include <turbojpeg.h>
+
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
-// The one place stb_image is compiled. Static, so it cannot clash with the shared copy tinygltf links.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#include <stb_image.h>
+#include "platform/vrm/png_decoder.h"
 
 namespace kelvaro::vrm {
 
 namespace {
 
-std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, size_t at, size_t count) {
-    std::uint32_t value = 0;
-    for (size_t i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
-    return value;
+std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, size_t at) {
+    return std::uint32_t(bytes[at]) << 8 | bytes[at + 1];
 }
 
-// The size a PNG (IHDR) or baseline/progressive JPEG (SOFn) header states, read here because stb_image
-// refuses sizes it cannot address as "not of any known type" instead of naming the size.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> StatedSize(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    constexpr std::uint8_t kHeaderChunk[] = {'I', 'H', 'D', 'R'};
-    if (bytes.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin()) &&
-        std::equal(std::begin(kHeaderChunk), std::end(kHeaderChunk), bytes.begin() + 12)) {
-        return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    }
-    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8) return std::nullopt;
+bool IsJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
+}
+
+// The size a baseline or progressive JPEG's frame header (SOFn) states; none when no frame header comes
+// before the scan data.
+std::optional<ImageSize> JpegSize(std::span<const std::uint8_t> bytes) {
     size_t at = 2;
     while (at + 4 <= bytes.size() && bytes[at] == 0xff) {
         const std::uint8_t marker = bytes[at + 1];
-        const size_t length = BigEndian(bytes, at + 2, 2);
+        const size_t length = BigEndian16(bytes, at + 2);
         const bool frame =
             marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame && at + 9 <= bytes.size())
-            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-        if (marker == 0xda || length < 2) return std::nullopt;  // scan data: no frame header before it
+            return ImageSize{int(BigEndian16(bytes, at + 7)), int(BigEndian16(bytes, at + 5))};
+        if (marker == 0xda || length < 2) return std::nullopt;
         at += 2 + length;
     }
     return std::nullopt;
 }
 
-LoadError OverSize(std::uint64_t width, std::uint64_t height, int maxDimension) {
-    return {LoadErrorCode::OverLimit, "image of " + std::to_string(width) + "x" + std::to_string(height) +
-                                          " pixels, above the limit of " + std::to_string(maxDimension) +
-                                          " per side"};
+LoadResult<ImageSize> CheckedSize(std::uint64_t width, std::uint64_t height, int maxDimension) {
+    if (width == 0 || height == 0)
+        return LoadError{LoadErrorCode::ParseError, "image cannot be read: it has no size"};
+    if (width > std::uint64_t(maxDimension) || height > std::uint64_t(maxDimension)) {
+        return LoadError{LoadErrorCode::OverLimit,
+                         "image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels, above the limit of " + std::to_string(maxDimension) + " per side"};
+    }
+    return ImageSize{int(width), int(height)};
+}
+
+LoadError CannotDecode(const std::string& why) {
+    return {LoadErrorCode::ParseError, "image cannot be decoded: " + why};
+}
+
+// libjpeg-turbo straight into the image's own buffer. Four-colour (CMYK, YCCK) files are decoded as
+// CMYK and multiplied out, inverted as Adobe writes them.
+LoadResult<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> encoded, const ImageSize& size) {
+    const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder) return CannotDecode("no JPEG decoder");
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourSpace = 0;
+    const auto bytes = static_cast<unsigned long>(encoded.size());
+    if (tjDecompressHeader3(decoder.get(), encoded.data(), bytes, &width, &height, &subsampling,
+                            &colourSpace) != 0) {
+        return CannotDecode(tjGetErrorStr2(decoder.get()));
+    }
+    if (width != size.width || height != size.height) return CannotDecode("its sizes disagree");
+    DecodedImage image{width, height, {}};
+    image.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const bool fourColours = colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
+    // Warnings (extra bytes between markers, a file cut short) keep what was decoded, as viewers do.
+    if (tjDecompress2(decoder.get(), encoded.data(), bytes, image.rgba.data(), width, 0, height,
+                      fourColours ? TJPF_CMYK : TJPF_RGBA, TJFLAG_LIMITSCANS) != 0 &&
+        tjGetErrorCode(decoder.get()) != TJERR_WARNING) {
+        return CannotDecode(tjGetErrorStr2(decoder.get()));
+    }
+    if (fourColours) {
+        for (size_t i = 0; i < image.rgba.size(); i += 4) {
+            const int black = image.rgba[i + 3];
+            for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = std::uint8_t(image.rgba[i + c] * black / 255);
+            image.rgba[i + 3] = 255;
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -62,48 +96,31 @@ LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int m
     if (encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return LoadError{LoadErrorCode::OverLimit, "encoded image above 2 GiB"};
     }
-    if (const auto stated = StatedSize(encoded)) {
-        const auto limit = static_cast<std::uint32_t>(maxDimension);
-        if (stated->first > limit || stated->second > limit) {
-            return OverSize(stated->first, stated->second, maxDimension);
-        }
+    if (IsPng(encoded)) {
+        const std::optional<PngSize> size = ReadPngSize(encoded);
+        if (!size)
+            return LoadError{LoadErrorCode::ParseError, "image cannot be read: the PNG header is missing"};
+        return CheckedSize(size->width, size->height, maxDimension);
     }
-    ImageSize size;
-    int channels = 0;
-    if (stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.width, &size.height,
-                              &channels) == 0) {
-        return LoadError{LoadErrorCode::ParseError,
-                         std::string("image cannot be read: ") + stbi_failure_reason()};
+    if (IsJpeg(encoded)) {
+        const std::optional<ImageSize> size = JpegSize(encoded);
+        if (!size)
+            return LoadError{LoadErrorCode::ParseError, "image cannot be read: the JPEG frame is missing"};
+        return CheckedSize(std::uint64_t(size->width), std::uint64_t(size->height), maxDimension);
     }
-    if (size.width <= 0 || size.height <= 0 || size.width > maxDimension || size.height > maxDimension) {
-        return OverSize(static_cast<std::uint64_t>(std::max(size.width, 0)),
-                        static_cast<std::uint64_t>(std::max(size.height, 0)), maxDimension);
-    }
-    return size;
+    return LoadError{LoadErrorCode::ParseError, "image cannot be read: it is neither PNG nor JPEG"};
 }
 
 LoadResult<DecodedImage> DecodeImage(std::span<const std::uint8_t> encoded, int maxDimension) {
     KELVARO_TRY(const ImageSize size, ReadImageSize(encoded, maxDimension));
-    int width = size.width;
-    int height = size.height;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height,
-                                            &channels, 4);
-    if (pixels == nullptr) {
-        return LoadError{LoadErrorCode::ParseError,
-                         std::string("image cannot be decoded: ") + stbi_failure_reason()};
-    }
-    DecodedImage image;
-    image.width = width;
-    image.height = height;
     try {
-        image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        if (IsJpeg(encoded)) return DecodeJpeg(encoded, size);
+        Result<PngPicture, std::string> png = DecodePng(encoded);
+        if (!png) return CannotDecode(png.error());
+        return DecodedImage{png.value().width, png.value().height, std::move(png.value().rgba)};
     } catch (const std::bad_alloc&) {
-        stbi_image_free(pixels);
         return NotEnoughMemory();
     }
-    stbi_image_free(pixels);
-    return image;
 }
 
 }  // namespace kelvaro::vrm

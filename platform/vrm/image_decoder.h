@@ -1,4 +1,5 @@
-// Decodes one encoded image (PNG, JPEG, BMP, TGA, GIF, ...) into 8-bit RGBA with stb_image.
+// Decodes one encoded image into 8-bit RGBA: PNG (png_decoder.h) and JPEG (libjpeg-turbo), the two formats
+// glTF names, straight into the image's buffer. Any other format is refused as unreadable.
 // Reads the header first, so an image larger than the limit is refused before any pixel is decoded;
 // the importer reads every header first to check the load's total pixel budget.
 // Safe to call from several threads at once.
@@ -27,8 +28,8 @@ struct ImageSize {
     int height = 0;
 };
 
-// The size from the image's header, without decoding it. ParseError for data stb_image cannot read,
-// OverLimit when a side exceeds maxDimension (also for PNG and JPEG sizes too large for stb_image).
+// The size from the image's header, without decoding it. ParseError for data that cannot be read,
+// OverLimit when a side exceeds maxDimension.
 LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int maxDimension);
 
 // ReadImageSize's errors, and OverLimit when memory runs out while decoding.
