@@ -1,5 +1,7 @@
 #include "app/face/expression_panel.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,16 +43,15 @@ ExpressionPanel::ExpressionPanel(Dependencies dependencies, Controls controls)
 }
 
 void ExpressionPanel::Register(Slot slot, FaceExpressionDriver& driver) {
+    // A new avatar: its gaze comes with RegisterGaze, if it has one.
     SlotFace& face = faces_[slot];
-    face.driver = driver;
-    face.values.fill(0.0f);
+    face = {driver, {}, {}};
     if (const render::SkinnedMeshRenderer* mesh = driver.faceMesh()) {
         for (const FaceChannel channel : kFaceChannels) {
             const std::int32_t index = driver.ShapeIndex(channel);
             if (index >= 0) face.values[Index(SliderOf(channel))] = mesh->GetBlendShapeWeight(index);
         }
     }
-    if (vrm::VrmLookAtHead* gaze = face.gaze.Get()) RegisterGaze(slot, *gaze);
     if (slot == slots_->current()) Refresh();
 }
 
@@ -214,18 +215,29 @@ void ExpressionPanel::ApplyPreset(ExpressionPreset preset) {
     }
 }
 
+std::optional<ExpressionSlider> ExpressionPanel::FixedSliderOf(const render::SkinnedMeshRenderer& mesh,
+                                                               int index) const {
+    const FaceExpressionDriver* driver = CurrentDriver();
+    if (&mesh != driver->faceMesh()) return std::nullopt;
+    for (const FaceChannel channel : kFaceChannels) {
+        if (driver->ShapeIndex(channel) == index) return SliderOf(channel);
+    }
+    return std::nullopt;
+}
+
 void ExpressionPanel::WriteShape(const PresetShape& shape, float weight) {
     render::SkinnedMeshRenderer* mesh = shape.mesh.Get();
     if (mesh == nullptr || mesh->mesh == nullptr) return;
-    const FaceExpressionDriver* driver = CurrentDriver();
-    if (mesh == driver->faceMesh()) {
-        for (const FaceChannel channel : kFaceChannels) {
-            if (driver->ShapeIndex(channel) != shape.index) continue;
-            controls_.sliders[Index(SliderOf(channel))]->SetValue(weight);
-            return;
+    if (const std::optional<ExpressionSlider> slider = FixedSliderOf(*mesh, shape.index)) {
+        // Only a change moves the slider, so that clearing a face already clear switches no blink off.
+        ui::Slider& control = *controls_.sliders[Index(*slider)];
+        if (control.value() != weight || mesh->GetBlendShapeWeight(shape.index) != weight) {
+            control.SetValueWithoutNotify(weight);
+            MoveSlider(*slider, weight);
         }
+    } else {
+        mesh->SetBlendShapeWeight(shape.index, weight);
     }
-    mesh->SetBlendShapeWeight(shape.index, weight);
     const std::string& name = mesh->mesh->blendShapes[static_cast<size_t>(shape.index)].name;
     for (const DetailRow& row : detailRows_) {
         if (row.mesh == mesh && row.shape == name) row.slider->SetValueWithoutNotify(weight);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ private:
     void RebuildDetailRows(const FaceExpressionDriver* driver);
     void AddDetailRows(render::SkinnedMeshRenderer& mesh);
     void ShowStoredValues();
+    // The fixed slider that drives this shape of the current avatar, if one does.
+    std::optional<ExpressionSlider> FixedSliderOf(const render::SkinnedMeshRenderer& mesh, int index) const;
     void WriteShape(const PresetShape& shape, float weight);
     GameObject& RowOf(ExpressionSlider slider) const;
 

@@ -219,7 +219,10 @@ TEST_F(ExpressionPanelTest, PresetsComeFromTheFilesExpressionsElseFromTheNamingF
     proxy.groups.push_back({"Sorrow", "sorrow", false, {}, {}, 0.0f});
     scene.RunFrame(0.02f);
 
+    panel->ApplyPreset(ExpressionPreset::Fun);
+    EXPECT_TRUE(blinks.IsOn(Slot::At(0))) << "clearing a Joy that is not there moves no Joy slider";
     ui.presetButtons[Index(ExpressionPreset::Joy)]->onClick.Invoke();
+    EXPECT_EQ(ShapeWeight(*family.face, "Fcl_ALL_Fun"), 0.0f);
     EXPECT_EQ(Slider(S::Joy).value(), 100.0f) << "the family's Joy, through its slider";
     EXPECT_EQ(ShapeWeight(*family.face, "Fcl_ALL_Joy"), 100.0f);
     EXPECT_FALSE(blinks.IsOn(Slot::At(0))) << "as the Joy slider does, the face switches the blink off";
