@@ -13,6 +13,7 @@
 #include "app/scenario/control_reach.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
+#include "platform/input/key.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
@@ -168,6 +169,16 @@ TEST_F(MainSceneTest, TheBuiltInAvatarBreathesAndTheFacePanelDrivesItsFace) {
     auto* breath = avatar->GetComponent<BreathController>();
     ASSERT_NE(breath, nullptr) << "the set-up gives every avatar its breathing";
     EXPECT_TRUE(breath->enabled());
+
+    // The blink's test hook hears the scene's keyboard: held A flips the eyes every frame.
+    auto* blink = avatar->GetComponent<AutoBlink>();
+    ASSERT_NE(blink, nullptr);
+    input.Queue(KeyChange{KeyForCharacter('a'), true});
+    scene.RunFrame(kFrame);
+    EXPECT_EQ(blink->weight(), 100.0f);
+    scene.RunFrame(kFrame);
+    EXPECT_EQ(blink->weight(), 0.0f);
+    input.Queue(KeyChange{KeyForCharacter('a'), false});
 
     Control<ui::Button>("FaceButton").onClick.Invoke();
     EXPECT_TRUE(FindObjectNamed(scene, "BlendRow_Joy")->activeSelf());
