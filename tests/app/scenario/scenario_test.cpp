@@ -351,6 +351,18 @@ TEST_F(ScenarioRunTest, BreathingMovesTheAvatarBetweenTwoCapturesHalfABreathApar
     EXPECT_LT(ChangedStagePixels(Read("still-a.png"), Read("still-b.png")), 10) << "the switch stops it";
 }
 
+TEST_F(ScenarioRunTest, DraggingASliderOfTheFacePanelLeavesTheCamera) {
+    // BlendSlider_A's track, the first row of the panel's list, over the stage: the same drag with the panel
+    // closed turns the camera.
+    const Outcome outcome = Run(
+        R"({"do": "wait", "frames": 30},)" + kStillAvatar + R"({"do": "capture", "file": "before.png"},)" +
+        InFacePanel(R"({"do": "drag", "from": [195, 230], "to": [250, 230], "frames": 10})") +
+        R"({"do": "wait", "frames": 2}, {"do": "capture", "file": "after.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    // Below the face: the mouth opens, the body and the floor stay.
+    EXPECT_LT(ChangedPixels(Read("before.png"), Read("after.png"), {0, 150, kWidth, kStageBottom}), 30);
+}
+
 TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksThroughHerShapesAndLooksAtTheCamera) {
     const std::filesystem::path godette =
         std::filesystem::path(KELVARO_SHARED_DIR) / "models/Godette_vrm_v4.vrm";
