@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/humanoid/avatar.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
@@ -210,6 +211,32 @@ TEST_F(BreathTest, EffectRateZeroKeepsTheBonesStillWhileThePhasesGoOn) {
     RunUntilPhaseChanges(breath);
     EXPECT_EQ(breath.phase(), Phase::Exhaling);
     EXPECT_LT(DegreesBetween(spinePose, Bone(HumanBodyBones::Spine).localRotation()), 1e-3f);
+}
+
+TEST_F(BreathTest, ARigWithoutChestOrShouldersBreathesWithTheRestAndHoldsTheUpperArms) {
+    GameObject& root = LoadAvatar();
+    HumanBoneObjects bones{};
+    for (size_t i = 0; i < bones.size(); ++i) {
+        bones[i] = animator->avatar()->GetBone(static_cast<HumanBodyBones>(i)).Get();
+    }
+    for (const HumanBodyBones missing :
+         {HumanBodyBones::Chest, HumanBodyBones::LeftShoulder, HumanBodyBones::RightShoulder}) {
+        bones[static_cast<size_t>(BoneIndex(missing))] = nullptr;
+    }
+    auto rig = Avatar::Create(root, bones);
+    ASSERT_TRUE(rig.has_value());
+    animator->SetAvatar(rig.value());
+    auto& breath = root.AddComponent<BreathController>();
+    breath.SetEnabled(false);
+    scene.RunFrame(kStep);
+    const glm::quat spinePose = Bone(HumanBodyBones::Spine).localRotation();
+    const glm::quat upperArmPose = Bone(HumanBodyBones::LeftUpperArm).rotation();
+
+    breath.SetEnabled(true);
+    RunUntilPhaseChanges(breath);
+    EXPECT_FALSE(breath.segments()[1].object) << "no chest, no chest segment";
+    EXPECT_NEAR(DegreesBetween(spinePose, Bone(HumanBodyBones::Spine).localRotation()), 2.0f, 1e-2f);
+    EXPECT_LT(DegreesBetween(upperArmPose, Bone(HumanBodyBones::LeftUpperArm).rotation()), 1e-2f);
 }
 
 TEST_F(BreathTest, WithoutAnAnimationControllerItWarnsOnceAndLeavesTheBonesAlone) {
