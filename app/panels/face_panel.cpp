@@ -26,7 +26,13 @@ constexpr float kPresetHeight = 56.0f;
 constexpr float kPresetGap = 8.0f;
 constexpr int kPresetsPerRow = 3;
 constexpr float kSliderRowHeight = 64.0f;
-constexpr float kCaptionWidth = 170.0f;
+// Fixed rows have short captions; detail rows carry the shapes' long names.
+struct RowStyle {
+    float captionWidth;
+    float fontSize;
+};
+constexpr RowStyle kFixedRow{170.0f, 24.0f};
+constexpr RowStyle kDetailRow{220.0f, 19.0f};
 constexpr float kScrollbarWidth = 6.0f;
 constexpr float kGazeOffsetRange = 0.5f;
 
@@ -53,17 +59,17 @@ Ref<ui::Toggle> SwitchRow(Scene& scene, GameObject& card, const std::string& nam
 
 // A caption on the left and a slider on the right, in a row of the list's width.
 ui::Slider& SliderRow(Scene& scene, GameObject& parent, const std::string& rowName,
-                      const std::string& sliderName, std::string_view caption, float minValue,
-                      float maxValue) {
+                      const std::string& sliderName, std::string_view caption, float minValue, float maxValue,
+                      const RowStyle& style = kFixedRow) {
     GameObject& row = Element(scene, rowName, parent, TopLeft(0.0f, 0.0f, {kInnerWidth, kSliderRowHeight}));
     GameObject& label =
-        Element(scene, rowName + "Caption", row, TopLeft(0.0f, 0.0f, {kCaptionWidth, kSliderRowHeight}));
-    Label(scene, rowName + "CaptionLabel", label, std::string(caption), 24.0f, kInk,
+        Element(scene, rowName + "Caption", row, TopLeft(0.0f, 0.0f, {style.captionWidth, kSliderRowHeight}));
+    Label(scene, rowName + "CaptionLabel", label, std::string(caption), style.fontSize, kInk,
           text::HorizontalAlignment::Left);
+    const float sliderWidth = kInnerWidth - style.captionWidth - 2.0f * kScrollbarWidth;
     return MakeSlider(scene, sliderName, row,
-                      TopLeft(kCaptionWidth, 0.0f,
-                              {kInnerWidth - kCaptionWidth - 2.0f * kScrollbarWidth, kSliderRowHeight}),
-                      minValue, maxValue, 0.0f);
+                      TopLeft(style.captionWidth, 0.0f, {sliderWidth, kSliderRowHeight}), minValue, maxValue,
+                      0.0f);
 }
 
 void BuildPresets(Scene& scene, GameObject& card, float top, FacePanel& built) {
@@ -168,8 +174,8 @@ FacePanel BuildFacePanel(Scene& scene, GameObject& canvas, float buttonTop, floa
 }
 
 ExpressionPanel::DetailRow MakeDetailRow(Scene& scene, GameObject& list, const std::string& shape) {
-    ui::Slider& slider =
-        SliderRow(scene, list, "DetailRow_" + shape, "DetailSlider_" + shape, shape, 0.0f, 100.0f);
+    ui::Slider& slider = SliderRow(scene, list, "DetailRow_" + shape, "DetailSlider_" + shape, shape, 0.0f,
+                                   100.0f, kDetailRow);
     GameObject& row = *slider.gameObject().parent();
     return {row, row.child(0).GetComponentInChildren<ui::Text>(/*includeInactive=*/true), slider};
 }
