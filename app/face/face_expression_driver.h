@@ -56,7 +56,7 @@ public:
     // The shape a channel resolved to, or −1.
     std::int32_t ShapeIndex(FaceChannel channel) const { return faceIndices_[Index(channel)]; }
     std::int32_t ShapeIndex(BlushChannel channel) const { return blushIndices_[Index(channel)]; }
-    const render::SkinnedMeshRenderer* faceMesh() const { return faceMesh_.Get(); }
+    render::SkinnedMeshRenderer* faceMesh() const { return faceMesh_.Get(); }
     const render::SkinnedMeshRenderer* rightBlushMesh() const { return rightBlush_.Get(); }
     const render::SkinnedMeshRenderer* leftBlushMesh() const { return leftBlush_.Get(); }
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/face/blink_switch.h"
+#include "app/face/breath_switch.h"
 #include "app/face/cheek_blush.h"
+#include "app/face/expression_panel.h"
 #include "app/face/gaze_switch.h"
 #include "app/face/gaze_target_mount.h"
 #include "app/panels/face_panel.h"
@@ -63,6 +65,10 @@ struct Components {
     Ref<PoseMixer> mixer = {};
     Ref<BlinkSwitch> blinks = {};
     Ref<GazeSwitch> gazes = {};
+    Ref<ExpressionPanel> expressions = {};
+    Ref<BreathSwitch> breathing = {};
+    // The keyboard of the blink's test hook.
+    const Input* keys = nullptr;
     // Made by ConfigureShell, which needs all of the above.
     Ref<AvatarSetUp> setUp = {};
     Ref<AvatarHandOff> handOff = {};
@@ -89,7 +95,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     SlotBar slotBar = BuildSlotBar(scene, canvas);
     PlacementPanel placement =
         BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
-    FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop);
+    FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop, kMixBarHeight + kGapAboveMixBar);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
@@ -110,6 +116,9 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
                                          .mixer = c.mixer,
                                          .blinks = c.blinks,
                                          .gazes = c.gazes,
+                                         .expressions = c.expressions,
+                                         .breathing = c.breathing,
+                                         .keys = c.keys,
                                      });
 
     PerSlot<SlotControls> controls;
@@ -180,10 +189,25 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
                                       std::move(dependencies));
 }
 
-// The blink and gaze switches, made before the set-up that registers each avatar with them.
-void ConfigureFace(Scene& scene, Components& c, const FacePanel& panel) {
+// The blink, gaze and breathing switches and the expression panel, made before the set-up that registers
+// each avatar with them. The panel comes after the switches, so that on a slot change it has the last
+// word on the rows they show.
+void ConfigureFace(Scene& scene, Components& c, const FacePanel& panel, GameObject* builtInAvatar) {
     c.blinks = AddSingle<BlinkSwitch>(scene, "VRoidEyeCloseSwitcher", c.slots, *panel.autoBlinkToggle);
-    c.gazes = AddSingle<GazeSwitch>(scene, "VRoidLookAtSwitcher", c.slots, *panel.lookAtToggle);
+    c.gazes = AddSingle<GazeSwitch>(scene, "VRoidLookAtSwitcher", c.slots, *panel.lookAtToggle,
+                                    panel.eyeOffsetRows);
+    c.breathing = AddSingle<BreathSwitch>(scene, "BreathSwitcher", *panel.breathToggle);
+    c.expressions = AddSingle<ExpressionPanel>(
+        scene, "VRoidBlendShapeController",
+        ExpressionPanel::Dependencies{
+            .slots = c.slots, .blinks = c.blinks, .builtInAvatar = Ref<GameObject>(builtInAvatar)},
+        ExpressionPanel::Controls{.sliders = panel.sliders,
+                                  .presetButtons = panel.presetButtons,
+                                  .scroll = panel.scroll,
+                                  .detailList = panel.list,
+                                  .makeDetailRow = [&scene](GameObject& list, const std::string& shape) {
+                                      return MakeDetailRow(scene, list, shape);
+                                  }});
 }
 
 // Each control's handler holds the component it calls by Ref and names it as the listener's target, so a
@@ -337,9 +361,15 @@ void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& 
     AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject())
         .MountOnViewerCamera();
 
+    // Opening the panel shows the current avatar's face afresh.
     const Ref<GameObject> shown = panel.panel;
-    panel.openButton->onClick.AddPersistentListener([shown] { shown->SetActive(!shown->activeSelf()); },
-                                                    shown.Get());
+    const Ref<ExpressionPanel> expressions = c.expressions;
+    panel.openButton->onClick.AddPersistentListener(
+        [shown, expressions] {
+            shown->SetActive(!shown->activeSelf());
+            if (shown->activeSelf()) expressions->Refresh();
+        },
+        shown.Get());
     CloseWhenThePoseMenuOpens(c, shown);
 }
 
@@ -374,13 +404,14 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
     Components c{.slots = AddSingle<ModelSlots>(scene, "ModelNumberManager"),
-                 .springs = AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs)};
+                 .springs = AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
+                 .keys = &input.input};
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
 
     ConfigurePosing(scene, c, ui, std::move(clips));
-    ConfigureFace(scene, c, ui.face);
+    ConfigureFace(scene, c, ui.face, builtIn.root());
     const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
     ConfigureShell(scene, c, ui, placing.placement, picker, jobs, options.importOverFrames);
     WireSlotBar(scene, c, ui.slotBar);

@@ -12,7 +12,8 @@
 //     the placement panel, the face panel, the pose menu, the mix bar, the camera control area, the import
 //     error text and the loading panel (slot_bar.h, placement_panel.h, face_panel.h, pose_menu_panel.h,
 //     mix_bar.h, status_overlays.h list the controls by name);
-//   - the blink and gaze switches and the shared gaze target under the viewer camera;
+//   - the blink, gaze and breathing switches, the expression panel and the shared gaze target under the
+//     viewer camera;
 //   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h).
 //
 // The wiring, control → operation:
@@ -29,8 +30,9 @@
 //                     turn and scale the current avatar (placement_panel.h). Opening it, and choosing a
 //                     slot while it is open, shows the current avatar's angles on its sliders; after each
 //                     hand-off the sliders show the new avatar facing front.
-//   FaceButton        opens or closes the face panel: the current slot's automatic blink and its gaze at
-//                     the camera (face_panel.h); choosing a slot shows that slot's two states again.
+//   FaceButton        opens or closes the face panel: the current slot's automatic blink, its gaze at the
+//                     camera, breathing, the one-tap faces and the expression sliders (face_panel.h,
+//                     expression_panel.h); opening it and choosing a slot show that slot's face again.
 // A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
 // zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
 // The pose buttons and the random button are bound by the posing component at run time. The original

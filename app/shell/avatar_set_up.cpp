@@ -4,7 +4,10 @@
 
 #include "app/face/auto_blink.h"
 #include "app/face/blink_switch.h"
+#include "app/face/breath_controller.h"
+#include "app/face/breath_switch.h"
 #include "app/face/cheek_blush.h"
+#include "app/face/expression_panel.h"
 #include "app/face/face_expression_driver.h"
 #include "app/face/gaze_switch.h"
 #include "app/posing/pose_library.h"
@@ -34,7 +37,10 @@ AvatarSetUp::AvatarSetUp(Dependencies dependencies)
       posing_(dependencies.posing),
       mixer_(dependencies.mixer),
       blinks_(dependencies.blinks),
-      gazes_(dependencies.gazes) {}
+      gazes_(dependencies.gazes),
+      expressions_(dependencies.expressions),
+      breathing_(dependencies.breathing),
+      keys_(dependencies.keys) {}
 
 std::string AvatarSetUp::CannotSetUpReason(const GameObject& model, Slot slot) const {
     if (controllers_[slot] == nullptr) {
@@ -52,10 +58,11 @@ void AvatarSetUp::SetUp(GameObject& model, Slot slot) {
     Animator& modelAnimator = *FindHumanoidAnimator(model);
     RegisterAnimator(modelAnimator, slot);
     AttachBlink(model, slot);
-    AttachFaceDriver(model, modelAnimator);
+    AttachFaceDriver(model, modelAnimator, slot);
     KeepMeshesUpdatingOffscreen(model);
     RegisterGaze(model, slot);
     LimitEyeBones(model);
+    AttachBreathing(model, slot);
 }
 
 void AvatarSetUp::RegisterAnimator(Animator& modelAnimator, Slot slot) {
@@ -80,22 +87,26 @@ void AvatarSetUp::AttachBlink(GameObject& model, Slot slot) {
         blink = &model.AddComponent<AutoBlink>(std::move(face));
     }
     last_.blink = blink;
+    if (keys_ != nullptr) blink->EnableKeyHook(*keys_);
     if (BlinkSwitch* blinks = blinks_.Get()) blinks->Register(slot, *blink);
 }
 
-void AvatarSetUp::AttachFaceDriver(GameObject& model, const Animator& modelAnimator) {
+void AvatarSetUp::AttachFaceDriver(GameObject& model, const Animator& modelAnimator, Slot slot) {
     // A "Face" without a mesh is not passed over for "Face.baked".
     GameObject* face = FindFaceObject(model);
     auto* faceMesh = face != nullptr ? face->GetComponent<render::SkinnedMeshRenderer>() : nullptr;
     auto& driver = model.AddComponent<FaceExpressionDriver>(Ref<render::SkinnedMeshRenderer>(faceMesh));
     last_.faceDriver = driver;
     Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
-    if (head == nullptr || cheekBlushTemplate_ == nullptr) return;
-    GameObject& blush = cheekBlushTemplate_->Instantiate(scene());
-    blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
-    blush.transform().SetLocalPosition(glm::vec3(0.0f));
-    blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    driver.AttachBlush(blush);
+    if (head != nullptr && cheekBlushTemplate_ != nullptr) {
+        GameObject& blush = cheekBlushTemplate_->Instantiate(scene());
+        blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
+        blush.transform().SetLocalPosition(glm::vec3(0.0f));
+        blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        driver.AttachBlush(blush);
+    }
+    // Registered once the blush is resolved, so that the panel shows its row.
+    if (ExpressionPanel* expressions = expressions_.Get()) expressions->Register(slot, driver);
 }
 
 void AvatarSetUp::KeepMeshesUpdatingOffscreen(const GameObject& model) {
@@ -110,6 +121,7 @@ void AvatarSetUp::RegisterGaze(GameObject& model, Slot slot) {
     gaze->target = gazeTarget_;
     gaze->SetEnabled(false);
     if (GazeSwitch* gazes = gazes_.Get()) gazes->Register(slot, *gaze);
+    if (ExpressionPanel* expressions = expressions_.Get()) expressions->RegisterGaze(slot, *gaze);
 }
 
 void AvatarSetUp::LimitEyeBones(GameObject& model) {
@@ -121,6 +133,12 @@ void AvatarSetUp::LimitEyeBones(GameObject& model) {
         mapper->inputRange = kGazeRange;
     }
     eyes->verticalUp.outputMaximum = 3.0f;
+}
+
+void AvatarSetUp::AttachBreathing(GameObject& model, Slot slot) {
+    auto* breath = model.GetComponent<BreathController>();
+    if (breath == nullptr) breath = &model.AddComponent<BreathController>();
+    if (BreathSwitch* breathing = breathing_.Get()) breathing->Register(slot, *breath);
 }
 
 }  // namespace kelvaro

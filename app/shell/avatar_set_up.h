@@ -21,11 +21,13 @@
 //       user turns gaze on;
 //   12. eye-bone limits: each of the four curve mappers takes 20 degrees of gaze, and the eyes turn at
 //       most 3 degrees upwards; the other output maxima stay as the file gives them.
+//   13. breathing: the root gets a `BreathController` (reused when it has one), entered as the slot's.
 // Steps 7 and 11 end by showing the slot's blink and gaze switches again when it is the current slot:
-// the blink as the slot remembers it, the gaze off, which is how the new avatar stands.
+// the blink as the slot remembers it, the gaze off, which is how the new avatar stands. Steps 8 and 11
+// also enter the face driver and the gaze component with the expression panel, step 7 gives the blink
+// the scene's keys for its test hook.
 // Each registration stands on its own: a subsystem that is not present receives none. The outline step
-// (6) and the expression panel's registrations belong to components that are not part of the
-// application yet; this set-up does not do them.
+// (6) belongs to a component that is not part of the application yet; this set-up does not do it.
 //
 // An avatar that cannot be registered fully is refused before anything changes, so a slot is never
 // half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component
@@ -53,6 +55,9 @@ class AutoBlink;
 class FaceExpressionDriver;
 class BlinkSwitch;
 class GazeSwitch;
+class ExpressionPanel;
+class BreathSwitch;
+class Input;
 
 class AvatarSetUp : public Component {
 public:
@@ -66,6 +71,10 @@ public:
         OptionalRef<PoseMixer> mixer = {};
         OptionalRef<BlinkSwitch> blinks = {};
         OptionalRef<GazeSwitch> gazes = {};
+        OptionalRef<ExpressionPanel> expressions = {};
+        OptionalRef<BreathSwitch> breathing = {};
+        // The keyboard of the blink's test hook; none: no hook.
+        const Input* keys = nullptr;
     };
 
     // What the last set-up found and attached; entries read empty once the avatar is deleted.
@@ -94,7 +103,8 @@ public:
 private:
     void RegisterAnimator(Animator& modelAnimator, Slot slot);
     void AttachBlink(GameObject& model, Slot slot);
-    void AttachFaceDriver(GameObject& model, const Animator& modelAnimator);
+    void AttachFaceDriver(GameObject& model, const Animator& modelAnimator, Slot slot);
+    void AttachBreathing(GameObject& model, Slot slot);
     static void KeepMeshesUpdatingOffscreen(const GameObject& model);
     void RegisterGaze(GameObject& model, Slot slot);
     static void LimitEyeBones(GameObject& model);
@@ -106,6 +116,9 @@ private:
     OptionalRef<PoseMixer> mixer_;
     OptionalRef<BlinkSwitch> blinks_;
     OptionalRef<GazeSwitch> gazes_;
+    OptionalRef<ExpressionPanel> expressions_;
+    OptionalRef<BreathSwitch> breathing_;
+    const Input* keys_;
     Ref<GameObject> gazeTarget_;
     LastSetUp last_;
 };

@@ -95,11 +95,16 @@ struct Picture {
     const std::uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
 };
 
-// Stage pixels whose colour differs in some channel by more than `tolerance`.
-int ChangedStagePixels(const Picture& a, const Picture& b, int tolerance = 40) {
+// A rectangle of the picture, in pixels from the top-left corner; the end row and column are left out.
+struct Box {
+    int left, top, right, bottom;
+};
+
+// Pixels of the box whose colour differs in some channel by more than `tolerance`.
+int ChangedPixels(const Picture& a, const Picture& b, const Box& box, int tolerance = 40) {
     int changed = 0;
-    for (int y = kStageTop; y < kStageBottom; ++y) {
-        for (int x = 0; x < a.width; ++x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
             const std::uint8_t* p = a.At(x, y);
             const std::uint8_t* q = b.At(x, y);
             for (int channel = 0; channel < 3; ++channel) {
@@ -111,6 +116,10 @@ int ChangedStagePixels(const Picture& a, const Picture& b, int tolerance = 40) {
         }
     }
     return changed;
+}
+
+int ChangedStagePixels(const Picture& a, const Picture& b, int tolerance = 40) {
+    return ChangedPixels(a, b, {0, kStageTop, a.width, kStageBottom}, tolerance);
 }
 
 // The mean column of the stage pixels that differ from the studio background (the avatar and its shadow).
@@ -239,6 +248,158 @@ TEST_F(ScenarioRunTest, HeldArrowMovesTheAvatarAndOnlyDragsOnTheStageTurnTheCame
     EXPECT_GT(AvatarCentreX(moved) - AvatarCentreX(start), 40.0) << "the held arrow moves the avatar right";
     EXPECT_LT(ChangedStagePixels(moved, afterSlider), 60) << "dragging the speed slider leaves the camera";
     EXPECT_GT(ChangedStagePixels(afterSlider, orbited), 1500) << "a drag on the stage turns the camera";
+}
+
+// Brings the camera close to the built-in avatar's face: one finger stays while the other spreads (a
+// zoom), then both move down together (a pan).
+constexpr const char* kCloseToTheFace = R"(
+    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [260, 150]], "frames": 20},
+    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [260, 150]], "frames": 20},
+    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [210, 150]], "frames": 20},
+    {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 370], [150, 370]], "frames": 20},
+    {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 370], [150, 370]], "frames": 20},
+    {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 170], [150, 170]], "frames": 20},
+    {"do": "wait", "frames": 30},)";
+// The built-in avatar's face, once the camera is close.
+constexpr Box kFace{80, 130, 190, 240};
+
+// Opens the face panel, runs the steps and closes it again, so that the panel covers nothing captured.
+std::string InFacePanel(const std::string& steps) {
+    return R"({"do": "click", "control": "FaceButton"},)" + steps +
+           R"(, {"do": "click", "control": "FaceButton"}, {"do": "wait", "frames": 3},)";
+}
+
+// Pink: much more red than green.
+int PinkPixels(const Picture& picture, const Box& box) {
+    int pink = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            if (p[0] > 200 && int(p[0]) - int(p[1]) > 45 && int(p[2]) - int(p[1]) > 0) ++pink;
+        }
+    }
+    return pink;
+}
+
+// The gaze on or left off, while the camera turns round the avatar to the left, then to the right, then
+// up over it; a capture at each of the three camera places.
+std::string GazeRound(const std::string& prefix, bool gazeOn) {
+    std::string steps =
+        gazeOn ? InFacePanel(R"({"do": "setToggle", "control": "LookAtToggle", "on": true})") : std::string();
+    return steps + R"(
+        {"do": "drag", "from": [60, 300], "to": [190, 300], "frames": 10}, {"do": "wait", "frames": 30},
+        {"do": "capture", "file": ")" +
+           prefix + R"(left.png"},
+        {"do": "drag", "from": [240, 300], "to": [20, 300], "frames": 10}, {"do": "wait", "frames": 30},
+        {"do": "capture", "file": ")" +
+           prefix + R"(right.png"},
+        {"do": "drag", "from": [135, 200], "to": [135, 300], "frames": 10}, {"do": "wait", "frames": 30},
+        {"do": "capture", "file": ")" +
+           prefix + R"(above.png"})";
+}
+
+// Breathing and blinking off, so that only the face changes between captures.
+const std::string kStillAvatar =
+    InFacePanel(R"({"do": "setToggle", "control": "AutoBlinkToggle", "on": false},
+                   {"do": "setToggle", "control": "BreathToggle", "on": false})") +
+    R"({"do": "wait", "frames": 60},)";
+
+TEST_F(ScenarioRunTest, TheBuiltInAvatarSmilesBlinksBlushesAndLooksAtTheCamera) {
+    auto run = [&](bool gazeOn) {
+        return Run(R"({"do": "wait", "frames": 30},)" + std::string(kCloseToTheFace) + kStillAvatar +
+                   R"({"do": "capture", "file": "neutral.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Joy", "value": 100})") +
+                   R"({"do": "capture", "file": "joy.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Joy", "value": 0},
+                                  {"do": "setSlider", "control": "BlendSlider_Blink", "value": 100})") +
+                   R"({"do": "capture", "file": "blink.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Blink", "value": 0},
+                                  {"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 100})") +
+                   R"({"do": "capture", "file": "blush.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 0})") +
+                   GazeRound(gazeOn ? "on-" : "off-", gazeOn));
+    };
+    const Outcome withGaze = run(true);
+    ASSERT_EQ(withGaze.status, 0) << withGaze.errors;
+    const Outcome withoutGaze = run(false);
+    ASSERT_EQ(withoutGaze.status, 0) << withoutGaze.errors;
+
+    const Picture neutral = Read("neutral.png");
+    EXPECT_GT(ChangedPixels(neutral, Read("joy.png"), kFace), 150) << "Joy 100 smiles";
+    EXPECT_GT(ChangedPixels(neutral, Read("blink.png"), kFace), 100) << "Blink 100 closes the eyes";
+    EXPECT_GT(PinkPixels(Read("blush.png"), kFace), PinkPixels(neutral, kFace) + 20) << "the blush shows";
+    for (const char* place : {"left", "right", "above"}) {
+        const std::string file = std::string(place) + ".png";
+        EXPECT_GT(ChangedPixels(Read("on-" + file), Read("off-" + file), kFace), 15)
+            << "from the " << place << " the eyes turn to the camera";
+    }
+}
+
+TEST_F(ScenarioRunTest, BreathingMovesTheAvatarBetweenTwoCapturesHalfABreathApart) {
+    const Outcome outcome =
+        Run(R"({"do": "wait", "frames": 30},)" + std::string(kCloseToTheFace) +
+            InFacePanel(R"({"do": "setToggle", "control": "AutoBlinkToggle", "on": false})") +
+            R"({"do": "wait", "frames": 60},
+        {"do": "capture", "file": "breathing-a.png"}, {"do": "wait", "seconds": 1.9},
+        {"do": "capture", "file": "breathing-b.png"},)" +
+            InFacePanel(R"({"do": "setToggle", "control": "BreathToggle", "on": false})") +
+            R"({"do": "wait", "frames": 60},
+        {"do": "capture", "file": "still-a.png"}, {"do": "wait", "seconds": 1.9},
+        {"do": "capture", "file": "still-b.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_GT(ChangedStagePixels(Read("breathing-a.png"), Read("breathing-b.png")), 60);
+    EXPECT_LT(ChangedStagePixels(Read("still-a.png"), Read("still-b.png")), 10) << "the switch stops it";
+}
+
+TEST_F(ScenarioRunTest, DraggingASliderOfTheFacePanelLeavesTheCamera) {
+    // BlendSlider_A's track, the first row of the panel's list, over the stage: the same drag with the panel
+    // closed turns the camera.
+    const Outcome outcome = Run(
+        R"({"do": "wait", "frames": 30},)" + kStillAvatar + R"({"do": "capture", "file": "before.png"},)" +
+        InFacePanel(R"({"do": "drag", "from": [195, 230], "to": [250, 230], "frames": 10})") +
+        R"({"do": "wait", "frames": 2}, {"do": "capture", "file": "after.png"})");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    // Below the face: the mouth opens, the body and the floor stay.
+    EXPECT_LT(ChangedPixels(Read("before.png"), Read("after.png"), {0, 150, kWidth, kStageBottom}), 30);
+}
+
+TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksThroughHerShapesAndLooksAtTheCamera) {
+    const std::filesystem::path godette =
+        std::filesystem::path(KELVARO_SHARED_DIR) / "models/Godette_vrm_v4.vrm";
+    if (!std::filesystem::exists(godette)) GTEST_SKIP() << godette << " is not there";
+    // Her head is large: a smaller zoom brings her face to where the built-in avatar's face is.
+    const std::string setUp = R"({"do": "click", "control": "DeleteButton"},
+        {"do": "click", "control": "LoadButton2"}, {"do": "pickFile", "path": ")" +
+                              godette.string() + R"("},
+        {"do": "waitUntilHidden", "control": "LoadingPanel"}, {"do": "wait", "frames": 30},
+        {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [260, 150]], "frames": 20},
+        {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 220], [150, 220]], "frames": 20},)" +
+                              kStillAvatar;
+    auto run = [&](bool gazeOn) {
+        return Run(setUp + R"({"do": "capture", "file": "neutral.png"},)" +
+                   InFacePanel(R"({"do": "click", "control": "PresetJoy"})") +
+                   R"({"do": "capture", "file": "joy.png"},)" +
+                   InFacePanel(R"({"do": "click", "control": "PresetNeutral"},
+                                  {"do": "setSlider", "control": "DetailSlider_blink_left", "value": 100},
+                                  {"do": "setSlider", "control": "DetailSlider_blink_right", "value": 100})") +
+                   R"({"do": "capture", "file": "blink.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "DetailSlider_blink_left", "value": 0},
+                                  {"do": "setSlider", "control": "DetailSlider_blink_right", "value": 0})") +
+                   GazeRound(gazeOn ? "on-" : "off-", gazeOn));
+    };
+    const Outcome withGaze = run(true);
+    ASSERT_EQ(withGaze.status, 0) << withGaze.errors;
+    const Outcome withoutGaze = run(false);
+    ASSERT_EQ(withoutGaze.status, 0) << withoutGaze.errors;
+
+    const Picture neutral = Read("neutral.png");
+    EXPECT_GT(ChangedPixels(neutral, Read("joy.png"), kFace), 60) << "her file's joy";
+    EXPECT_GT(ChangedPixels(neutral, Read("blink.png"), kFace), 250) << "both eyes closed by their shapes";
+    for (const char* place : {"left", "right", "above"}) {
+        const std::string file = std::string(place) + ".png";
+        EXPECT_GT(ChangedPixels(Read("on-" + file), Read("off-" + file), kFace), 100)
+            << "from the " << place << " the eyes turn to the camera";
+    }
 }
 
 TEST_F(ScenarioRunTest, AStepAUserCouldNotTakeFailsTheRunWithItsMessage) {

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "app/face/auto_blink.h"
+#include "app/face/breath_controller.h"
 #include "app/scenario/control_reach.h"
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
+#include "platform/input/key.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/vrm_look_at_head.h"
 #include "platform/vrm/vrm_meta.h"
@@ -156,6 +159,49 @@ TEST_F(MainSceneTest, StartFailsWithAMessageNamingTheBrokenAsset) {
         EXPECT_NE(built.error().message.find(expected), std::string::npos)
             << c.what << ": " << built.error().message;
     }
+}
+
+TEST_F(MainSceneTest, TheBuiltInAvatarBreathesAndTheFacePanelDrivesItsFace) {
+    ASSERT_TRUE(Build().has_value());
+    scene.RunFrame(kFrame);
+    GameObject* avatar = scene.Find("VRoid0");
+    ASSERT_NE(avatar, nullptr);
+    auto* breath = avatar->GetComponent<BreathController>();
+    ASSERT_NE(breath, nullptr) << "the set-up gives every avatar its breathing";
+    EXPECT_TRUE(breath->enabled());
+
+    // The blink's test hook hears the scene's keyboard: held A flips the eyes every frame.
+    auto* blink = avatar->GetComponent<AutoBlink>();
+    ASSERT_NE(blink, nullptr);
+    input.Queue(KeyChange{KeyForCharacter('a'), true});
+    scene.RunFrame(kFrame);
+    EXPECT_EQ(blink->weight(), 100.0f);
+    scene.RunFrame(kFrame);
+    EXPECT_EQ(blink->weight(), 0.0f);
+    input.Queue(KeyChange{KeyForCharacter('a'), false});
+
+    Control<ui::Button>("FaceButton").onClick.Invoke();
+    EXPECT_TRUE(FindObjectNamed(scene, "BlendRow_Joy")->activeSelf());
+    EXPECT_FALSE(FindObjectNamed(scene, "BlendRow_Cheeks_MoveX")->activeSelf());
+    for (const char* preset :
+         {"PresetJoy", "PresetAngry", "PresetSorrow", "PresetFun", "PresetSurprised", "PresetNeutral"}) {
+        EXPECT_TRUE(FindObjectNamed(scene, preset)->activeSelf()) << preset;
+    }
+    // Its fixed sliders drive the shapes of its first twenty rows but the fifth.
+    EXPECT_NE(FindObjectNamed(scene, "DetailSlider_Fcl_ALL_Surprised"), nullptr);
+    EXPECT_EQ(FindObjectNamed(scene, "DetailSlider_Fcl_ALL_Joy"), nullptr);
+    EXPECT_NE(FindObjectNamed(scene, "DetailSlider_Fcl_EYE_Spread"), nullptr);
+
+    Control<ui::Slider>("BlendSlider_Joy").SetValue(100.0f);
+    EXPECT_FALSE(Control<ui::Toggle>("AutoBlinkToggle").isOn()) << "smiling eyes and a blink do not mix";
+    Control<ui::Toggle>("BreathToggle").SetIsOn(false);
+    EXPECT_FALSE(breath->enabled());
+
+    Control<ui::Button>("DeleteButton").onClick.Invoke();
+    scene.RunFrame(kFrame);
+    EXPECT_FALSE(FindObjectNamed(scene, "BlendRow_Joy")->activeSelf())
+        << "an empty slot has nothing to drive";
+    EXPECT_EQ(FindObjectNamed(scene, "DetailSlider_Fcl_ALL_Surprised"), nullptr);
 }
 
 }  // namespace
