@@ -10,6 +10,12 @@ namespace {
 // A tail whose step would move it less than this share of its bone's length comes to rest.
 constexpr float kRestingStep = 3e-5f;
 
+bool Unmoved(const SpringBoneState& state, int watched) {
+    const Placement& now = state.watched[static_cast<size_t>(watched)];
+    const Placement& before = state.lastWatched[static_cast<size_t>(watched)];
+    return now.position == before.position && now.rotation == before.rotation && now.scale == before.scale;
+}
+
 float LargestScale(const glm::vec3& scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
@@ -38,6 +44,7 @@ void SpringBoneState::Prepare(const SpringBoneRig& rig) {
     currentTails.assign(rig.joints.size(), glm::vec3(0.0f));
     previousTails.assign(rig.joints.size(), glm::vec3(0.0f));
     watched.assign(rig.watched.size(), Placement{});
+    lastWatched.assign(rig.watched.size(), Placement{});
     sphereCenters.assign(rig.spheres.size(), glm::vec3(0.0f));
     sphereRadii.assign(rig.spheres.size(), 0.0f);
     jointWorld.assign(rig.joints.size(), Placement{});
@@ -50,7 +57,7 @@ bool SpringBoneJob::Validate() const {
     const size_t joints = rig->joints.size();
     return state->currentTails.size() == joints && state->previousTails.size() == joints &&
            state->jointWorld.size() == joints && state->localRotations.size() == joints &&
-           state->watched.size() == rig->watched.size() &&
+           state->watched.size() == rig->watched.size() && state->lastWatched.size() == rig->watched.size() &&
            state->sphereCenters.size() == rig->spheres.size() &&
            state->sphereRadii.size() == rig->spheres.size();
 }
@@ -71,6 +78,7 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
     const Placement center =
         group.center >= 0 ? state->watched[static_cast<size_t>(group.center)] : Placement{};
     const Placement& anchor = state->watched[static_cast<size_t>(chain.anchor)];
+    const bool still = Unmoved(*state, chain.anchor) && (group.center < 0 || Unmoved(*state, group.center));
 
     for (size_t j = chain.firstJoint; j < chain.firstJoint + chain.jointCount; ++j) {
         const SpringJoint& joint = rig->joints[j];
@@ -111,7 +119,7 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
                         next = keepLength(state->sphereCenters[s] + away * (reach / distance));
                     }
                 }
-                if (glm::length(next - current) < kRestingStep * length) {
+                if (still && glm::length(next - current) < kRestingStep * length) {
                     // Come to rest: the tail stays exactly where it is, so a still avatar draws the same
                     // picture frame after frame instead of shivering by rounding errors.
                     next = current;
@@ -130,6 +138,11 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
         state->jointWorld[j] = {position, rotation, scale};
         state->localRotations[j] = glm::normalize(glm::conjugate(parent.rotation) * rotation);
     }
+}
+
+void SpringBoneJob::Finish() const {
+    state->lastWatched = state->watched;
+    state->resetPending = false;
 }
 
 void SpringBoneJob::Run() const {

@@ -6,8 +6,9 @@
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
 // along gravity, keeps the bone's length, is pushed out of the collider spheres, and the joint turns to
 // point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x.
-// A tail whose step would be tinier than rounding shivers stays put and loses its speed, so a still avatar
-// settles exactly. After a reset the next step puts every tail back at rest instead of moving it.
+// While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than rounding
+// shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways freely). After
+// a reset the next step puts every tail back at rest instead of moving it.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,7 @@ struct SpringBoneState {
     std::vector<glm::vec3> currentTails;  // per joint, in its group's centre space
     std::vector<glm::vec3> previousTails;
     std::vector<Placement> watched;        // this frame's placement of each watched object
+    std::vector<Placement> lastWatched;    // the placements of the step before
     std::vector<glm::vec3> sphereCenters;  // this frame's collider spheres, in the world
     std::vector<float> sphereRadii;
     std::vector<Placement> jointWorld;      // scratch: each joint after this step
@@ -56,7 +58,7 @@ struct SpringBoneJob {
     // Steps one chain; chains may run in parallel once the colliders are placed.
     void RunChain(size_t chain) const;
     // After every chain: a pending reset is done.
-    void Finish() const { state->resetPending = false; }
+    void Finish() const;
     // PlaceColliders, every chain, Finish.
     void Run() const;
 };

@@ -347,8 +347,11 @@ TEST_F(ScenarioRunTest, BreathingMovesTheAvatarBetweenTwoCapturesHalfABreathApar
         {"do": "capture", "file": "still-a.png"}, {"do": "wait", "seconds": 1.9},
         {"do": "capture", "file": "still-b.png"})");
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_GT(ChangedStagePixels(Read("breathing-a.png"), Read("breathing-b.png")), 60);
-    EXPECT_LT(ChangedStagePixels(Read("still-a.png"), Read("still-b.png")), 10) << "the switch stops it";
+    // The bend is gentle: a low tolerance sees it, and sees nothing once the switch stops it.
+    constexpr int kTolerance = 10;
+    EXPECT_GT(ChangedStagePixels(Read("breathing-a.png"), Read("breathing-b.png"), kTolerance), 200);
+    EXPECT_LT(ChangedStagePixels(Read("still-a.png"), Read("still-b.png"), kTolerance), 10)
+        << "the switch stops it";
 }
 
 TEST_F(ScenarioRunTest, DraggingASliderOfTheFacePanelLeavesTheCamera) {
