@@ -85,7 +85,11 @@ Result<Layout, std::string> ReadLayout(std::span<const std::uint8_t> png, std::v
         const char* type = reinterpret_cast<const char*>(&png[at + 4]);
         const std::span<const std::uint8_t> data = png.subspan(at + 8, length);
         at += kChunkFrame + length;
-        if (std::memcmp(type, "IHDR", 4) == 0) {
+        const bool header = std::memcmp(type, "IHDR", 4) == 0;
+        // The header first and only once: the size the caller checked is the size decoded.
+        if (header && headerSeen) return Unexpected(std::string("it has two headers"));
+        if (!header && !headerSeen) return Unexpected(std::string("the header is not the first chunk"));
+        if (header) {
             if (length < 13) return Unexpected(std::string("the header is cut short"));
             Header& h = layout.header;
             h.width = BigEndian32(&data[0]);

@@ -259,9 +259,14 @@ TEST(ImageDecoderTest, DamagedPngsEndInAnError) {
     Bytes scrambled = file;
     for (std::size_t i = 60; i < scrambled.size() - 20; i += 7) scrambled[i] ^= 0x5a;
     Bytes lyingLength = file;
-    lyingLength[33] = 0x7f;  // the first chunk after IHDR claims about two gigabytes
-    for (const Damage& damage : {Damage{"cut in half", truncated}, Damage{"scrambled data", scrambled},
-                                 Damage{"a chunk longer than the file", lyingLength}}) {
+    lyingLength[33] = 0x7f;     // the first chunk after IHDR claims about two gigabytes
+    Bytes secondHeader = file;  // a copy of IHDR after the first, stating a far larger picture
+    Bytes header(file.begin() + 8, file.begin() + 33);
+    header[8] = 0x7f;
+    secondHeader.insert(secondHeader.begin() + 33, header.begin(), header.end());
+    for (const Damage& damage :
+         {Damage{"cut in half", truncated}, Damage{"scrambled data", scrambled},
+          Damage{"a chunk longer than the file", lyingLength}, Damage{"a second header", secondHeader}}) {
         const LoadResult<DecodedImage> image = DecodeImage(damage.bytes, 4096);
         EXPECT_FALSE(image) << damage.what;
     }
