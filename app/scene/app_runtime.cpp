@@ -2,23 +2,28 @@
 
 #include <utility>
 
+#include "app/looks/rendered_frames.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
 
-AppRuntime::AppRuntime(FilePicker& picker) : picker_(picker) {
+AppRuntime::AppRuntime(FilePicker& picker, ShareSheet* shareSheet) : services_(shareSheet), picker_(picker) {
     // The picker answers in the input stage, after the interface has seen this frame's touches.
     pollPicker_ = scene_.AddStageCallback(FrameStage::Input, [this] { picker_.Poll(); });
+    pollShareSheet_ =
+        scene_.AddStageCallback(FrameStage::Input, [this] { services_.capture().shareSheet.Poll(); });
 }
 
 AppRuntime::~AppRuntime() = default;
 
 SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
-    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
+    MainSceneOptions sceneOptions = options.scene;
+    if (sceneOptions.services == nullptr) sceneOptions.services = &runtime->services_.capture();
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, options.scene));
+                                                    {runtime->input_, runtime->events_}, sceneOptions));
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -45,6 +50,18 @@ render::RenderStatus AppRuntime::Render() {
         return status;
     }
     stageRenderer_->DrawOver([this] { interfaceRenderer_->Draw(scene_, screenSize_, &events_); });
+    return DeliverRequestedFrame();
+}
+
+render::RenderStatus AppRuntime::DeliverRequestedFrame() {
+    auto* frames = scene_.FindExtension<RenderedFrames>();
+    if (frames == nullptr || !frames->HasRequests()) return {};
+    auto picture = stageRenderer_->ReadFrame();
+    if (!picture) {
+        frames->Deliver(nullptr);
+        return picture.error();
+    }
+    frames->Deliver(std::make_shared<const render::Texture>(std::move(picture.value())));
     return {};
 }
 

@@ -2,9 +2,11 @@
 // renderers that draw it. The window program (kelvaro) and the scenario runner (kelvaro-render
 // --scenario) both drive one.
 //
-// Each frame: Step(dt) runs the scene's frame (the file picker answers and input arrives in its input
-// stage), Render() draws the stage and then the interface over it into an offscreen picture of the
-// screen's size, and ReadBack() or PresentTo() takes the picture from there.
+// Each frame: Step(dt) runs the scene's frame (the file picker and the share sheet answer and input
+// arrives in its input stage), Render() draws the stage and then the interface over it into an offscreen
+// picture of the screen's size and hands it to the components that asked for it (RenderedFrames), and
+// ReadBack() or PresentTo() takes the picture from there. The runtime keeps the device's services
+// (device_services.h) for the scene.
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, the one it was made in;
 // the file picker must outlive it.
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/scene/device_services.h"
 #include "app/scene/main_scene.h"
 #include "app/scene/scene_result.h"
 #include "platform/engine/job_pool.h"
@@ -33,6 +36,7 @@ struct AppRuntimeOptions {
     MainSceneOptions scene;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
+    ShareSheet* shareSheet = nullptr;   // none: shares answer false; else it must outlive the runtime
 };
 
 class AppRuntime {
@@ -62,14 +66,17 @@ public:
     const MainScene& mainScene() const { return mainScene_; }
 
 private:
-    explicit AppRuntime(FilePicker& picker);
+    AppRuntime(FilePicker& picker, ShareSheet* shareSheet);
+    render::RenderStatus DeliverRequestedFrame();
 
-    JobPool jobs_;  // declared first: the scene's components use it until they are gone
+    JobPool jobs_;             // declared first: the scene's components use it until they are gone
+    DeviceServices services_;  // before the scene, whose components use them
     Scene scene_;
     Input input_{scene_};
     ui::EventSystem events_{scene_, input_};
     FilePicker& picker_;
     StageHandle pollPicker_;
+    StageHandle pollShareSheet_;
     MainScene mainScene_;
     glm::ivec2 screenSize_{0};
     std::unique_ptr<render::SceneRenderer> stageRenderer_;

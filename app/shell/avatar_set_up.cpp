@@ -7,6 +7,7 @@
 #include "app/face/cheek_blush.h"
 #include "app/face/face_expression_driver.h"
 #include "app/face/gaze_switch.h"
+#include "app/looks/outline_widths.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/shell/face_lookup.h"
@@ -51,6 +52,7 @@ void AvatarSetUp::SetUp(GameObject& model, Slot slot) {
     }
     Animator& modelAnimator = *FindHumanoidAnimator(model);
     RegisterAnimator(modelAnimator, slot);
+    model.AddComponent<OutlineWidths>();  // it collects the avatar's toon materials when it starts
     AttachBlink(model, slot);
     AttachFaceDriver(model, modelAnimator);
     KeepMeshesUpdatingOffscreen(model);

@@ -7,6 +7,7 @@
 //    3. register it with the posing component (`AdoptAvatar`);
 //    4. register it with the pose mixer (`AdoptAvatar`);
 //    5. mark the slot as holding a set-up avatar;
+//    6. the root gets an `OutlineWidths`, which collects the avatar's toon materials when it starts;
 //    7. blink: find the face and its naming family (face_lookup.h); with a matching family the root gets
 //       an `AutoBlink` (reused when it has one) with the face object and the family's three names,
 //       entered as the slot's blink;
@@ -23,9 +24,9 @@
 //       most 3 degrees upwards; the other output maxima stay as the file gives them.
 // Steps 7 and 11 end by showing the slot's blink and gaze switches again when it is the current slot:
 // the blink as the slot remembers it, the gaze off, which is how the new avatar stands.
-// Each registration stands on its own: a subsystem that is not present receives none. The outline step
-// (6) and the expression panel's registrations belong to components that are not part of the
-// application yet; this set-up does not do them.
+// Each registration stands on its own: a subsystem that is not present receives none. The expression
+// panel's registrations belong to a component that is not part of the application yet; this set-up does
+// not do them.
 //
 // An avatar that cannot be registered fully is refused before anything changes, so a slot is never
 // half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component

@@ -10,6 +10,7 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/desktop_share_sheet.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -56,8 +57,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::GtkFilePicker> picker = host::GtkFilePicker::Create();
     if (!picker) return Fail("cannot open the desktop's file picker");
 
+    host::SdlWindow& shown = *window.value();
+    DesktopShareSheet shareSheet([&shown](const std::string& text) { return shown.CopyToClipboard(text); });
+
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
+    runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);

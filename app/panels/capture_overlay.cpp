@@ -1,0 +1,60 @@
+#include "app/panels/capture_overlay.h"
+
+#include "app/panels/interface_kit.h"
+#include "platform/ui/image.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace kit;
+
+constexpr glm::vec2 kLogoSize{260.0f, 76.0f};
+constexpr float kLogoMargin = 24.0f;
+constexpr glm::vec2 kShareButtonSize{320.0f, 96.0f};
+constexpr float kShareButtonBottom = 160.0f;
+// The preview's own scale on screens taller than 1.65 : 1 (shorter ones shrink it to 0.3).
+constexpr float kPreviewScale = 0.42f;
+
+}  // namespace
+
+CaptureOverlay BuildCaptureOverlay(Scene& scene, GameObject& canvas, float logoBottom) {
+    CaptureOverlay built;
+    GameObject& root = Element(scene, "CaptureOverlay", canvas, {});
+    Stretch(*root.GetComponent<ui::RectTransform>());
+    built.root = root;
+
+    // A soft badge with the name: the mark that a shown logo adds to every picture.
+    ui::Image& logo =
+        Panel(scene, "LogoImage", root, {{1.0f, 0.0f}, {-kLogoMargin, logoBottom + kLogoMargin}, kLogoSize},
+              Rgb(0xFFFFFF, 0.85f), 38.0f);
+    logo.raycastTarget = false;
+    Label(scene, "LogoImageLabel", logo.gameObject(), "Kelvaro", 40.0f, kAccent);
+    logo.gameObject().SetActive(false);
+    built.logo = logo.gameObject();
+
+    ui::Image& area = Panel(scene, "InterfaceAppearArea", root, {}, kClear, 0.0f);
+    Stretch(*area.rectTransform());
+    auto& areaButton = area.gameObject().AddComponent<ui::Button>();
+    areaButton.targetGraphic = &area;
+    areaButton.colors.highlighted = kWhite;
+    areaButton.colors.pressed = kWhite;
+    area.gameObject().SetActive(false);
+    built.interfaceAppearArea = areaButton;
+
+    GameObject& previewObject = Element(scene, "CapturePreview", root, Centre({1080.0f, 1920.0f}));
+    auto& preview = previewObject.AddComponent<ui::RawImage>();
+    preview.raycastTarget = false;
+    previewObject.transform().SetLocalScale({kPreviewScale, kPreviewScale, 1.0f});
+    previewObject.SetActive(false);
+    built.preview = preview;
+
+    GameObject& share =
+        Element(scene, "ShareControls", root, BottomCentre(kShareButtonBottom, kShareButtonSize));
+    built.shareButton = MakeButton(scene, "ShareButton", share, {}, "Share", kAccentButton);
+    Stretch(*built.shareButton->gameObject().GetComponent<ui::RectTransform>());
+    share.SetActive(false);
+    built.shareControls = share;
+    return built;
+}
+
+}  // namespace kelvaro
