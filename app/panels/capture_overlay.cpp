@@ -32,12 +32,11 @@ CaptureOverlay BuildCaptureOverlay(Scene& scene, GameObject& canvas, float logoB
     logo.gameObject().SetActive(false);
     built.logo = logo.gameObject();
 
-    ui::Image& area = Panel(scene, "InterfaceAppearArea", root, {}, kClear, 0.0f);
+    // It dims the stage behind the preview, which then stands out from the live view.
+    ui::Image& area = Panel(scene, "InterfaceAppearArea", root, {}, Rgb(0x111827, 0.45f), 0.0f);
     Stretch(*area.rectTransform());
     auto& areaButton = area.gameObject().AddComponent<ui::Button>();
     areaButton.targetGraphic = &area;
-    areaButton.colors.highlighted = kWhite;
-    areaButton.colors.pressed = kWhite;
     area.gameObject().SetActive(false);
     built.interfaceAppearArea = areaButton;
 

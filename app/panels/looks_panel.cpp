@@ -123,6 +123,10 @@ BackgroundPage BuildBackgroundPage(Scene& scene, GameObject& page) {
     return built;
 }
 
+// Short enough for a button: one per look, in grading_looks.h's order.
+constexpr std::array<const char*, kGradingLooks.size()> kGradingLabels{"Warm", "Cool", "Sepia", "Mono",
+                                                                       "Film"};
+
 EffectsPage BuildEffectsPage(Scene& scene, GameObject& page) {
     EffectsPage built;
     const float switchLeft = kInset + kCaptionWidth;
@@ -154,7 +158,7 @@ EffectsPage BuildEffectsPage(Scene& scene, GameObject& page) {
         const size_t i = static_cast<size_t>(look);
         fullNames[i] = "GradingButton" + std::to_string(i);
         softNames[i] = "SoftGradingButton" + std::to_string(i);
-        labels[i] = std::string(GradingLookName(look));
+        labels[i] = kGradingLabels[i];
     }
     Caption(scene, page, "FullGrading", "Looks", 4 * kRowHeight);
     built.fullGrading = ButtonRow(scene, page, fullNames, labels, 4 * kRowHeight, kCaptionWidth);

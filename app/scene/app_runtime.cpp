@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/looks/rendered_frames.h"
+#include "platform/engine/log.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
@@ -51,6 +52,15 @@ render::RenderStatus AppRuntime::Render() {
     }
     stageRenderer_->DrawOver([this] { interfaceRenderer_->Draw(scene_, screenSize_, &events_); });
     return DeliverRequestedFrame();
+}
+
+void AppRuntime::RenderIfAsked() {
+    auto* frames = scene_.FindExtension<RenderedFrames>();
+    if (frames == nullptr || !frames->HasRequests()) return;
+    if (auto status = Render(); !status) {
+        LogError("Capture: cannot draw the frame: " + status.error().message);
+        if (frames->HasRequests()) frames->Deliver(nullptr);
+    }
 }
 
 render::RenderStatus AppRuntime::DeliverRequestedFrame() {

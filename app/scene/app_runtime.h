@@ -54,6 +54,9 @@ public:
 
     void Step(float deltaTime);
     render::RenderStatus Render();
+    // Renders when a component has asked for the drawn picture (RenderedFrames), for runs that do not draw
+    // every frame; a frame that cannot be drawn answers the request with nothing (logged).
+    void RenderIfAsked();
     // The picture of the last Render, 8-bit RGBA, rows top to bottom.
     render::RenderResult<render::Texture> ReadBack() const;
     // Copies the picture of the last Render onto a framebuffer of this size (0: a window's own).

@@ -394,6 +394,8 @@ Ref<TransparencySwitch> WireBackgroundColours(Scene& scene, const BackgroundPage
                                               GameObject& pageObject, const Stage& stage,
                                               render::PostProcessLayer& postEffects,
                                               SettingsStore& settings) {
+    // The picker starts at the stage's own colour, so that opening the panel changes nothing.
+    page.picker->SetColorWithoutNotify(stage.camera.clearColor);
     auto& memory = AddSingle<BackgroundColorMemory>(scene, "StartColorSet", stage.camera, settings);
     auto& presets = AddSingle<ColorPresets>(
         scene, "MyColorPresets", ColorPresets::Controls{page.picker, page.swatches, page.swatchFrames},
