@@ -545,6 +545,9 @@ void WireLight(Scene& scene, const Components& c, const LightPage& page, const S
 void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Stage& stage,
                const Ref<ui::Canvas>& canvas, AvatarPlacement& placement, const CaptureServices& services) {
     auto& volume = AddSingle<render::PostProcessVolume>(scene, "PostProcessVolume");
+    // The depth of field keeps the avatar sharp: it focuses where the camera looks, on its orbit's pivot.
+    volume.profile.depthOfField.focusDistance =
+        glm::distance(stage.camera.transform().position(), stage.pivot.transform().position());
     auto& postEffects = stage.camera.gameObject().AddComponent<render::PostProcessLayer>();
     postEffects.volume = volume;
 
