@@ -48,6 +48,14 @@ void PictureCapture::Share() {
     StartRoutine(ShareRoutine());
 }
 
+void PictureCapture::SetCaptureScale(int scale) {
+    if (scale != 1 && scale != 2 && scale != 4) {
+        LogWarning("ScreenShot: a capture scale of " + std::to_string(scale) + " is not offered");
+        return;
+    }
+    captureScale_ = scale;
+}
+
 Routine PictureCapture::CaptureRoutine() {
     controls_.cameraButton->interactable = false;
     layers_->Hide();
@@ -55,7 +63,7 @@ Routine PictureCapture::CaptureRoutine() {
     controls_.cameraButton->gameObject().SetActive(false);
     co_await WaitFrames(1);
 
-    FramePicture picture = co_await scene().Extension<RenderedFrames>().NextFrame();
+    FramePicture picture = co_await scene().Extension<RenderedFrames>().NextFrame(captureScale_);
     if (picture) {
         screenshot_ = picture;
         StartRoutine(SaveRoutine(picture));

@@ -3,7 +3,8 @@
 // Capture(), across frames:
 //   1. the camera button stops taking presses; the interface layers, the hide-interface button and the
 //      camera button are hidden; one frame passes;
-//   2. the next drawn frame (stage and the logo, no interface) is read back with its alpha;
+//   2. the next drawn frame (stage and the logo, no interface) is read back with its alpha, drawn at the
+//      capture scale (1: the screen's size; 2 and 4: that many times its width and height, off screen);
 //   3. the save starts; the preview is sized to the screen, shrunk to 0.3 when the screen's height is at
 //      most 1.65 times its width (taller screens keep the preview's own scale), and shows the picture;
 //      0.3 seconds pass;
@@ -57,6 +58,9 @@ public:
 
     void Capture();
     void Share();
+    // 1, 2 or 4; anything else is refused (logged).
+    void SetCaptureScale(int scale);
+    int captureScale() const { return captureScale_; }
 
     // The latest picture and its file; empty before the first capture.
     const FramePicture& screenshot() const { return screenshot_; }
@@ -71,6 +75,7 @@ private:
     Controls controls_;
     Ref<InterfaceLayers> layers_;
     const CaptureServices& services_;
+    int captureScale_ = 1;
     FramePicture screenshot_;
     std::filesystem::path filePath_;
 };

@@ -3,7 +3,10 @@
 // alpha) once it has drawn it. Kept with the scene as an extension.
 //
 // The frame after the request is the one delivered: a component that hides the interface and then asks
-// gets a picture without it. A picture that cannot be read back completes the requests with nothing.
+// gets a picture without it. A request may ask for the picture drawn larger than the screen (2: twice the
+// width and height); the program draws the frame once more at the largest scale asked for, or as large as
+// the GPU allows, and every request of that frame gets that picture. A picture that cannot be read back
+// completes the requests with nothing.
 #pragma once
 
 #include <memory>
@@ -22,14 +25,17 @@ public:
     explicit RenderedFrames(Scene&) {}
 
     // Completes after the next frame has been drawn (null when it could not be read back).
-    Task<FramePicture> NextFrame();
+    Task<FramePicture> NextFrame(int scale = 1);
 
     bool HasRequests() const { return !waiting_.empty(); }
+    // The largest scale the waiting requests ask for; 1 when none asks for more.
+    int requestedScale() const { return requestedScale_; }
     // The drawing program, after drawing a frame: completes every request with this picture.
     void Deliver(const FramePicture& picture);
 
 private:
     std::vector<TaskSource<FramePicture>> waiting_;
+    int requestedScale_ = 1;
 };
 
 }  // namespace kelvaro

@@ -246,6 +246,11 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
     built.effects = BuildEffectsPage(scene, *pages[1]);
     built.light = BuildLightPage(scene, *pages[2]);
     built.options = BuildOptionsPage(scene, *pages[3]);
+    const float sizeTop =
+        static_cast<float>(kOptionToggles.size()) * kRowHeight + (kRowHeight - kButtonHeight) * 0.5f;
+    built.pictureSize =
+        MakeButton(scene, "PictureSizeButton", *pages[3], TopLeft(kInset, sizeTop, {300.0f, kButtonHeight}),
+                   "Picture size ×1", kSmallButton);
     for (size_t p = 1; p < pages.size(); ++p) pages[p]->SetActive(false);
     panel.SetActive(false);
     return built;

@@ -18,7 +18,8 @@
 //     the outline buttons OutlineAutoButton, OutlineHalfButton, OutlineNormalButton, OutlineDoubleButton,
 //     OutlineOffButton.
 //   Options: one switch per option, named by its key (option_flags.h): TemplateStatementToggle,
-//     HashtagToggle, BackgroundTransparencyToggle, LogoToggle, StartIn3DViewerModeToggle.
+//     HashtagToggle, BackgroundTransparencyToggle, LogoToggle, StartIn3DViewerModeToggle; and the picture
+//     size "PictureSizeButton".
 // Nothing is wired here, but the tabs, which only switch pages.
 #pragma once
 
@@ -72,6 +73,7 @@ struct LooksPanel {
     EffectsPage effects;
     LightPage light;
     std::array<Ref<ui::Toggle>, kOptionToggles.size()> options;  // indexed by OptionToggle
+    Ref<ui::Button> pictureSize;
 };
 
 inline constexpr int kSwatchCount = 6;

@@ -1,5 +1,7 @@
 #include "app/scene/app_runtime.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/looks/rendered_frames.h"
@@ -46,12 +48,15 @@ void AppRuntime::Step(float deltaTime) {
 }
 
 render::RenderStatus AppRuntime::Render() {
-    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, screenSize_.x, screenSize_.y);
-        !status) {
-        return status;
-    }
-    stageRenderer_->DrawOver([this] { interfaceRenderer_->Draw(scene_, screenSize_, &events_); });
+    KELVARO_TRY_VOID(DrawFrame(screenSize_));
     return DeliverRequestedFrame();
+}
+
+render::RenderStatus AppRuntime::DrawFrame(glm::ivec2 size) {
+    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, size.x, size.y); !status)
+        return status;
+    stageRenderer_->DrawOver([this, size] { interfaceRenderer_->Draw(scene_, size, &events_); });
+    return {};
 }
 
 void AppRuntime::RenderIfAsked() {
@@ -63,16 +68,39 @@ void AppRuntime::RenderIfAsked() {
     }
 }
 
+int AppRuntime::DrawableScale(int wanted) const {
+    const int largest = stageRenderer_->limits().maxTextureSize;
+    int scale = std::max(wanted, 1);
+    while (scale > 1 && std::max(screenSize_.x, screenSize_.y) * scale > largest) scale /= 2;
+    if (scale != wanted) {
+        LogWarning("Capture: a picture " + std::to_string(wanted) + " times the screen exceeds the GPU's " +
+                   std::to_string(largest) + " pixels; it is drawn " + std::to_string(scale) + " times");
+    }
+    return scale;
+}
+
 render::RenderStatus AppRuntime::DeliverRequestedFrame() {
     auto* frames = scene_.FindExtension<RenderedFrames>();
     if (frames == nullptr || !frames->HasRequests()) return {};
-    auto picture = stageRenderer_->ReadFrame();
+    const int scale = DrawableScale(frames->requestedScale());
+    render::RenderStatus drawn;
+    if (scale > 1) {
+        // Once more off screen at the larger size, the interface (what the capture leaves of it) laid out
+        // for it; then the screen's own picture again, which the window shows.
+        mainScene_.FitToScreen(screenSize_ * scale);
+        drawn = DrawFrame(screenSize_ * scale);
+    }
+    auto picture = drawn ? stageRenderer_->ReadFrame() : render::RenderResult<render::Texture>(drawn.error());
+    if (scale > 1) {
+        mainScene_.FitToScreen(screenSize_);
+        if (auto status = DrawFrame(screenSize_); !status && drawn) drawn = status;
+    }
     if (!picture) {
         frames->Deliver(nullptr);
         return picture.error();
     }
     frames->Deliver(std::make_shared<const render::Texture>(std::move(picture.value())));
-    return {};
+    return drawn;
 }
 
 render::RenderResult<render::Texture> AppRuntime::ReadBack() const {

@@ -70,6 +70,9 @@ public:
 
 private:
     AppRuntime(FilePicker& picker, ShareSheet* shareSheet);
+    render::RenderStatus DrawFrame(glm::ivec2 size);
+    // The largest of `wanted`, its half, its quarter … whose picture the GPU can hold.
+    int DrawableScale(int wanted) const;
     render::RenderStatus DeliverRequestedFrame();
 
     JobPool jobs_;             // declared first: the scene's components use it until they are gone

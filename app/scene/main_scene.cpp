@@ -9,6 +9,7 @@
 #include "app/face/gaze_target_mount.h"
 #include "app/looks/background_color_memory.h"
 #include "app/looks/camera_follows_picker.h"
+#include "app/looks/capture_size_option.h"
 #include "app/looks/color_presets.h"
 #include "app/looks/interface_layers.h"
 #include "app/looks/look_options.h"
@@ -447,6 +448,10 @@ void WireCapture(Scene& scene, const LooksPanel& panel, const CaptureOverlay& ov
         layers, services);
     const Ref<PictureCapture> picture = capture;
     panel.cameraButton->onClick.AddPersistentListener([picture] { picture->Capture(); }, &capture);
+    auto& size = AddSingle<CaptureSizeOption>(scene, "CaptureSizeOption", panel.pictureSize, capture,
+                                              services.settings);
+    const Ref<CaptureSizeOption> sizes = size;
+    panel.pictureSize->onClick.AddPersistentListener([sizes] { sizes->Cycle(); }, &size);
     overlay.shareButton->onClick.AddPersistentListener([picture] { picture->Share(); }, &capture);
 
     const Ref<InterfaceLayers> shown = layers;

@@ -62,6 +62,24 @@ TEST_F(LooksScenarioTest, TheCameraButtonSavesThePictureInTheDataFolderAndTheAlb
     EXPECT_EQ(corner[3], 255);
 }
 
+TEST_F(LooksScenarioTest, ALargerPictureSizeDrawsThePictureOffScreenAtThatSize) {
+    ASSERT_EQ(Run(R"({"do": "click", "control": "LooksButton"},
+                     {"do": "click", "control": "OptionsTab"},
+                     {"do": "click", "control": "PictureSizeButton"},
+                     {"do": "click", "control": "LooksButton"},
+                     {"do": "click", "control": "CameraButton"},
+                     {"do": "wait", "seconds": 0.5},
+                     {"do": "capture", "file": "preview.png"})"),
+              0);
+    const std::vector<std::string> saved = PngFileNames(data.path());
+    ASSERT_EQ(saved.size(), 1u);
+    const render::Texture picture = ReadPng(data.path() / saved[0]);
+    EXPECT_EQ(picture.width, 2 * kWidth);
+    EXPECT_EQ(picture.height, 2 * kHeight);
+    const render::Texture preview = ReadPng(assets.folder() / "run/preview.png");
+    EXPECT_EQ(preview.width, kWidth) << "the screen keeps its own size";
+}
+
 TEST_F(LooksScenarioTest, ATransparentBackgroundIsClearAroundTheAvatarAndSolidOnIt) {
     // The same moment twice, opaque and then transparent.
     const std::string capture = R"({"do": "click", "control": "CameraButton"},

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/looks/capture_size_option.h"
 #include "app/looks/option_flags.h"
+#include "app/looks/rendered_frames.h"
+#include "app/panels/interface_kit.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/app/looks/capture_fixture.h"
 
@@ -157,6 +160,28 @@ TEST(PictureCapture, OnlyACompletedShareIsReported) {
     EXPECT_EQ(
         ReadText(f.data.path() / "analytics.jsonl"),
         "{\"time\":\"20270102034501\",\"event\":\"share\",\"parameters\":{\"content_type\":\"image\"}}\n");
+}
+
+TEST(CaptureSizeOption, CyclesTheScaleKeepsItAndAsksForTheLargerFrame) {
+    CaptureFixture f;
+    ASSERT_TRUE(f.settings.SetInt("CaptureScale", 3));
+    ui::Button& button = kit::MakeButton(f.scene, "PictureSizeButton", f.canvas->gameObject(), {}, "");
+    auto& option = f.scene.CreateObject("CaptureSizeOption")
+                       .AddComponent<CaptureSizeOption>(button, *f.capture, f.settings);
+    f.Frame();
+    EXPECT_EQ(f.capture->captureScale(), 1) << "a stored 3 is no size on offer";
+    EXPECT_EQ(button.label, "Picture size ×1");
+    for (const int expected : {2, 4, 1, 2}) {
+        option.Cycle();
+        EXPECT_EQ(f.capture->captureScale(), expected);
+        EXPECT_EQ(f.settings.GetInt("CaptureScale"), expected);
+    }
+    EXPECT_EQ(button.labelText->text, "Picture size ×2");
+
+    f.capture->Capture();
+    f.scene.RunFrame(1.0f / 60.0f);
+    f.scene.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(f.scene.Extension<RenderedFrames>().requestedScale(), 2);
 }
 
 TEST(OptionFlags, OnlyTrueInThatSpellingCountsAsOn) {
