@@ -39,7 +39,6 @@ public:
     void Save();
     void Restore();
 
-    int chosenSwatch() const { return chosen_; }
     const ui::Image* editedSwatch() const { return edited_.Get(); }
 
 protected:

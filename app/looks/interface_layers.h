@@ -20,7 +20,6 @@ public:
 
     void Hide();
     void Show();
-    bool hidden() const { return hidden_; }
 
 private:
     bool IsKept(const GameObject& layer) const;

@@ -54,6 +54,7 @@ TEST(PictureCapture, HidesTheInterfaceSavesTheFrameAndShowsThePreviewAfterAPause
     EXPECT_TRUE(f.controls.shareControls->activeSelf());
     EXPECT_TRUE(f.controls.preview->gameObject().activeSelf());
     EXPECT_EQ(f.controls.preview->texture->rgba, f.nextPicture->rgba);
+    EXPECT_EQ(f.capture->screenshot(), f.nextPicture);
     EXPECT_TRUE(f.controls.cameraButton->interactable);
     EXPECT_FALSE(f.controls.cameraButton->gameObject().activeSelf()) << "it comes back with the interface";
     EXPECT_FALSE(f.layer->activeSelf());
