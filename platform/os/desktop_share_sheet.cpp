@@ -117,10 +117,10 @@ struct DesktopShareSheet::Bus {
         Pending& share = pending.emplace_back();
         share.bus = this;
         task = share.result.task();
-        share.subscription = g_dbus_connection_signal_subscribe(
-            connection, kPortalName, "org.freedesktop.portal.Request", "Response",
-            RequestPath(connection, token).c_str(), nullptr, G_DBUS_SIGNAL_FLAGS_NO_MATCH_RULE, &OnResponse,
-            &share, nullptr);
+        share.subscription =
+            g_dbus_connection_signal_subscribe(connection, kPortalName, "org.freedesktop.portal.Request",
+                                               "Response", RequestPath(connection, token).c_str(), nullptr,
+                                               G_DBUS_SIGNAL_FLAGS_NONE, &OnResponse, &share, nullptr);
 
         GVariantBuilder options;
         g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
