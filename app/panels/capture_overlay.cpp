@@ -32,13 +32,24 @@ CaptureOverlay BuildCaptureOverlay(Scene& scene, GameObject& canvas, float logoB
     logo.gameObject().SetActive(false);
     built.logo = logo.gameObject();
 
-    // It dims the stage behind the preview, which then stands out from the live view.
-    ui::Image& area = Panel(scene, "InterfaceAppearArea", root, {}, Rgb(0x111827, 0.45f), 0.0f);
+    ui::Image& area = Panel(scene, "InterfaceAppearArea", root, {}, kClear, 0.0f);
     Stretch(*area.rectTransform());
     auto& areaButton = area.gameObject().AddComponent<ui::Button>();
     areaButton.targetGraphic = &area;
     area.gameObject().SetActive(false);
     built.interfaceAppearArea = areaButton;
+
+    // The share controls dim the stage behind the preview, which then stands out from the live view.
+    GameObject& share = Element(scene, "ShareControls", root, {});
+    Stretch(*share.GetComponent<ui::RectTransform>());
+    ui::Image& backdrop = Panel(scene, "CaptureBackdrop", share, {}, Rgb(0x111827, 0.45f), 0.0f);
+    Stretch(*backdrop.rectTransform());
+    backdrop.raycastTarget = false;
+    built.shareButton =
+        MakeButton(scene, "ShareButton", share, BottomCentre(kShareButtonBottom, kShareButtonSize), "Share",
+                   kAccentButton);
+    share.SetActive(false);
+    built.shareControls = share;
 
     GameObject& previewObject = Element(scene, "CapturePreview", root, Centre({1080.0f, 1920.0f}));
     auto& preview = previewObject.AddComponent<ui::RawImage>();
@@ -46,13 +57,6 @@ CaptureOverlay BuildCaptureOverlay(Scene& scene, GameObject& canvas, float logoB
     previewObject.transform().SetLocalScale({kPreviewScale, kPreviewScale, 1.0f});
     previewObject.SetActive(false);
     built.preview = preview;
-
-    GameObject& share =
-        Element(scene, "ShareControls", root, BottomCentre(kShareButtonBottom, kShareButtonSize));
-    built.shareButton = MakeButton(scene, "ShareButton", share, {}, "Share", kAccentButton);
-    Stretch(*built.shareButton->gameObject().GetComponent<ui::RectTransform>());
-    share.SetActive(false);
-    built.shareControls = share;
     return built;
 }
 
