@@ -79,28 +79,32 @@ int AppRuntime::DrawableScale(int wanted) const {
     return scale;
 }
 
+render::RenderResult<render::Texture> AppRuntime::ReadPicture(int scale) {
+    if (scale == 1) return stageRenderer_->ReadFrame();
+    // Once more off screen at the larger size, with the interface (what the capture leaves of it) laid
+    // out for it.
+    mainScene_.FitToScreen(screenSize_ * scale);
+    const render::RenderStatus drawn = DrawFrame(screenSize_ * scale);
+    auto picture = drawn ? stageRenderer_->ReadFrame() : render::RenderResult<render::Texture>(drawn.error());
+    mainScene_.FitToScreen(screenSize_);
+    return picture;
+}
+
 render::RenderStatus AppRuntime::DeliverRequestedFrame() {
     auto* frames = scene_.FindExtension<RenderedFrames>();
     if (frames == nullptr || !frames->HasRequests()) return {};
     const int scale = DrawableScale(frames->requestedScale());
-    render::RenderStatus drawn;
-    if (scale > 1) {
-        // Once more off screen at the larger size, the interface (what the capture leaves of it) laid out
-        // for it; then the screen's own picture again, which the window shows.
-        mainScene_.FitToScreen(screenSize_ * scale);
-        drawn = DrawFrame(screenSize_ * scale);
-    }
-    auto picture = drawn ? stageRenderer_->ReadFrame() : render::RenderResult<render::Texture>(drawn.error());
-    if (scale > 1) {
-        mainScene_.FitToScreen(screenSize_);
-        if (auto status = DrawFrame(screenSize_); !status && drawn) drawn = status;
-    }
+    auto picture = ReadPicture(scale);
+    // The screen's own picture again, which the window shows.
+    if (scale > 1) KELVARO_TRY_VOID(DrawFrame(screenSize_));
+    // A picture that cannot be had fails the capture (logged), not the frame on screen.
     if (!picture) {
+        LogError("Capture: cannot read the frame back: " + picture.error().message);
         frames->Deliver(nullptr);
-        return picture.error();
+        return {};
     }
     frames->Deliver(std::make_shared<const render::Texture>(std::move(picture.value())));
-    return drawn;
+    return {};
 }
 
 render::RenderResult<render::Texture> AppRuntime::ReadBack() const {

@@ -73,6 +73,8 @@ private:
     render::RenderStatus DrawFrame(glm::ivec2 size);
     // The largest of `wanted`, its half, its quarter … whose picture the GPU can hold.
     int DrawableScale(int wanted) const;
+    // The last frame's picture, or the frame drawn again `scale` times larger.
+    render::RenderResult<render::Texture> ReadPicture(int scale);
     render::RenderStatus DeliverRequestedFrame();
 
     JobPool jobs_;             // declared first: the scene's components use it until they are gone
