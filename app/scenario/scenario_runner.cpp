@@ -38,6 +38,7 @@ public:
 
     void Frame() {
         runtime_.Step(scenario_.frameStep);
+        runtime_.RenderIfAsked();  // the camera button's capture reads the drawn frame
         ++report_.framesRun;
     }
 

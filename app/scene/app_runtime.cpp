@@ -1,25 +1,33 @@
 #include "app/scene/app_runtime.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
+#include "app/looks/rendered_frames.h"
+#include "platform/engine/log.h"
 #include "platform/render/stage_fingerprint.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
 
-AppRuntime::AppRuntime(FilePicker& picker) : picker_(picker) {
+AppRuntime::AppRuntime(FilePicker& picker, ShareSheet* shareSheet) : services_(shareSheet), picker_(picker) {
     // The picker answers in the input stage, after the interface has seen this frame's touches.
     pollPicker_ = scene_.AddStageCallback(FrameStage::Input, [this] { picker_.Poll(); });
+    pollShareSheet_ =
+        scene_.AddStageCallback(FrameStage::Input, [this] { services_.capture().shareSheet.Poll(); });
 }
 
 AppRuntime::~AppRuntime() = default;
 
 SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
-    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
+    MainSceneOptions sceneOptions = options.scene;
+    if (sceneOptions.services == nullptr) sceneOptions.services = &runtime->services_.capture();
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, options.scene));
+                                                    {runtime->input_, runtime->events_}, sceneOptions));
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -49,14 +57,72 @@ void AppRuntime::Observe() {
     observed_ = true;
 }
 
+bool AppRuntime::NeedsDrawing() const {
+    const auto* frames = scene_.FindExtension<RenderedFrames>();
+    return !drawn_ || *drawn_ != seen_ || (frames != nullptr && frames->HasRequests());
+}
+
 render::RenderStatus AppRuntime::Render() {
     if (!observed_) Observe();
-    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, screenSize_.x, screenSize_.y);
-        !status) {
-        return status;
-    }
-    stageRenderer_->DrawOver([this] { interfaceRenderer_->Submit(screenSize_); });
+    KELVARO_TRY_VOID(DrawFrame(screenSize_));
     drawn_ = seen_;
+    return DeliverRequestedFrame();
+}
+
+render::RenderStatus AppRuntime::DrawFrame(glm::ivec2 size) {
+    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, size.x, size.y); !status)
+        return status;
+    stageRenderer_->DrawOver([this, size] { interfaceRenderer_->Submit(size); });
+    return {};
+}
+
+void AppRuntime::RenderIfAsked() {
+    auto* frames = scene_.FindExtension<RenderedFrames>();
+    if (frames == nullptr || !frames->HasRequests()) return;
+    if (auto status = Render(); !status) {
+        LogError("Capture: cannot draw the frame: " + status.error().message);
+        if (frames->HasRequests()) frames->Deliver(nullptr);
+    }
+}
+
+int AppRuntime::DrawableScale(int wanted) const {
+    const int largest = stageRenderer_->limits().maxTextureSize;
+    int scale = std::max(wanted, 1);
+    while (scale > 1 && std::max(screenSize_.x, screenSize_.y) * scale > largest) scale /= 2;
+    if (scale != wanted) {
+        LogWarning("Capture: a picture " + std::to_string(wanted) + " times the screen exceeds the GPU's " +
+                   std::to_string(largest) + " pixels; it is drawn " + std::to_string(scale) + " times");
+    }
+    return scale;
+}
+
+render::RenderResult<render::Texture> AppRuntime::ReadPicture(int scale) {
+    if (scale == 1) return stageRenderer_->ReadFrame();
+    // Once more off screen at the larger size, with the interface (what the capture leaves of it) laid
+    // out for it.
+    mainScene_.FitToScreen(screenSize_ * scale);
+    interfaceRenderer_->Prepare(scene_, &events_);
+    const render::RenderStatus drawn = DrawFrame(screenSize_ * scale);
+    auto picture = drawn ? stageRenderer_->ReadFrame() : render::RenderResult<render::Texture>(drawn.error());
+    mainScene_.FitToScreen(screenSize_);
+    Observe();
+    return picture;
+}
+
+render::RenderStatus AppRuntime::DeliverRequestedFrame() {
+    auto* frames = scene_.FindExtension<RenderedFrames>();
+    if (frames == nullptr || !frames->HasRequests()) return {};
+    const int scale = DrawableScale(frames->requestedScale());
+    auto picture = ReadPicture(scale);
+    // The screen's own picture again, which the window shows.
+    if (scale > 1) KELVARO_TRY_VOID(DrawFrame(screenSize_));
+    // A picture that cannot be had fails the capture (logged), not the frame on screen.
+    if (!picture) {
+        LogError("Capture: cannot read the frame back: " + picture.error().message);
+        frames->Deliver(nullptr);
+        return {};
+    }
+    frames->Deliver(std::make_shared<const render::Texture>(std::move(picture.value())));
     return {};
 }
 

@@ -2,11 +2,12 @@
 // renderers that draw it. The window program (kelvaro) and the scenario runner (kelvaro-render
 // --scenario) both drive one.
 //
-// Each frame: Step(dt) runs the scene's frame (the file picker answers and input arrives in its input
-// stage) and lays out the interface, Render() draws the stage and then the interface over it into an
-// offscreen picture of the screen's size, and ReadBack() or PresentTo() takes the picture from there.
-// PictureChanged() tells after a Step whether Render would draw anything new, so that a window can leave
-// still frames undrawn.
+// Each frame: Step(dt) runs the scene's frame (the file picker and the share sheet answer and input
+// arrives in its input stage) and lays out the interface, Render() draws the stage and then the interface
+// over it into an offscreen picture of the screen's size and hands it to the components that asked for it
+// (RenderedFrames), and ReadBack() or PresentTo() takes the picture from there. NeedsDrawing() tells after
+// a Step whether Render would draw anything new or a component waits for a picture, so that a window can
+// leave still frames undrawn. The runtime keeps the device's services (device_services.h) for the scene.
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, the one it was made in;
 // the file picker must outlive it.
@@ -18,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/scene/device_services.h"
 #include "app/scene/main_scene.h"
 #include "app/scene/scene_result.h"
 #include "platform/engine/job_pool.h"
@@ -36,6 +38,7 @@ struct AppRuntimeOptions {
     MainSceneOptions scene;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
+    ShareSheet* shareSheet = nullptr;   // none: shares answer false; else it must outlive the runtime
 };
 
 class AppRuntime {
@@ -52,9 +55,13 @@ public:
     void SetScreenSize(glm::ivec2 pixels);
 
     void Step(float deltaTime);
-    // True when what the last Step left differs from what the last Render drew (or nothing was drawn).
-    bool PictureChanged() const { return !drawn_ || *drawn_ != seen_; }
+    // True when what the last Step left differs from what the last Render drew (or nothing was drawn yet),
+    // or a component has asked for the drawn picture.
+    bool NeedsDrawing() const;
     render::RenderStatus Render();
+    // Renders when a component has asked for the drawn picture (RenderedFrames), for runs that do not draw
+    // every frame; a frame that cannot be drawn answers the request with nothing (logged).
+    void RenderIfAsked();
     // The picture of the last Render, 8-bit RGBA, rows top to bottom.
     render::RenderResult<render::Texture> ReadBack() const;
     // Copies the picture of the last Render onto a framebuffer of this size (0: a window's own).
@@ -67,16 +74,25 @@ public:
     const MainScene& mainScene() const { return mainScene_; }
 
 private:
-    explicit AppRuntime(FilePicker& picker);
+    AppRuntime(FilePicker& picker, ShareSheet* shareSheet);
     // Lays out the interface and takes the fingerprints of what a Render would draw now.
     void Observe();
+    // Draws the stage and the interface as last laid out, at this size.
+    render::RenderStatus DrawFrame(glm::ivec2 size);
+    // The largest of `wanted`, its half, its quarter … whose picture the GPU can hold.
+    int DrawableScale(int wanted) const;
+    // The last frame's picture, or the frame drawn again `scale` times larger.
+    render::RenderResult<render::Texture> ReadPicture(int scale);
+    render::RenderStatus DeliverRequestedFrame();
 
-    JobPool jobs_;  // declared first: the scene's components use it until they are gone
+    JobPool jobs_;             // declared first: the scene's components use it until they are gone
+    DeviceServices services_;  // before the scene, whose components use them
     Scene scene_;
     Input input_{scene_};
     ui::EventSystem events_{scene_, input_};
     FilePicker& picker_;
     StageHandle pollPicker_;
+    StageHandle pollShareSheet_;
     MainScene mainScene_;
     glm::ivec2 screenSize_{0};
     std::unique_ptr<render::SceneRenderer> stageRenderer_;

@@ -14,7 +14,10 @@
 //     mix_bar.h, status_overlays.h list the controls by name);
 //   - the blink, gaze and breathing switches, the expression panel and the shared gaze target under the
 //     viewer camera;
-//   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h).
+//   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h);
+//   - the looks: the post-effect profile on the viewer camera (every effect off at start), the background
+//     colours, the option flags, the capture and share, the light and outline controls (looks_panel.h,
+//     capture_overlay.h list the controls by name).
 //
 // The wiring, control → operation:
 //   SlotButtonN       the slot becomes current, and its mix value, speed, range markers, play/stop button
@@ -33,6 +36,12 @@
 //   FaceButton        opens or closes the face panel: the current slot's automatic blink, its gaze at the
 //                     camera, breathing, the one-tap faces and the expression sliders (face_panel.h,
 //                     expression_panel.h); opening it and choosing a slot show that slot's face again.
+//   LooksButton       opens or closes the looks panel (closed when the pose menu opens): its controls
+//                     set the background colour, the effects, the light, the outlines of the current
+//                     slot's avatar and the options;
+//   CameraButton      takes a picture (picture_capture.h) and leaves its preview with ShareButton;
+//   HideInterfaceButton hides the interface; InterfaceAppearArea (a tap anywhere) brings it back and
+//                     closes the preview.
 // A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
 // zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
 // The pose buttons and the random button are bound by the posing component at run time. The original
@@ -45,6 +54,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/looks/capture_services.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
@@ -72,6 +82,9 @@ struct MainSceneOptions {
     AssetPaths assets;
     // The file import builds an avatar over several frames, so the interface keeps drawing meanwhile.
     bool importOverFrames = true;
+    // The device's services for pictures, options and colours (they must outlive the scene); none: the
+    // scene keeps its own, without a data folder, so nothing it saves is kept.
+    const CaptureServices* services = nullptr;
 };
 
 // The parts of the main scene that programs and tests reach directly.

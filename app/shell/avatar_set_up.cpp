@@ -10,6 +10,7 @@
 #include "app/face/expression_panel.h"
 #include "app/face/face_expression_driver.h"
 #include "app/face/gaze_switch.h"
+#include "app/looks/outline_widths.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/shell/face_lookup.h"
@@ -57,6 +58,7 @@ void AvatarSetUp::SetUp(GameObject& model, Slot slot) {
     }
     Animator& modelAnimator = *FindHumanoidAnimator(model);
     RegisterAnimator(modelAnimator, slot);
+    model.AddComponent<OutlineWidths>();  // it collects the avatar's toon materials when it starts
     AttachBlink(model, slot);
     AttachFaceDriver(model, modelAnimator, slot);
     KeepMeshesUpdatingOffscreen(model);

@@ -7,6 +7,7 @@
 //    3. register it with the posing component (`AdoptAvatar`);
 //    4. register it with the pose mixer (`AdoptAvatar`);
 //    5. mark the slot as holding a set-up avatar;
+//    6. the root gets an `OutlineWidths`, which collects the avatar's toon materials when it starts;
 //    7. blink: find the face and its naming family (face_lookup.h); with a matching family the root gets
 //       an `AutoBlink` (reused when it has one) with the face object and the family's three names,
 //       entered as the slot's blink;
@@ -26,8 +27,7 @@
 // the blink as the slot remembers it, the gaze off, which is how the new avatar stands. Steps 8 and 11
 // also enter the face driver and the gaze component with the expression panel, step 7 gives the blink
 // the scene's keys for its test hook.
-// Each registration stands on its own: a subsystem that is not present receives none. The outline step
-// (6) belongs to a component that is not part of the application yet; this set-up does not do it.
+// Each registration stands on its own: a subsystem that is not present receives none.
 //
 // An avatar that cannot be registered fully is refused before anything changes, so a slot is never
 // half filled: CannotSetUpReason tells why. That is an avatar without a humanoid animation component

@@ -10,6 +10,7 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/desktop_share_sheet.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -59,8 +60,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::GtkFilePicker> picker = host::GtkFilePicker::Create();
     if (!picker) return Fail("cannot open the desktop's file picker");
 
+    host::SdlWindow& shown = *window.value();
+    DesktopShareSheet shareSheet([&shown](const std::string& text) { return shown.CopyToClipboard(text); });
+
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
+    runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
         if (drawable != app.screenSize() && drawable.x > 0 && drawable.y > 0) app.SetScreenSize(drawable);
         app.Step(seconds);
         const bool exposed = window.value()->TakeExposed();
-        const bool draw = app.PictureChanged() || exposed;
+        const bool draw = app.NeedsDrawing() || exposed;
         if (draw) {
             if (auto status = app.Render(); !status) return Fail(status.error().message);
             app.PresentTo(0, drawable);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenario/control_reach.h"
 #include "app/scene/app_runtime.h"
 #include "app/scene/asset_paths.h"
 #include "bench/support/ratio_reporter.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
+#include "platform/ui/toggle.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/vrm0_reader.h"
 #include "tools/avatar/avatar_file.h"
@@ -131,19 +133,25 @@ void LongestFrameDuringImport(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 
-// Frames once the built-in avatar stands still: a window steps them but draws only those that changed
-// (blinks), against drawing every one.
+// Frames once the built-in avatar stands still (breathing switched off): a window steps them but draws
+// only those that changed (blinks), against drawing every one.
 void StillFrames(benchmark::State& state, bool drawEvery) {
     App app;
     if (!app.error.empty()) {
         state.SkipWithError(app.error.c_str());
         return;
     }
+    kelvaro::GameObject* breathing = kelvaro::FindObjectNamed(app.runtime->scene(), "BreathToggle");
+    if (breathing == nullptr) {
+        state.SkipWithError("no breathing switch");
+        return;
+    }
+    breathing->GetComponent<kelvaro::ui::Toggle>()->SetIsOn(false);
     for (int i = 0; i < kSettleFrames; ++i) app.Frame();
     int drawn = 0;
     for (auto _ : state) {
         app.runtime->Step(kFrameSeconds);
-        if (drawEvery || app.runtime->PictureChanged()) {
+        if (drawEvery || app.runtime->NeedsDrawing()) {
             if (!app.runtime->Render().has_value()) state.SkipWithError("the frame failed");
             glFinish();
             ++drawn;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/log.h"
+
 namespace kelvaro::host {
 namespace {
 
@@ -207,6 +209,16 @@ void SdlWindow::Translate(const SDL_Event& event, Input& input) {
         default:
             break;
     }
+}
+
+}  // namespace kelvaro::host
+
+namespace kelvaro::host {
+
+bool SdlWindow::CopyToClipboard(const std::string& text) const {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    LogError(std::string("Clipboard: ") + SDL_GetError());
+    return false;
 }
 
 }  // namespace kelvaro::host

@@ -39,6 +39,8 @@ public:
     void SwapBuffers();
     // Starts or stops the platform's text input (on-screen keyboard, input methods).
     void SetTextInput(bool active);
+    // Puts the text on the desktop's clipboard; false (logged) when it cannot.
+    bool CopyToClipboard(const std::string& text) const;
 
 private:
     SdlWindow(SDL_Window* window, void* glContext) : window_(window), glContext_(glContext) {}

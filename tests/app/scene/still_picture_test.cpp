@@ -1,11 +1,13 @@
-// The application tells when its picture stands still: once the built-in avatar has settled, frames that
-// change nothing need no drawing, and a touch on a control or on the stage needs one again, until drawn.
+// The application tells when its picture stands still: once the built-in avatar has settled (breathing off),
+// frames that change nothing need no drawing, and a touch on a control or on the stage needs one again, until
+// drawn.
 #include <gtest/gtest.h>
 
 #include "app/scenario/control_reach.h"
 #include "app/scene/app_runtime.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
+#include "platform/ui/toggle.h"
 #include "tests/app/scene/scene_assets.h"
 
 namespace kelvaro::testing {
@@ -26,6 +28,10 @@ protected:
         auto app = AppRuntime::Create(picker, options);
         ASSERT_TRUE(app) << app.error().message;
         runtime = std::move(app.value());
+        // Breathing moves the avatar on every frame; these pictures are of an avatar standing still.
+        GameObject* breathing = FindObjectNamed(runtime->scene(), "BreathToggle");
+        ASSERT_NE(breathing, nullptr);
+        breathing->GetComponent<ui::Toggle>()->SetIsOn(false);
     }
 
     // Steps frames as the window does, drawing those that changed, until one needs no drawing; false
@@ -33,7 +39,7 @@ protected:
     bool StepUntilStill(int frames) {
         for (int i = 0; i < frames; ++i) {
             runtime->Step(kFrame);
-            if (!runtime->PictureChanged()) return true;
+            if (!runtime->NeedsDrawing()) return true;
             if (!runtime->Render()) return false;
         }
         return false;
@@ -55,12 +61,12 @@ TEST_F(StillPictureTest, PressedButtonIsDrawnOnceAndAHeldStillPressNeedsNothingM
     const glm::vec2 button = CentreOf("LoadButton1");
     runtime->input().Queue(MouseButton{.down = true, .position = button});
     runtime->Step(kFrame);
-    EXPECT_TRUE(runtime->PictureChanged()) << "the pressed button darkens";
+    EXPECT_TRUE(runtime->NeedsDrawing()) << "the pressed button darkens";
     runtime->Step(kFrame);
-    EXPECT_TRUE(runtime->PictureChanged()) << "a frame left undrawn stays to be drawn";
+    EXPECT_TRUE(runtime->NeedsDrawing()) << "a frame left undrawn stays to be drawn";
     ASSERT_TRUE(runtime->Render());
     runtime->Step(kFrame);
-    EXPECT_FALSE(runtime->PictureChanged()) << "held still, nothing changes";
+    EXPECT_FALSE(runtime->NeedsDrawing()) << "held still, nothing changes";
 }
 
 TEST_F(StillPictureTest, DragOnTheStageTurnsTheCameraAndNeedsDrawing) {
@@ -71,7 +77,7 @@ TEST_F(StillPictureTest, DragOnTheStageTurnsTheCameraAndNeedsDrawing) {
     ASSERT_TRUE(runtime->Render());
     runtime->input().Queue(MouseMove{.position = stage + glm::vec2(40.0f, 0.0f)});
     runtime->Step(kFrame);
-    EXPECT_TRUE(runtime->PictureChanged()) << "the camera turned";
+    EXPECT_TRUE(runtime->NeedsDrawing()) << "the camera turned";
 }
 
 }  // namespace
