@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/log.h"
+#include "platform/input/camera_geometry.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
@@ -17,8 +19,16 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
+    MainSceneOptions sceneOptions = options.scene;
+    if (!options.settingsFile.empty()) {
+        if (auto opened = runtime->settings_.Open(options.settingsFile); !opened) {
+            LogWarning("The settings cannot be opened, nothing made now is kept: " + opened.error().message);
+        }
+        sceneOptions.settings = &runtime->settings_;
+    }
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, options.scene));
+                                                    {runtime->input_, runtime->events_}, sceneOptions));
+    runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -28,6 +38,15 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     if (!controls) return SceneError{"cannot draw the interface: " + controls.error().message};
     runtime->interfaceRenderer_ = std::move(controls.value());
     return runtime;
+}
+
+// Taps reach the stage's 3D objects through the camera the stage is drawn with.
+std::optional<CameraGeometry> AppRuntime::StageCameraGeometry() const {
+    const render::Camera* camera = mainScene_.camera.Get();
+    if (camera == nullptr || screenSize_.x <= 0 || screenSize_.y <= 0) return std::nullopt;
+    const glm::vec2 size(screenSize_);
+    return CameraGeometry{
+        camera->ViewMatrix(), camera->ProjectionMatrix(size.x / size.y), {0.0f, 0.0f, size.x, size.y}};
 }
 
 void AppRuntime::SetScreenSize(glm::ivec2 pixels) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -19,20 +20,27 @@
 #include "app/scene/scene_result.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
+#include "platform/input/camera_geometry.h"
 #include "platform/input/input.h"
 #include "platform/os/file_picker.h"
 #include "platform/render/render_result.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/draw/ui_renderer.h"
 #include "platform/ui/event_system.h"
 
 namespace kelvaro {
 
+// The settings store's file in the data folder.
+inline constexpr const char* kSettingsFileName = "settings.sqlite";
+
 struct AppRuntimeOptions {
     MainSceneOptions scene;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
+    // The settings store's file; empty, nothing the user makes is kept after the run.
+    std::filesystem::path settingsFile;
 };
 
 class AppRuntime {
@@ -63,8 +71,10 @@ public:
 
 private:
     explicit AppRuntime(FilePicker& picker);
+    std::optional<CameraGeometry> StageCameraGeometry() const;
 
     JobPool jobs_;  // declared first: the scene's components use it until they are gone
+    SettingsStore settings_;
     Scene scene_;
     Input input_{scene_};
     ui::EventSystem events_{scene_, input_};

@@ -11,6 +11,7 @@
 #include "app/panels/interface_kit.h"
 #include "app/panels/mix_bar.h"
 #include "app/panels/placement_panel.h"
+#include "app/panels/pose_editor_panel.h"
 #include "app/panels/pose_menu_panel.h"
 #include "app/panels/slot_bar.h"
 #include "app/panels/slot_selection.h"
@@ -32,6 +33,9 @@
 #include "app/stage/scroll_zoom.h"
 #include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
+#include "platform/render/material.h"
+#include "platform/render/primitive_meshes.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/vrm/fast_spring_bone_system.h"
 
 namespace kelvaro {
@@ -61,6 +65,7 @@ struct Components {
     // Made by ConfigurePosing and ConfigureFace, which need the interface.
     Ref<PoseLibrary> posing = {};
     Ref<PoseMixer> mixer = {};
+    Ref<ButtonLanguage> language = {};
     Ref<BlinkSwitch> blinks = {};
     Ref<GazeSwitch> gazes = {};
     // Made by ConfigureShell, which needs all of the above.
@@ -77,6 +82,7 @@ struct Interface {
     FacePanel face;
     PoseMenuPanel poseMenu;
     MixBar mixBar;
+    PoseEditorPanel poseEditor;
     StatusOverlays overlays;
 };
 
@@ -92,9 +98,11 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
+    PoseEditorPanel poseEditor =
+        BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea,          std::move(slotBar), std::move(placement), std::move(face),
-            std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
+    return {cameraArea,          std::move(slotBar), std::move(placement),  std::move(face),
+            std::move(poseMenu), std::move(mixBar),  std::move(poseEditor), std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -143,6 +151,12 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
         AvatarFileImporter::Settings{.buildOverFrames = importOverFrames});
 }
 
+// Shown in the original-pose interface; in AR mode only pieces 2 and 3 (the store's buttons and the note).
+void AddOriginalPosePieces(PoseLibrary::Controls& controls, const PoseEditorPanel& editor) {
+    controls.originalPieces = {editor.panel, editor.handPictures, editor.storeBar, editor.notePanel};
+    controls.note = *editor.note;
+}
+
 // The language table, the mixer and the pose library, each made after what it needs.
 void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCategoryClips clips) {
     const PoseMenuPanel& menu = ui.poseMenu;
@@ -155,6 +169,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     labelled[Index(LabelledButton::LeftPose)] = mix.leftPoseButton;
     labelled[Index(LabelledButton::RightPose)] = mix.rightPoseButton;
     auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled);
+    c.language = language;
 
     c.mixer = AddSingle<PoseMixer>(
         scene, "AnimationMixManager", c.slots,
@@ -171,13 +186,97 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     controls.mixSlider = mix.mixSlider;
     controls.menu = menu.menu;
     controls.cameraControlArea = ui.cameraControlArea;
-    controls.presetPieces = {menu.poseList->gameObject(), menu.footer};
+    controls.presetPieces = {menu.footer};
+    AddOriginalPosePieces(controls, ui.poseEditor);
     PoseLibrary::Dependencies dependencies;
     dependencies.slots = c.slots;
     dependencies.language = language;
     dependencies.mixer = c.mixer;
     c.posing = AddSingle<PoseLibrary>(scene, "ChangeAnimationClip", std::move(clips), std::move(controls),
                                       std::move(dependencies));
+}
+
+// The pose editor and the original-pose store sit with the pose library on "ChangeAnimationClip".
+void ConfigurePoseEditor(Components& c, const PoseEditorPanel& panel, const PoseMenuPanel& menu,
+                         SettingsStore* settings, MainScene& built) {
+    constexpr float kSphereRadius = 0.045f;
+    auto sphereLook = [](glm::vec4 color) {
+        auto material = std::make_shared<render::Material>();
+        material->shaderName = "VRM/UnlitTexture";
+        material->SetColor("_Color", color);
+        return material;
+    };
+    GameObject& posingObject = c.posing->gameObject();
+    auto& editor = posingObject.AddComponent<PoseEditor>(
+        PoseEditor::Controls{panel.sliders, panel.captions, panel.rightHandPicture, panel.leftHandPicture,
+                             panel.handSpots, panel.changeHandButton, *panel.sphereButtonIcon},
+        PoseEditor::Dependencies{c.slots, c.posing},
+        BoneSphereLook{std::make_shared<render::Mesh>(render::MakeSphere(kSphereRadius, 16, 8)),
+                       sphereLook({0.45f, 0.7f, 1.0f, 1.0f}), sphereLook({1.0f, 0.55f, 0.15f, 1.0f}),
+                       kSphereRadius});
+    auto& store = posingObject.AddComponent<OriginalPoseStore>(
+        OriginalPoseStore::Dependencies{c.slots, c.posing, editor, c.language, menu.poseButtons,
+                                        menu.randomButton, menu.poseCatalogButton, settings});
+    built.poseEditor = editor;
+    built.originalPoses = store;
+}
+
+void WireClick(const Ref<ui::Button>& button, Component& target, std::function<void()> call) {
+    button->onClick.AddPersistentListener(std::move(call), &target);
+}
+
+void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const PoseMenuPanel& menu) {
+    const Ref<PoseEditor> editor = built.poseEditor;
+    const Ref<OriginalPoseStore> store = built.originalPoses;
+    const Ref<HighlightGroup> highlight = menu.category;
+    const Ref<ui::ScrollRect> list = menu.poseList;
+    WireClick(menu.originalCategoryButton, *store, [store, highlight, list] {
+        store->ShowOriginalCategory();
+        highlight->Select(static_cast<int>(kPoseCategoryCount));
+        list->SetVerticalNormalizedPosition(1.0f);
+    });
+    WireClick(panel.startButton, *editor, [editor] {
+        editor->StartEditMode();
+        editor->ShowHandSpots();
+    });
+    WireClick(panel.endButton, *editor, [editor] {
+        editor->EndEditMode();
+        editor->HideSliders();
+        editor->ResetSliders();
+        editor->ResetHandPicture();
+    });
+    WireClick(panel.sphereButton, *editor, [editor] { editor->ToggleSpheres(); });
+    WireClick(panel.changeHandButton, *editor, [editor] {
+        editor->ShowHandSpots();
+        editor->CycleHandPicture();
+    });
+    WireClick(panel.undoButton, *editor, [editor] { editor->Undo(); });
+    WireClick(panel.redoButton, *editor, [editor] { editor->Redo(); });
+    WireClick(panel.mirrorButton, *editor, [editor] { editor->MirrorWorkingPose(); });
+    for (size_t spot = 0; spot < kHandSpotCount; ++spot) {
+        auto& tap = panel.handSpots[spot]->gameObject().AddComponent<ui::EventTrigger>();
+        tap.onPointerClick.AddPersistentListener(
+            [editor, spot](const ui::PointerEventData&) { editor->SelectFinger(spot); }, editor.Get());
+    }
+    // A finished drag of any slider is one step of undo.
+    for (const Ref<ui::Slider>& slider : panel.sliders) {
+        auto& drag = slider->gameObject().AddComponent<ui::EventTrigger>();
+        drag.onPointerDown.AddPersistentListener(
+            [editor](const ui::PointerEventData&) { editor->BeginSliderChange(); }, editor.Get());
+        drag.onPointerUp.AddPersistentListener(
+            [editor](const ui::PointerEventData&) { editor->EndSliderChange(); }, editor.Get());
+    }
+
+    const Ref<ui::ModalWindow> confirmation = panel.saveConfirmation;
+    WireClick(panel.saveButton, *confirmation, [confirmation] { confirmation->Open(); });
+    WireClick(panel.confirmYesButton, *store, [store, confirmation] {
+        store->SaveWorkingPose();
+        confirmation->Close();
+    });
+    WireClick(panel.confirmNoButton, *confirmation, [confirmation] { confirmation->Close(); });
+    WireClick(panel.cancelButton, *store, [store] { store->CancelEdit(); });
+    WireClick(panel.copyButton, *store, [store] { store->CopyCurrentPose(); });
+    WireClick(panel.pasteButton, *store, [store] { store->PasteCopiedPose(); });
 }
 
 // The blink and gaze switches, made before the set-up that registers each avatar with them.
@@ -400,6 +499,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
 
     MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
                     c.importer, c.posing,     c.mixer, placing.placement};
+    ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
+    WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

@@ -43,6 +43,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/posing/original_pose_store.h"
+#include "app/posing/pose_editor.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
@@ -70,6 +72,8 @@ struct MainSceneOptions {
     AssetPaths assets;
     // The file import builds an avatar over several frames, so the interface keeps drawing meanwhile.
     bool importOverFrames = true;
+    // Where the user's original poses are kept; none, they last for the run. Outlives the scene.
+    SettingsStore* settings = nullptr;
 };
 
 // The parts of the main scene that programs and tests reach directly.
@@ -84,6 +88,8 @@ struct MainScene {
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
     Ref<AvatarPlacement> placement;
+    Ref<PoseEditor> poseEditor = {};
+    Ref<OriginalPoseStore> originalPoses = {};
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;

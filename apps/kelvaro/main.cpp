@@ -10,6 +10,7 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/app_folders.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
     runtimeOptions.screenSize = window.value()->DrawableSize();
+    if (auto data = AppFolders().DataFolder()) {
+        runtimeOptions.settingsFile = data.value() / kSettingsFileName;
+    } else {
+        std::fprintf(stderr, "kelvaro: nothing made now is kept: %s\n", data.error().message.c_str());
+    }
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();
