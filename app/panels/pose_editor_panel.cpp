@@ -11,15 +11,15 @@ namespace {
 using namespace kit;
 
 constexpr float kPanelWidth = 1008.0f;
-constexpr float kPanelHeight = 318.0f;
+constexpr float kPanelHeight = 290.0f;
 constexpr float kGap = 16.0f;
-constexpr float kButtonTop = 16.0f;
-constexpr glm::vec2 kToolButtonSize{132.0f, 72.0f};
+constexpr float kButtonTop = 14.0f;
+constexpr glm::vec2 kToolButtonSize{132.0f, 68.0f};
 constexpr float kToolButtonGap = 10.0f;
-constexpr float kSliderRowTop = 104.0f;
-constexpr float kSliderRowStep = 68.0f;
+constexpr float kSliderRowTop = 94.0f;
+constexpr float kSliderRowStep = 64.0f;
 constexpr float kCaptionWidth = 330.0f;
-constexpr glm::vec2 kSliderSize{600.0f, 60.0f};
+constexpr glm::vec2 kSliderSize{620.0f, 58.0f};
 constexpr float kSliderRange = 1.5f;
 
 constexpr glm::vec2 kHandPicturesSize{330.0f, 330.0f};
@@ -29,9 +29,12 @@ constexpr float kJointStep = 62.0f;
 constexpr size_t kSpotsPerHand = kHandSpotCount / 2;
 constexpr size_t kJointsPerFinger = 3;
 
-constexpr glm::vec2 kStoreBarSize{640.0f, 88.0f};
-constexpr glm::vec2 kStoreButtonSize{148.0f, 64.0f};
-constexpr glm::vec2 kNoteSize{640.0f, 120.0f};
+constexpr float kStripHeight = 100.0f;
+constexpr glm::vec2 kStoreButtonSize{124.0f, 76.0f};
+constexpr glm::vec2 kStoreBarSize{4.0f * kStoreButtonSize.x + 3.0f * 8.0f + 24.0f, kStripHeight};
+constexpr glm::vec2 kNoteSize{kPanelWidth - kStoreBarSize.x - 12.0f, kStripHeight};
+// The posing component sizes the note's font (11 and 13) for a screen this many times smaller.
+constexpr float kNoteScale = 1.7f;
 constexpr glm::vec2 kWindowSize{760.0f, 380.0f};
 
 constexpr ButtonStyle kToolButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
@@ -86,13 +89,17 @@ void BuildSliderRows(Scene& scene, GameObject& panel, PoseEditorPanel& built) {
         const size_t i = Index(slider);
         const float top = kSliderRowTop + kSliderRowStep * static_cast<float>(i);
         const std::string name = kNames[i];
-        GameObject& captionArea =
-            Element(scene, name + "Caption", panel, TopLeft(kGap, top, {kCaptionWidth, kSliderSize.y}));
-        built.captions[i] =
-            Label(scene, name + "Text", captionArea, "None", 24.0f, kInk, text::HorizontalAlignment::Left);
-        built.sliders[i] =
+        ui::Slider& made =
             MakeSlider(scene, name, panel, TopLeft(kGap * 2.0f + kCaptionWidth, top, kSliderSize),
                        -kSliderRange, kSliderRange, 0.0f);
+        // The caption hangs on the slider, left of it, so that it hides with it.
+        GameObject& captionArea =
+            Element(scene, name + "Caption", made.gameObject(),
+                    {{0.0f, 0.5f}, {-kCaptionWidth - kGap, 0.0f}, {kCaptionWidth, kSliderSize.y}});
+        built.captions[i] =
+            Label(scene, name + "Text", captionArea, "None", 26.0f, kInk, text::HorizontalAlignment::Left);
+        built.sliders[i] = made;
+        made.gameObject().SetActive(false);  // until a part is selected
     }
 }
 
@@ -126,10 +133,10 @@ GameObject& BuildHand(Scene& scene, GameObject& parent, const char* name, size_t
     return picture.gameObject();
 }
 
-void BuildStoreBar(Scene& scene, GameObject& canvas, float bottom, const Texts& texts,
-                   PoseEditorPanel& built) {
-    ui::Image& bar = Panel(scene, "OriginalPoseBar", canvas,
-                           BottomCentre(bottom, kStoreBarSize, -(kPanelWidth - kStoreBarSize.x) * 0.5f),
+void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, const Texts& texts,
+                     PoseEditorPanel& built) {
+    const float left = -(kPanelWidth - kStoreBarSize.x) * 0.5f;
+    ui::Image& bar = Panel(scene, "OriginalPoseBar", canvas, BottomCentre(bottom, kStoreBarSize, left),
                            kSurface, 24.0f, true);
     built.storeBar = bar.gameObject();
     float x = 12.0f;
@@ -144,14 +151,16 @@ void BuildStoreBar(Scene& scene, GameObject& canvas, float bottom, const Texts& 
     built.copyButton = next("CopyPoseButton", texts.copy);
     built.pasteButton = next("PastePoseButton", texts.paste);
 
-    ui::Image& notePanel = Panel(
-        scene, "OriginalPoseNotePanel", canvas,
-        BottomCentre(bottom + kStoreBarSize.y + kGap * 0.5f, kNoteSize, -(kPanelWidth - kNoteSize.x) * 0.5f),
-        kSurface, 20.0f);
+    const float right = (kPanelWidth - kNoteSize.x) * 0.5f;
+    ui::Image& notePanel = Panel(scene, "OriginalPoseNotePanel", canvas,
+                                 BottomCentre(bottom, kNoteSize, right), kSurface, 24.0f, true);
     notePanel.raycastTarget = false;
     built.notePanel = notePanel.gameObject();
-    built.note = Label(scene, "OriginalPoseNote", notePanel.gameObject(), "", 22.0f, kMutedInk,
-                       text::HorizontalAlignment::Left);
+    GameObject& noteArea = Element(scene, "OriginalPoseNoteArea", notePanel.gameObject(),
+                                   Centre((kNoteSize - glm::vec2(24.0f, 8.0f)) / kNoteScale));
+    noteArea.transform().SetLocalScale({kNoteScale, kNoteScale, 1.0f});
+    built.note =
+        Label(scene, "OriginalPoseNote", noteArea, "", 11.0f, kMutedInk, text::HorizontalAlignment::Left);
 }
 
 void BuildSaveConfirmation(Scene& scene, GameObject& canvas, const Texts& texts, PoseEditorPanel& built) {
@@ -181,13 +190,15 @@ void BuildSaveConfirmation(Scene& scene, GameObject& canvas, const Texts& texts,
 PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom, bool japanese) {
     const Texts& texts = japanese ? kJapanese : kEnglish;
     PoseEditorPanel built;
+    BuildStoreStrip(scene, canvas, bottom, texts, built);
+    const float editorBottom = bottom + kStripHeight + 12.0f;
     ui::Image& panel = Panel(scene, "PoseEditorPanel", canvas,
-                             BottomCentre(bottom, {kPanelWidth, kPanelHeight}), kSurface, 28.0f, true);
+                             BottomCentre(editorBottom, {kPanelWidth, kPanelHeight}), kSurface, 28.0f, true);
     built.panel = panel.gameObject();
     BuildToolRow(scene, panel.gameObject(), built);
     BuildSliderRows(scene, panel.gameObject(), built);
 
-    const float above = bottom + kPanelHeight + kGap;
+    const float above = editorBottom + kPanelHeight + 12.0f;
     GameObject& hands =
         Element(scene, "HandPictures", canvas,
                 BottomCentre(above, kHandPicturesSize, (kPanelWidth - kHandPicturesSize.x) * 0.5f));
@@ -195,7 +206,6 @@ PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bot
     built.rightHandPicture = BuildHand(scene, hands, "HandRightImage", kSpotsPerHand, false, built);
     built.leftHandPicture = BuildHand(scene, hands, "HandLeftImage", 0, true, built);
 
-    BuildStoreBar(scene, canvas, above, texts, built);
     BuildSaveConfirmation(scene, canvas, texts, built);
     // The original-pose interface shows these when it is chosen.
     for (const Ref<GameObject>& piece : {built.panel, built.handPictures, built.storeBar, built.notePanel}) {

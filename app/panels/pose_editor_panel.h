@@ -1,15 +1,15 @@
 // The controls of the pose editor and of the original-pose store, shown in the original-pose interface.
 //
-// - "PoseEditorPanel" above the mix bar: a row of buttons ("PoseEditStartButton" Edit,
+// - along the top of the mix bar "OriginalPoseBar" ("OriginalSaveButton", "OriginalCancelButton",
+//   "CopyPoseButton", "PastePoseButton") and "OriginalPoseNotePanel" with the note text "OriginalPoseNote";
+// - "PoseEditorPanel" above them: a row of buttons ("PoseEditStartButton" Edit,
 //   "PoseEditEndButton" End, "BoneSphereButton" with its icon "BoneSphereButtonIcon", "ChangeHandButton"
 //   Hand, "UndoButton", "RedoButton", "MirrorPoseButton") and the three muscle sliders
-//   "MuscleSliderDownUp", "MuscleSliderLeftRight", "MuscleSliderTwist" (−1.5 … 1.5) with their captions
-//   "MuscleSliderDownUpText" … ("None" at first);
+//   "MuscleSliderDownUp", "MuscleSliderLeftRight", "MuscleSliderTwist" (−1.5 … 1.5, hidden until a part
+//   is selected) with their captions "MuscleSliderDownUpText" … ("None" at first) hanging on them;
 // - "HandPictures", holding the right-hand and left-hand pictures ("HandRightImage", "HandLeftImage",
 //   both hidden at first) with the 30 finger spots "HandSpot01" … "HandSpot30" (spot i stands for finger
 //   bone 24 + i: left thumb proximal … right little distal; fingers side by side, the proximal bone lowest);
-// - "OriginalPoseBar": "OriginalSaveButton", "OriginalCancelButton", "CopyPoseButton", "PastePoseButton";
-// - "OriginalPoseNotePanel" with the note text "OriginalPoseNote";
 // - the save confirmation "PoseEditCompleteWindow" (hidden) with "PoseEditCompleteYesButton" and
 //   "PoseEditCompleteNoButton".
 // Texts follow the device language given. Nothing is wired here.
@@ -62,7 +62,7 @@ struct PoseEditorPanel {
     Ref<ui::Button> confirmNoButton;
 };
 
-// The editor panel's bottom lies `bottom` units above the canvas's bottom.
+// The lowest pieces' bottom lies `bottom` units above the canvas's bottom.
 PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom, bool japanese);
 
 }  // namespace kelvaro

@@ -199,7 +199,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
 // The pose editor and the original-pose store sit with the pose library on "ChangeAnimationClip".
 void ConfigurePoseEditor(Components& c, const PoseEditorPanel& panel, const PoseMenuPanel& menu,
                          SettingsStore* settings, MainScene& built) {
-    constexpr float kSphereRadius = 0.045f;
+    constexpr float kSphereRadius = 0.03f;
     auto sphereLook = [](glm::vec4 color) {
         auto material = std::make_shared<render::Material>();
         material->shaderName = "VRM/UnlitTexture";
