@@ -64,8 +64,19 @@ void PoseEditor::EndEditMode() {
     DestroySpheres();
 }
 
+void PoseEditor::CloseEditor() {
+    EndEditMode();
+    HideSliders();
+    ResetSliders();
+    ResetHandPicture();
+}
+
 void PoseEditor::StepEditMode() {
     if (!editing_) return;
+    if (const GameObject* panel = controls_.panel.Get(); panel != nullptr && !panel->activeInHierarchy()) {
+        CloseEditor();
+        return;
+    }
     if (!takenPose_) {
         Animator* model = CurrentModel();
         if (model == nullptr || model->avatar() == nullptr) return;

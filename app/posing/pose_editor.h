@@ -6,7 +6,7 @@
 //   hand pictures select fingers) and all spheres scale with the model root's x scale. Every frame after
 //   the model's animation the selected part's sliders drive the working pose and the working pose is
 //   written to the model, so it overrides the slot's clips. Leaving edit mode destroys the spheres and
-//   leaves the model in the last pose written.
+//   leaves the model in the last pose written; so does hiding the editor's panel.
 // - Selecting a part (a tapped sphere, or a hand-picture spot for a finger) shows the sliders that the
 //   part's row uses (bone_sphere_rows.h), captioned with the muscle names, and puts them at the working
 //   pose's values, so that the first frame after a selection changes nothing.
@@ -65,6 +65,9 @@ public:
         std::array<Ref<ui::Image>, kHandSpotCount> handSpots;
         Ref<ui::Button> changeHandButton;
         OptionalRef<ui::Image> sphereButtonIcon;  // dimmed while the spheres are hidden
+        // The editor's panel: once it is hidden (the preset-pose interface, AR mode) nothing could end edit
+        // mode, so hiding it closes the editor.
+        OptionalRef<GameObject> panel;
     };
     struct Dependencies {
         Ref<ModelSlots> slots;
@@ -77,6 +80,8 @@ public:
 
     void StartEditMode();
     void EndEditMode();
+    // Ends edit mode, hides the sliders (captions "None", values 0) and the hand pictures.
+    void CloseEditor();
     bool isEditing() const { return editing_; }
     bool hasTakenPose() const { return takenPose_; }
 

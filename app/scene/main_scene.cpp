@@ -209,7 +209,7 @@ void ConfigurePoseEditor(Components& c, const PoseEditorPanel& panel, const Pose
     GameObject& posingObject = c.posing->gameObject();
     auto& editor = posingObject.AddComponent<PoseEditor>(
         PoseEditor::Controls{panel.sliders, panel.captions, panel.rightHandPicture, panel.leftHandPicture,
-                             panel.handSpots, panel.changeHandButton, *panel.sphereButtonIcon},
+                             panel.handSpots, panel.changeHandButton, *panel.sphereButtonIcon, *panel.panel},
         PoseEditor::Dependencies{c.slots, c.posing},
         BoneSphereLook{std::make_shared<render::Mesh>(render::MakeSphere(kSphereRadius, 16, 8)),
                        sphereLook({0.45f, 0.7f, 1.0f, 1.0f}), sphereLook({1.0f, 0.55f, 0.15f, 1.0f}),
@@ -239,12 +239,7 @@ void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const 
         editor->StartEditMode();
         editor->ShowHandSpots();
     });
-    WireClick(panel.endButton, *editor, [editor] {
-        editor->EndEditMode();
-        editor->HideSliders();
-        editor->ResetSliders();
-        editor->ResetHandPicture();
-    });
+    WireClick(panel.endButton, *editor, [editor] { editor->CloseEditor(); });
     WireClick(panel.sphereButton, *editor, [editor] { editor->ToggleSpheres(); });
     WireClick(panel.changeHandButton, *editor, [editor] {
         editor->ShowHandSpots();

@@ -45,6 +45,8 @@ EditorScene::EditorScene(const std::filesystem::path& settingsFile) {
     controls.rightHandPicture = *rightHand;
     controls.leftHandPicture = *leftHand;
     controls.changeHandButton = button;
+    panel = &scene.CreateObject("PoseEditorPanel", &canvas);
+    controls.panel = *panel;
 
     auto material = std::make_shared<render::Material>();
     BoneSphereLook look{std::make_shared<render::Mesh>(render::MakeSphere(0.05f, 8, 4)), material,

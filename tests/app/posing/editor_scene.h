@@ -43,6 +43,7 @@ struct EditorScene {
     GameObject* leftHand = nullptr;
     std::array<ui::Image*, kHandSpotCount> spots{};
     ui::Button* changeHandButton = nullptr;
+    GameObject* panel = nullptr;  // the editor's panel
 };
 
 }  // namespace kelvaro::testing

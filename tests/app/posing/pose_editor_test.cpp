@@ -212,6 +212,23 @@ TEST(PoseEditor, MirrorIsOneUndoStep) {
     EXPECT_EQ(s.editor->workingPose().muscles, before.muscles);
 }
 
+TEST(PoseEditor, HidingThePanelClosesTheEditor) {
+    EditorScene s({});
+    s.posing.AddModel(0);
+    s.EnterEditMode();
+    s.editor->SelectSphere("HeadBoneSphere");
+    s.editor->CycleHandPicture();
+    s.posing.RunFrames(1);
+    ASSERT_TRUE(Shown(s.sliders[0]));
+    s.panel->SetActive(false);  // the preset-pose interface
+    s.posing.RunFrames(1);
+    EXPECT_FALSE(s.editor->isEditing());
+    EXPECT_TRUE(s.editor->spheres().empty());
+    for (const ui::Slider* slider : s.sliders) EXPECT_FALSE(Shown(slider));
+    EXPECT_EQ(s.captions[0]->text, "None");
+    EXPECT_EQ(s.editor->handPicture(), HandPicture::Off);
+}
+
 TEST(PoseEditor, AnEmptySlotIsLeftAlone) {
     EditorScene s({});
     s.EnterEditMode();
