@@ -34,7 +34,7 @@ constexpr glm::vec2 kStoreButtonSize{124.0f, 76.0f};
 constexpr glm::vec2 kStoreBarSize{4.0f * kStoreButtonSize.x + 3.0f * 8.0f + 24.0f, kStripHeight};
 constexpr glm::vec2 kNoteSize{kPanelWidth - kStoreBarSize.x - 12.0f, kStripHeight};
 // The posing component sizes the note's font (11 and 13) for a screen this many times smaller.
-constexpr float kNoteScale = 1.7f;
+constexpr float kNoteScale = 1.5f;
 constexpr glm::vec2 kWindowSize{760.0f, 380.0f};
 
 constexpr ButtonStyle kToolButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
