@@ -79,7 +79,10 @@ void OriginalPoseStore::Load(size_t slot) {
     model->SetEnabled(false);
     HumanPoseHandler handler(model->avatar(), model->gameObject());
     handler.SetHumanPose(NeutralPose());
-    handler.SetHumanPose(table_.PoseOf(slot));
+    const HumanPose stored = table_.PoseOf(slot);
+    handler.SetHumanPose(stored);
+    // Without this the editor would write its pose over the loaded one, and cancel would undo nothing.
+    editor_->TakeLoadedPose(stored);
     saveTarget_ = slot;
 }
 

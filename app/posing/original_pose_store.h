@@ -5,7 +5,8 @@
 //   table slot onto the current model, switching to the original-pose interface and remembering the slot
 //   for the current model slot.
 // - Loading stops the slot's animation, writes a neutral pose and then the stored pose (an empty slot, or
-//   no stored table, gives the default pose), and makes the slot the target of save and cancel.
+//   no stored table, gives the default pose), and makes the slot the target of save and cancel. In edit
+//   mode the loaded pose also becomes the editor's working pose.
 // - Saving puts the pose editor's working pose into the target slot and writes the whole table; cancel
 //   loads the target slot again; copy reads the current model's pose into the working pose; paste writes
 //   the copied pose onto the current model and saves it (with nothing copied it only logs).

@@ -290,6 +290,12 @@ void PoseEditor::Redo() {
     if (auto after = history_.Redo(working_)) ReplaceWorkingPose(*after);
 }
 
+void PoseEditor::TakeLoadedPose(const HumanPose& pose) {
+    if (!takenPose_) return;
+    history_.Record(working_);
+    ReplaceWorkingPose(pose);
+}
+
 void PoseEditor::MirrorWorkingPose() {
     if (!takenPose_) return;
     history_.Record(working_);

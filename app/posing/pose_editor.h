@@ -110,6 +110,9 @@ public:
     void Undo();
     void Redo();
     void MirrorWorkingPose();
+    // A stored pose was put on the model: in edit mode it becomes the working pose (one undo step), so
+    // that loading or cancelling shows it instead of being written over.
+    void TakeLoadedPose(const HumanPose& pose);
 
     const HumanPose& workingPose() const { return working_; }
     // Reads the current slot's model's pose into the working pose; false for an empty slot.

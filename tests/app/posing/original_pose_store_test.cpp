@@ -111,6 +111,26 @@ TEST(OriginalPoseStore, OriginalSlotFiveLoadsTableSlotFourAndBecomesTheSaveTarge
     EXPECT_EQ(s.store->saveTarget(), 4u);
 }
 
+TEST(OriginalPoseStore, CancelInEditModeReturnsToTheStoredPose) {
+    EditorScene s({});
+    PosedModel& model = s.posing.AddModel(0);
+    s.store->Load(2);
+    s.EnterEditMode();
+    s.editor->SelectSphere("LeftUpperArmBoneSphere");
+    s.posing.RunFrames(1);
+    s.DragSlider(MuscleSlider::DownUp, -0.9f);
+    ASSERT_NEAR(model.ShownPose().muscles[kArmDownUp], -0.9f, 2e-3f);
+
+    s.store->CancelEdit();
+    s.posing.RunFrames(2);
+    EXPECT_EQ(s.editor->workingPose().muscles, DefaultOriginalPose().muscles);
+    ExpectSamePose(model.ShownPose(), DefaultOriginalPose(), 2e-3f);
+    EXPECT_FLOAT_EQ(s.sliders[0]->value(), DefaultOriginalPose().muscles[kArmDownUp]);
+    s.editor->Undo();  // the cancel is one step
+    s.posing.RunFrames(1);
+    EXPECT_NEAR(model.ShownPose().muscles[kArmDownUp], -0.9f, 2e-3f);
+}
+
 TEST(OriginalPoseStore, PasteWithNothingCopiedChangesNothing) {
     SettingsFile file;
     EditorScene s(file.path());
