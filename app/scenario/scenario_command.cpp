@@ -64,7 +64,11 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     options.scene.importOverFrames = false;
     options.screenSize = scenario.value().size;
     options.seed = scenario.value().seed;
-    if (!line->data.empty()) options.settingsFile = line->data / kSettingsFileName;
+    options.posePictures = true;
+    if (!line->data.empty()) {
+        options.settingsFile = line->data / kSettingsFileName;
+        options.scene.posePictureCache = line->data / kPosePictureFolderName;
+    }
     SceneResult<std::unique_ptr<AppRuntime>> runtime = AppRuntime::Create(picker, options);
     if (!runtime) {
         errors << "kelvaro-render: " << runtime.error().message << "\n";

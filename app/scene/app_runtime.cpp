@@ -28,6 +28,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     }
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
                                                     {runtime->input_, runtime->events_}, sceneOptions));
+    runtime->posePictures_ = options.posePictures;
+    runtime->posePictureAvatar_ = options.scene.assets.builtInAvatar;
     runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
     runtime->SetScreenSize(options.screenSize);
 
@@ -56,6 +58,25 @@ void AppRuntime::SetScreenSize(glm::ivec2 pixels) {
 
 void AppRuntime::Step(float deltaTime) {
     scene_.RunFrame(deltaTime);
+    PhotographNextPosePicture();
+}
+
+void AppRuntime::PhotographNextPosePicture() {
+    PosePictures* pictures = mainScene_.posePictures.Get();
+    if (!posePictures_ || pictures == nullptr) return;
+    pictures->PhotographNext([this](const HumanPose& pose) -> Result<render::Texture, std::string> {
+        if (!posePictureStudio_) {
+            auto made = PosePictureStudio::Create(jobs_, posePictureAvatar_);
+            if (!made) {
+                posePictures_ = false;  // tried once
+                return Unexpected(made.error().message);
+            }
+            posePictureStudio_ = std::move(made.value());
+        }
+        auto picture = posePictureStudio_->Photograph(pose);
+        if (!picture) return Unexpected(picture.error().message);
+        return std::move(picture.value());
+    });
 }
 
 render::RenderStatus AppRuntime::Render() {

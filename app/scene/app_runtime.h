@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/scene/main_scene.h"
+#include "app/scene/pose_picture_studio.h"
 #include "app/scene/scene_result.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
@@ -32,8 +33,9 @@
 
 namespace kelvaro {
 
-// The settings store's file in the data folder.
+// The settings store's file and the pose pictures' folder in the data folder.
 inline constexpr const char* kSettingsFileName = "settings.sqlite";
+inline constexpr const char* kPosePictureFolderName = "pose-pictures";
 
 struct AppRuntimeOptions {
     MainSceneOptions scene;
@@ -41,6 +43,8 @@ struct AppRuntimeOptions {
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
     // The settings store's file; empty, nothing the user makes is kept after the run.
     std::filesystem::path settingsFile;
+    // The pose buttons show pictures of their poses, made off screen one per frame.
+    bool posePictures = false;
 };
 
 class AppRuntime {
@@ -72,6 +76,7 @@ public:
 private:
     explicit AppRuntime(FilePicker& picker);
     std::optional<CameraGeometry> StageCameraGeometry() const;
+    void PhotographNextPosePicture();
 
     JobPool jobs_;  // declared first: the scene's components use it until they are gone
     SettingsStore settings_;
@@ -84,6 +89,9 @@ private:
     glm::ivec2 screenSize_{0};
     std::unique_ptr<render::SceneRenderer> stageRenderer_;
     std::unique_ptr<ui::UiRenderer> interfaceRenderer_;
+    bool posePictures_ = false;
+    std::filesystem::path posePictureAvatar_;
+    std::unique_ptr<PosePictureStudio> posePictureStudio_;  // made when the first picture is missing
 };
 
 }  // namespace kelvaro

@@ -274,6 +274,39 @@ void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const 
     WireClick(panel.pasteButton, *store, [store] { store->PasteCopiedPose(); });
 }
 
+// Each pose button shows its pose's picture: the chosen category's, or the stored poses', made again after
+// a save or a paste.
+void WirePosePictures(Scene& scene, const PoseMenuPanel& menu, const PoseEditorPanel& panel,
+                      std::array<std::vector<PosePictureSubject>, kPoseCategoryCount> presets,
+                      const std::filesystem::path& cache, MainScene& built) {
+    auto& pictures = AddSingle<PosePictures>(scene, "PosePictures", menu.posePictures, cache);
+    built.posePictures = pictures;
+    const Ref<PosePictures> shown = pictures;
+    const Ref<OriginalPoseStore> store = built.originalPoses;
+    auto originalShown = std::make_shared<bool>(false);
+    auto subjects = std::make_shared<const std::array<std::vector<PosePictureSubject>, kPoseCategoryCount>>(
+        std::move(presets));
+    for (PoseCategory category : kPoseCategories) {
+        menu.categoryButtons[Index(category)]->onClick.AddPersistentListener(
+            [shown, subjects, originalShown, category] {
+                *originalShown = false;
+                shown->Show((*subjects)[Index(category)]);
+            },
+            &pictures);
+    }
+    auto showOriginals = [shown, store, originalShown] {
+        *originalShown = true;
+        shown->Show(OriginalPoseSubjects(store->table()));
+    };
+    WireClick(menu.originalCategoryButton, pictures, showOriginals);
+    for (const Ref<ui::Button>& saving : {panel.confirmYesButton, panel.pasteButton}) {
+        WireClick(saving, pictures, [showOriginals, originalShown] {
+            if (*originalShown) showOriginals();
+        });
+    }
+    pictures.Show((*subjects)[Index(PoseCategory::Standing1)]);
+}
+
 // The blink and gaze switches, made before the set-up that registers each avatar with them.
 void ConfigureFace(Scene& scene, Components& c, const FacePanel& panel) {
     c.blinks = AddSingle<BlinkSwitch>(scene, "VRoidEyeCloseSwitcher", c.slots, *panel.autoBlinkToggle);
@@ -463,6 +496,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                                       const SceneInput& input, const MainSceneOptions& options) {
     KELVARO_TRY(PoseCategoryClips clips, LoadPoseCategories(options.assets.poses));
     KELVARO_TRY(vrm::LoadedAvatar builtIn, LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar));
+    auto posePictureSubjects = PresetPoseSubjects(options.assets.poses, clips);
 
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
@@ -496,6 +530,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                     c.importer, c.posing,     c.mixer, placing.placement};
     ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
+    WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),
+                     options.posePictureCache, built);
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

@@ -52,6 +52,7 @@
 // file, before anything is added to the scene.
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 
 #include "app/posing/original_pose_store.h"
@@ -59,6 +60,7 @@
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
+#include "app/scene/pose_pictures.h"
 #include "app/scene/scene_result.h"
 #include "app/shell/avatar_deletion.h"
 #include "app/shell/avatar_file_importer.h"
@@ -85,6 +87,8 @@ struct MainSceneOptions {
     bool importOverFrames = true;
     // Where the user's original poses are kept; none, they last for the run. Outlives the scene.
     SettingsStore* settings = nullptr;
+    // Where the pose buttons' pictures are kept from run to run; none, they last for the run.
+    std::filesystem::path posePictureCache = {};
 };
 
 // The parts of the main scene that programs and tests reach directly.
@@ -101,6 +105,7 @@ struct MainScene {
     Ref<AvatarPlacement> placement;
     Ref<PoseEditor> poseEditor = {};
     Ref<OriginalPoseStore> originalPoses = {};
+    Ref<PosePictures> posePictures = {};
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;

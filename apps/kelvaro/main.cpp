@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
     runtimeOptions.screenSize = window.value()->DrawableSize();
+    runtimeOptions.posePictures = true;
     if (auto data = AppFolders().DataFolder()) {
         runtimeOptions.settingsFile = data.value() / kSettingsFileName;
+        runtimeOptions.scene.posePictureCache = data.value() / kPosePictureFolderName;
     } else {
         std::fprintf(stderr, "kelvaro: nothing made now is kept: %s\n", data.error().message.c_str());
     }
