@@ -67,6 +67,8 @@ protected:
         options.screenSize = {kWidth, kHeight};
         options.seed = 5;
         options.settingsFile = data_.path() / kSettingsFileName;
+        options.scene.posePictureCache = data_.path() / kPosePictureFolderName;
+        options.posePictures = true;
         auto made = AppRuntime::Create(picker_, options);
         ASSERT_TRUE(made.has_value()) << made.error().message;
         runtime_ = std::move(made.value());
@@ -94,6 +96,13 @@ protected:
                                       {0.0f, 0.0f, float(kWidth), float(kHeight)}};
         const glm::vec3 point = geometry.WorldToScreenPoint(object->transform().position());
         return {point.x, float(kHeight) - point.y};
+    }
+
+    // The picture on a pose button, or none.
+    render::TexturePtr ButtonPicture(const std::string& button) const {
+        GameObject* object = runtime_->scene().Find(button + "Picture");
+        const ui::Image* image = object != nullptr ? object->GetComponent<ui::Image>() : nullptr;
+        return image != nullptr ? image->sprite : nullptr;
     }
 
     Picture Read(const std::string& name) const {
@@ -145,6 +154,12 @@ TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterA
         {"do": "wait", "frames": 30},
         {"do": "capture", "file": "edited.png"})");
     EXPECT_NEAR(editor->workingPose().muscles[MuscleIndex(Muscle_TYPE::LeftArmDownUp)], 1.1f, 0.05f);
+    // The saved slot's button shows the new pose; its neighbours still show the default one.
+    const render::TexturePtr saved = ButtonPicture("PoseButton03");
+    const render::TexturePtr empty = ButtonPicture("PoseButton02");
+    ASSERT_TRUE(saved && empty);
+    EXPECT_EQ(ButtonPicture("PoseButton04")->rgba, empty->rgba);
+    EXPECT_NE(saved->rgba, empty->rgba);
 
     Start();
     Play(std::string(kOpenOriginalSlotThree) + R"(,
@@ -155,6 +170,9 @@ TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterA
     const Picture loaded = Read("loaded.png");
     EXPECT_GT(ChangedBandPixels(standard, edited), 800) << "the raised, turned arm is another pose";
     EXPECT_LT(ChangedBandPixels(edited, loaded), 60) << "slot 3 shows the saved pose after the restart";
+    const render::TexturePtr afterRestart = ButtonPicture("PoseButton03");
+    ASSERT_TRUE(afterRestart);
+    EXPECT_EQ(afterRestart->rgba, saved->rgba) << "read back from the data folder";
 }
 
 }  // namespace
