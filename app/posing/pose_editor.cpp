@@ -43,6 +43,11 @@ PoseEditor::PoseEditor(Controls controls, Dependencies dependencies, BoneSphereL
     RequireRef(controls_.leftHandPicture, "the left-hand picture");
     RequireRef(controls_.changeHandButton, "the change-hand button");
     KELVARO_CHECK(look_.mesh && look_.unselected && look_.selected, "a bone sphere needs a mesh and looks");
+    modelSlots_->currentChanged.AddPersistentListener(
+        [this](Slot slot) {
+            if (editing_ && slot != editedSlot_) CloseEditor();
+        },
+        this);
 }
 
 Animator* PoseEditor::CurrentModel() const {
@@ -52,6 +57,7 @@ Animator* PoseEditor::CurrentModel() const {
 void PoseEditor::StartEditMode() {
     if (editing_) return;
     editing_ = true;
+    editedSlot_ = modelSlots_->current();
     // Registered now, so that it runs after the animation of every model already in the scene.
     frameStep_ = scene().AddStageCallback(FrameStage::Animation, [this] { StepEditMode(); });
 }
@@ -81,6 +87,9 @@ void PoseEditor::StepEditMode() {
         Animator* model = CurrentModel();
         if (model == nullptr || model->avatar() == nullptr) return;
         TakePoseAndMakeSpheres(*model);
+        // Again, for a model that arrived after edit mode began: from the next frame on the step follows its
+        // animation.
+        frameStep_ = scene().AddStageCallback(FrameStage::Animation, [this] { StepEditMode(); });
     }
     DriveMuscles();
     if (handler_) handler_->SetHumanPose(working_);

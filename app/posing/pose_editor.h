@@ -6,7 +6,8 @@
 //   hand pictures select fingers) and all spheres scale with the model root's x scale. Every frame after
 //   the model's animation the selected part's sliders drive the working pose and the working pose is
 //   written to the model, so it overrides the slot's clips. Leaving edit mode destroys the spheres and
-//   leaves the model in the last pose written; so does hiding the editor's panel.
+//   leaves the model in the last pose written; so do hiding the editor's panel and choosing another slot
+//   (the spheres belong to the model being edited).
 // - Selecting a part (a tapped sphere, or a hand-picture spot for a finger) shows the sliders that the
 //   part's row uses (bone_sphere_rows.h), captioned with the muscle names, and puts them at the working
 //   pose's values, so that the first frame after a selection changes nothing.
@@ -141,6 +142,7 @@ private:
     StageHandle frameStep_;
 
     bool editing_ = false;
+    Slot editedSlot_;
     bool takenPose_ = false;
     bool slidersSetUp_ = false;
     bool spheresShown_ = true;

@@ -229,6 +229,31 @@ TEST(PoseEditor, HidingThePanelClosesTheEditor) {
     EXPECT_EQ(s.editor->handPicture(), HandPicture::Off);
 }
 
+TEST(PoseEditor, ChoosingAnotherSlotClosesTheEditor) {
+    EditorScene s({});
+    s.posing.AddModel(1);
+    s.posing.AddModel(0);
+    s.EnterEditMode();
+    s.posing.slots->Select(Slot::At(0));  // the same slot again
+    EXPECT_TRUE(s.editor->isEditing());
+    s.posing.slots->Select(Slot::At(1));
+    EXPECT_FALSE(s.editor->isEditing());
+    EXPECT_TRUE(s.editor->spheres().empty());
+}
+
+TEST(PoseEditor, AModelArrivingInEditModeIsEditedOverItsAnimation) {
+    EditorScene s({});
+    s.EnterEditMode();
+    PosedModel& model = s.posing.AddModel(0);
+    s.posing.RunFrames(2);  // its animation starts after the editor's step was registered
+    ASSERT_TRUE(s.editor->hasTakenPose());
+    s.editor->SelectSphere("LeftUpperArmBoneSphere");
+    s.posing.RunFrames(1);
+    s.DragSlider(MuscleSlider::DownUp, 1.3f);
+    s.posing.RunFrames(2);
+    EXPECT_NEAR(model.ShownPose().muscles[kArmDownUp], 1.3f, 2e-3f);
+}
+
 TEST(PoseEditor, AnEmptySlotIsLeftAlone) {
     EditorScene s({});
     s.EnterEditMode();
