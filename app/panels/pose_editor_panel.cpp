@@ -128,6 +128,9 @@ GameObject& BuildHand(Scene& scene, GameObject& parent, const char* name, size_t
             shape->borderColor = kAccent;
         }
         built.handSpots[spot] = image;
+        auto& tap = image.gameObject().AddComponent<ui::Button>();
+        tap.targetGraphic = &image;
+        built.handSpotButtons[spot] = tap;
     }
     picture.gameObject().SetActive(false);
     return picture.gameObject();

@@ -47,6 +47,7 @@ struct PoseEditorPanel {
     Ref<GameObject> rightHandPicture;
     Ref<GameObject> leftHandPicture;
     std::array<Ref<ui::Image>, kHandSpotCount> handSpots;
+    std::array<Ref<ui::Button>, kHandSpotCount> handSpotButtons;
 
     Ref<GameObject> storeBar;
     Ref<ui::Button> saveButton;

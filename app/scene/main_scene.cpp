@@ -249,9 +249,7 @@ void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const 
     WireClick(panel.redoButton, *editor, [editor] { editor->Redo(); });
     WireClick(panel.mirrorButton, *editor, [editor] { editor->MirrorWorkingPose(); });
     for (size_t spot = 0; spot < kHandSpotCount; ++spot) {
-        auto& tap = panel.handSpots[spot]->gameObject().AddComponent<ui::EventTrigger>();
-        tap.onPointerClick.AddPersistentListener(
-            [editor, spot](const ui::PointerEventData&) { editor->SelectFinger(spot); }, editor.Get());
+        WireClick(panel.handSpotButtons[spot], *editor, [editor, spot] { editor->SelectFinger(spot); });
     }
     // A finished drag of any slider is one step of undo.
     for (const Ref<ui::Slider>& slider : panel.sliders) {
