@@ -235,7 +235,11 @@ void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const 
         highlight->Select(static_cast<int>(kPoseCategoryCount));
         list->SetVerticalNormalizedPosition(1.0f);
     });
-    WireClick(panel.startButton, *editor, [editor] {
+    // Editing needs the stage: an open pose menu closes as its side button closes it.
+    const Ref<PoseLibrary> posing = built.posing;
+    WireClick(panel.startButton, *editor, [editor, posing] {
+        if (const PoseMenuSide side = posing->openSide(); side != PoseMenuSide::None)
+            posing->PressSideButton(side);
         editor->StartEditMode();
         editor->ShowHandSpots();
     });

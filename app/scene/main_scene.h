@@ -38,10 +38,11 @@
 //   CategoryButtonOriginal   shows the 60 original-pose slots in the menu; each loads its stored pose and
 //                     switches to the original-pose interface: the pose editor's panel, the hand pictures,
 //                     the store's buttons and the note (pose_editor_panel.h);
-//   PoseEditStartButton / PoseEditEndButton   edit mode on / off (off also hides the sliders and the hand
-//                     pictures); a tap on a bone sphere or a hand spot selects the part the muscle sliders
-//                     drive; BoneSphereButton shows or hides the spheres; ChangeHandButton cycles the hand
-//                     pictures; UndoButton / RedoButton / MirrorPoseButton act on the edited pose;
+//   PoseEditStartButton / PoseEditEndButton   edit mode on (closing the pose menu) / off (also hiding the
+//                     sliders and the hand pictures); a tap on a bone sphere or a hand spot selects the part
+//                     the muscle sliders drive; BoneSphereButton shows or hides the spheres; ChangeHandButton
+//                     cycles the hand pictures; UndoButton / RedoButton / MirrorPoseButton act on the edited
+//                     pose;
 //   OriginalSaveButton   asks in PoseEditCompleteWindow, whose yes button saves the edited pose into the
 //                     slot loaded last; OriginalCancelButton loads that slot again; CopyPoseButton /
 //                     PastePoseButton copy the current avatar's pose and paste it into that slot.

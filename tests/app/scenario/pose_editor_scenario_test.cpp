@@ -128,6 +128,7 @@ constexpr const char* kOpenOriginalSlotThree = R"(
     {"do": "click", "control": "LeftPoseButton"},
     {"do": "click", "control": "CategoryButtonOriginal"},
     {"do": "click", "control": "PoseButton03"},
+    {"do": "click", "control": "LeftPoseButton"},
     {"do": "wait", "frames": 30})";
 
 TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterARestart) {
@@ -155,6 +156,7 @@ TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterA
         {"do": "capture", "file": "edited.png"})");
     EXPECT_NEAR(editor->workingPose().muscles[MuscleIndex(Muscle_TYPE::LeftArmDownUp)], 1.1f, 0.05f);
     // The saved slot's button shows the new pose; its neighbours still show the default one.
+    Play(R"({"do": "click", "control": "LeftPoseButton"})");
     const render::TexturePtr saved = ButtonPicture("PoseButton03");
     const render::TexturePtr empty = ButtonPicture("PoseButton02");
     ASSERT_TRUE(saved && empty);
@@ -170,6 +172,7 @@ TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterA
     const Picture loaded = Read("loaded.png");
     EXPECT_GT(ChangedBandPixels(standard, edited), 800) << "the raised, turned arm is another pose";
     EXPECT_LT(ChangedBandPixels(edited, loaded), 60) << "slot 3 shows the saved pose after the restart";
+    Play(R"({"do": "click", "control": "LeftPoseButton"}, {"do": "wait", "frames": 2})");
     const render::TexturePtr afterRestart = ButtonPicture("PoseButton03");
     ASSERT_TRUE(afterRestart);
     EXPECT_EQ(afterRestart->rgba, saved->rgba) << "read back from the data folder";
