@@ -19,7 +19,9 @@ constexpr float kPadding = 14.0f;
 constexpr float kGap = 8.0f;
 constexpr float kCellWidth = (kMenuWidth - 2.0f * kPadding - kGap) / 2.0f;
 constexpr float kChipHeight = 50.0f;
-constexpr float kPoseButtonHeight = 72.0f;
+constexpr float kPoseButtonHeight = 176.0f;
+constexpr float kPoseLabelHeight = 38.0f;
+constexpr glm::vec2 kPosePictureSize{117.0f, 130.0f};  // the pictures' 144 × 160 pixels, scaled
 constexpr float kFooterHeight = 72.0f;
 constexpr float kScrollbarWidth = 6.0f;
 
@@ -80,8 +82,17 @@ void BuildPoseList(Scene& scene, GameObject& menu, float listTop, float listHeig
     grid.cellSize = {kCellWidth, kPoseButtonHeight};
     grid.spacing = {kGap, kGap};
     for (size_t k = 0; k < kPoseButtonCount; ++k) {
-        built.poseButtons[k] = MakeButton(scene, PoseButtonName(k), content,
-                                          TopLeft(0.0f, 0.0f, grid.cellSize), "", kPoseButton);
+        ui::Button& button = MakeButton(scene, PoseButtonName(k), content, TopLeft(0.0f, 0.0f, grid.cellSize),
+                                        "", kPoseButton);
+        built.poseButtons[k] = button;
+        // The pose's picture above its label; clear until a picture is made.
+        Place(*button.labelText->rectTransform(), BottomCentre(2.0f, {kCellWidth, kPoseLabelHeight}));
+        GameObject& picture = Element(scene, PoseButtonName(k) + "Picture", button.gameObject(),
+                                      TopCentre(4.0f, kPosePictureSize));
+        auto& image = picture.AddComponent<ui::Image>();
+        image.color = kClear;
+        image.raycastTarget = false;
+        built.posePictures[k] = image;
     }
 
     ui::Image& track = Panel(scene, "PoseListScrollbar", menu,

@@ -13,9 +13,9 @@
 //   mode again.
 // It acts on the current slot.
 //
-// The pose editor and the store of original poses belong to this component too but are not part of it
-// yet; nor are the stage's camera controls and mode switch, which it reaches through optional references
-// and a query.
+// The pose editor (pose_editor.h) and the store of original poses (original_pose_store.h) sit beside it on
+// the same object and reach it through its operations; the stage's camera controls and mode switch are not
+// part of it, it reaches them through optional references and a query.
 #pragma once
 
 #include <array>

@@ -11,11 +11,12 @@
 namespace kelvaro {
 namespace {
 
-constexpr const char* kUsage = "usage: kelvaro-render --scenario FILE [--assets FOLDER]\n";
+constexpr const char* kUsage = "usage: kelvaro-render --scenario FILE [--assets FOLDER] [--data FOLDER]\n";
 
 struct CommandLine {
     std::filesystem::path scenario;
     std::filesystem::path assets = DefaultAssetFolder();
+    std::filesystem::path data;  // where the settings are kept from run to run; none, nothing is kept
 };
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -28,6 +29,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             haveScenario = true;
         } else if (arguments[i] == "--assets" && hasValue) {
             line.assets = arguments[++i];
+        } else if (arguments[i] == "--data" && hasValue) {
+            line.data = arguments[++i];
         } else {
             return std::nullopt;
         }
@@ -61,6 +64,11 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     options.scene.importOverFrames = false;
     options.screenSize = scenario.value().size;
     options.seed = scenario.value().seed;
+    options.posePictures = true;
+    if (!line->data.empty()) {
+        options.settingsFile = line->data / kSettingsFileName;
+        options.scene.posePictureCache = line->data / kPosePictureFolderName;
+    }
     SceneResult<std::unique_ptr<AppRuntime>> runtime = AppRuntime::Create(picker, options);
     if (!runtime) {
         errors << "kelvaro-render: " << runtime.error().message << "\n";

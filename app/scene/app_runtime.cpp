@@ -6,12 +6,14 @@
 
 #include "app/looks/rendered_frames.h"
 #include "platform/engine/log.h"
+#include "platform/input/camera_geometry.h"
 #include "platform/render/stage_fingerprint.h"
 #include "platform/text/font_library.h"
 
 namespace kelvaro {
 
-AppRuntime::AppRuntime(FilePicker& picker, ShareSheet* shareSheet) : services_(shareSheet), picker_(picker) {
+AppRuntime::AppRuntime(FilePicker& picker, ShareSheet* shareSheet, const std::filesystem::path& settingsFile)
+    : services_(shareSheet, settingsFile), picker_(picker) {
     // The picker answers in the input stage, after the interface has seen this frame's touches.
     pollPicker_ = scene_.AddStageCallback(FrameStage::Input, [this] { picker_.Poll(); });
     pollShareSheet_ =
@@ -22,12 +24,16 @@ AppRuntime::~AppRuntime() = default;
 
 SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
-    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet));
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet, options.settingsFile));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
     MainSceneOptions sceneOptions = options.scene;
     if (sceneOptions.services == nullptr) sceneOptions.services = &runtime->services_.capture();
+    if (sceneOptions.settings == nullptr) sceneOptions.settings = &runtime->services_.settings();
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
                                                     {runtime->input_, runtime->events_}, sceneOptions));
+    runtime->posePictures_ = options.posePictures;
+    runtime->posePictureAvatar_ = options.scene.assets.builtInAvatar;
+    runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -39,6 +45,15 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     return runtime;
 }
 
+// Taps reach the stage's 3D objects through the camera the stage is drawn with.
+std::optional<CameraGeometry> AppRuntime::StageCameraGeometry() const {
+    const render::Camera* camera = mainScene_.camera.Get();
+    if (camera == nullptr || screenSize_.x <= 0 || screenSize_.y <= 0) return std::nullopt;
+    const glm::vec2 size(screenSize_);
+    return CameraGeometry{
+        camera->ViewMatrix(), camera->ProjectionMatrix(size.x / size.y), {0.0f, 0.0f, size.x, size.y}};
+}
+
 void AppRuntime::SetScreenSize(glm::ivec2 pixels) {
     screenSize_ = pixels;
     mainScene_.FitToScreen(pixels);
@@ -47,7 +62,26 @@ void AppRuntime::SetScreenSize(glm::ivec2 pixels) {
 
 void AppRuntime::Step(float deltaTime) {
     scene_.RunFrame(deltaTime);
+    PhotographNextPosePicture();
     Observe();
+}
+
+void AppRuntime::PhotographNextPosePicture() {
+    PosePictures* pictures = mainScene_.posePictures.Get();
+    if (!posePictures_ || pictures == nullptr) return;
+    pictures->PhotographNext([this](const HumanPose& pose) -> Result<render::Texture, std::string> {
+        if (!posePictureStudio_) {
+            auto made = PosePictureStudio::Create(jobs_, posePictureAvatar_);
+            if (!made) {
+                posePictures_ = false;  // tried once
+                return Unexpected(made.error().message);
+            }
+            posePictureStudio_ = std::move(made.value());
+        }
+        auto picture = posePictureStudio_->Photograph(pose);
+        if (!picture) return Unexpected(picture.error().message);
+        return std::move(picture.value());
+    });
 }
 
 void AppRuntime::Observe() {

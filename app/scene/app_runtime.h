@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -21,9 +22,11 @@
 
 #include "app/scene/device_services.h"
 #include "app/scene/main_scene.h"
+#include "app/scene/pose_picture_studio.h"
 #include "app/scene/scene_result.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
+#include "platform/input/camera_geometry.h"
 #include "platform/input/input.h"
 #include "platform/os/file_picker.h"
 #include "platform/render/render_result.h"
@@ -34,11 +37,19 @@
 
 namespace kelvaro {
 
+// The settings store's file and the pose pictures' folder in the data folder.
+inline constexpr const char* kSettingsFileName = "settings.sqlite";
+inline constexpr const char* kPosePictureFolderName = "pose-pictures";
+
 struct AppRuntimeOptions {
     MainSceneOptions scene;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
     ShareSheet* shareSheet = nullptr;   // none: shares answer false; else it must outlive the runtime
+    // The settings store's file; empty, nothing the user makes is kept after the run.
+    std::filesystem::path settingsFile;
+    // The pose buttons show pictures of their poses, made off screen one per frame.
+    bool posePictures = false;
 };
 
 class AppRuntime {
@@ -74,7 +85,9 @@ public:
     const MainScene& mainScene() const { return mainScene_; }
 
 private:
-    AppRuntime(FilePicker& picker, ShareSheet* shareSheet);
+    AppRuntime(FilePicker& picker, ShareSheet* shareSheet, const std::filesystem::path& settingsFile);
+    std::optional<CameraGeometry> StageCameraGeometry() const;
+    void PhotographNextPosePicture();
     // Lays out the interface and takes the fingerprints of what a Render would draw now.
     void Observe();
     // Draws the stage and the interface as last laid out, at this size.
@@ -101,6 +114,9 @@ private:
     std::pair<std::uint64_t, std::uint64_t> seen_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> drawn_;
     bool observed_ = false;  // the interface is laid out for the scene and the screen as they are
+    bool posePictures_ = false;
+    std::filesystem::path posePictureAvatar_;
+    std::unique_ptr<PosePictureStudio> posePictureStudio_;  // made when the first picture is missing
 };
 
 }  // namespace kelvaro

@@ -1,32 +1,23 @@
 #include "app/scene/device_services.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "platform/engine/log.h"
 
 namespace kelvaro {
-namespace {
 
-std::filesystem::path InDataFolder(const AppFolders& folders, const char* name) {
-    const FolderResult folder = folders.DataFolder();
-    if (!folder) {
-        LogWarning("Kelvaro: " + folder.error().message + "; settings and pictures cannot be saved");
-        return {};
-    }
-    return folder.value() / name;
-}
-
-}  // namespace
-
-DeviceServices::DeviceServices(ShareSheet* shareSheet, Environment environment)
+DeviceServices::DeviceServices(ShareSheet* shareSheet, const std::filesystem::path& settingsFile,
+                               Environment environment)
     : folders_(std::move(environment)),
-      analytics_(InDataFolder(folders_, "analytics.jsonl"), clock_),
+      analytics_(
+          settingsFile.empty() ? std::filesystem::path() : settingsFile.parent_path() / "analytics.jsonl",
+          clock_),
       capture_{settings_,   folders_,  clock_, album_, shareSheet != nullptr ? *shareSheet : noShareSheet_,
                permission_, analytics_} {
-    const std::filesystem::path store = InDataFolder(folders_, "settings.sqlite");
-    if (store.empty()) return;
-    if (auto opened = settings_.Open(store); !opened) {
-        LogWarning("Kelvaro: cannot open the settings: " + opened.error().message);
+    if (settingsFile.empty()) return;
+    if (auto opened = settings_.Open(settingsFile); !opened) {
+        LogWarning("The settings cannot be opened, nothing made now is kept: " + opened.error().message);
     }
 }
 

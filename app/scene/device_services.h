@@ -1,11 +1,12 @@
-// The device's services that the looks and the capture use, made once per run and kept by whoever runs
-// the scene: the folders (from the environment), the settings store ("settings.sqlite" in the data folder),
-// the local clock, the photo album in the pictures folder, the storage permission (granted on the desktop),
-// the analytics sink ("analytics.jsonl" in the data folder) and a share sheet.
+// The device's services that the scene uses, made once per run and kept by whoever runs the scene: the
+// folders (from the environment), the settings store (in the file given), the local clock, the photo album
+// in the pictures folder, the storage permission (granted on the desktop), the analytics sink
+// ("analytics.jsonl" beside the settings file) and a share sheet.
 //
-// Without a data folder the store stays closed (reads give the defaults, writes fail) and pictures cannot
-// be saved; both are logged, and the application still runs. Without a share sheet given, shares answer
-// false (headless runs).
+// Without a settings file the store stays closed (reads give the defaults, writes fail) and no usage is
+// kept: a run that keeps nothing (tests, scenarios without a data folder). A store that cannot be opened
+// is logged and the application still runs. Without a share sheet given, shares answer false (headless
+// runs).
 #pragma once
 
 #include <filesystem>
@@ -19,11 +20,13 @@ namespace kelvaro {
 class DeviceServices {
 public:
     // `shareSheet` (optional) must outlive the services.
-    explicit DeviceServices(ShareSheet* shareSheet = nullptr, Environment environment = SystemEnvironment());
+    explicit DeviceServices(ShareSheet* shareSheet = nullptr, const std::filesystem::path& settingsFile = {},
+                            Environment environment = SystemEnvironment());
     DeviceServices(const DeviceServices&) = delete;
     DeviceServices& operator=(const DeviceServices&) = delete;
 
     const CaptureServices& capture() const { return capture_; }
+    SettingsStore& settings() { return settings_; }
 
 private:
     AppFolders folders_;

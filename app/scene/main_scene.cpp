@@ -27,6 +27,7 @@
 #include "app/panels/looks_panel.h"
 #include "app/panels/mix_bar.h"
 #include "app/panels/placement_panel.h"
+#include "app/panels/pose_editor_panel.h"
 #include "app/panels/pose_menu_panel.h"
 #include "app/panels/slot_bar.h"
 #include "app/panels/slot_selection.h"
@@ -50,8 +51,11 @@
 #include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/post_process.h"
+#include "platform/render/primitive_meshes.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/vrm/fast_spring_bone_system.h"
 
 namespace kelvaro {
@@ -85,6 +89,7 @@ struct Components {
     // Made by ConfigurePosing and ConfigureFace, which need the interface.
     Ref<PoseLibrary> posing = {};
     Ref<PoseMixer> mixer = {};
+    Ref<ButtonLanguage> language = {};
     Ref<BlinkSwitch> blinks = {};
     Ref<GazeSwitch> gazes = {};
     Ref<ExpressionPanel> expressions = {};
@@ -106,6 +111,7 @@ struct Interface {
     LooksPanel looks;
     PoseMenuPanel poseMenu;
     MixBar mixBar;
+    PoseEditorPanel poseEditor;
     StatusOverlays overlays;
 };
 
@@ -122,9 +128,12 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     LooksPanel looks = BuildLooksPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kLooksButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
+    PoseEditorPanel poseEditor =
+        BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea,       std::move(slotBar),  std::move(placement), std::move(face),
-            std::move(looks), std::move(poseMenu), std::move(mixBar),    std::move(overlays)};
+    return {cameraArea,        std::move(slotBar),    std::move(placement),
+            std::move(face),   std::move(looks),      std::move(poseMenu),
+            std::move(mixBar), std::move(poseEditor), std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -176,6 +185,12 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
         AvatarFileImporter::Settings{.buildOverFrames = importOverFrames});
 }
 
+// Shown in the original-pose interface; in AR mode only pieces 2 and 3 (the store's buttons and the note).
+void AddOriginalPosePieces(PoseLibrary::Controls& controls, const PoseEditorPanel& editor) {
+    controls.originalPieces = {editor.panel, editor.handPictures, editor.storeBar, editor.notePanel};
+    controls.note = *editor.note;
+}
+
 // The language table, the mixer and the pose library, each made after what it needs.
 void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCategoryClips clips) {
     const PoseMenuPanel& menu = ui.poseMenu;
@@ -188,6 +203,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     labelled[Index(LabelledButton::LeftPose)] = mix.leftPoseButton;
     labelled[Index(LabelledButton::RightPose)] = mix.rightPoseButton;
     auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled);
+    c.language = language;
 
     c.mixer = AddSingle<PoseMixer>(
         scene, "AnimationMixManager", c.slots,
@@ -204,13 +220,127 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     controls.mixSlider = mix.mixSlider;
     controls.menu = menu.menu;
     controls.cameraControlArea = ui.cameraControlArea;
-    controls.presetPieces = {menu.poseList->gameObject(), menu.footer};
+    controls.presetPieces = {menu.footer};
+    AddOriginalPosePieces(controls, ui.poseEditor);
     PoseLibrary::Dependencies dependencies;
     dependencies.slots = c.slots;
     dependencies.language = language;
     dependencies.mixer = c.mixer;
     c.posing = AddSingle<PoseLibrary>(scene, "ChangeAnimationClip", std::move(clips), std::move(controls),
                                       std::move(dependencies));
+}
+
+// The pose editor and the original-pose store sit with the pose library on "ChangeAnimationClip".
+void ConfigurePoseEditor(Components& c, const PoseEditorPanel& panel, const PoseMenuPanel& menu,
+                         SettingsStore* settings, MainScene& built) {
+    constexpr float kSphereRadius = 0.03f;
+    auto sphereLook = [](glm::vec4 color) {
+        auto material = std::make_shared<render::Material>();
+        material->shaderName = "VRM/UnlitTexture";
+        material->SetColor("_Color", color);
+        return material;
+    };
+    GameObject& posingObject = c.posing->gameObject();
+    auto& editor = posingObject.AddComponent<PoseEditor>(
+        PoseEditor::Controls{panel.sliders, panel.captions, panel.rightHandPicture, panel.leftHandPicture,
+                             panel.handSpots, panel.changeHandButton, *panel.sphereButtonIcon, *panel.panel},
+        PoseEditor::Dependencies{c.slots, c.posing},
+        BoneSphereLook{std::make_shared<render::Mesh>(render::MakeSphere(kSphereRadius, 16, 8)),
+                       sphereLook({0.45f, 0.7f, 1.0f, 1.0f}), sphereLook({1.0f, 0.55f, 0.15f, 1.0f}),
+                       kSphereRadius});
+    auto& store = posingObject.AddComponent<OriginalPoseStore>(
+        OriginalPoseStore::Dependencies{c.slots, c.posing, editor, c.language, menu.poseButtons,
+                                        menu.randomButton, menu.poseCatalogButton, settings});
+    built.poseEditor = editor;
+    built.originalPoses = store;
+}
+
+void WireClick(const Ref<ui::Button>& button, Component& target, std::function<void()> call) {
+    button->onClick.AddPersistentListener(std::move(call), &target);
+}
+
+void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const PoseMenuPanel& menu) {
+    const Ref<PoseEditor> editor = built.poseEditor;
+    const Ref<OriginalPoseStore> store = built.originalPoses;
+    const Ref<HighlightGroup> highlight = menu.category;
+    const Ref<ui::ScrollRect> list = menu.poseList;
+    WireClick(menu.originalCategoryButton, *store, [store, highlight, list] {
+        store->ShowOriginalCategory();
+        highlight->Select(static_cast<int>(kPoseCategoryCount));
+        list->SetVerticalNormalizedPosition(1.0f);
+    });
+    // Editing needs the stage: an open pose menu closes as its side button closes it.
+    const Ref<PoseLibrary> posing = built.posing;
+    WireClick(panel.startButton, *editor, [editor, posing] {
+        if (const PoseMenuSide side = posing->openSide(); side != PoseMenuSide::None)
+            posing->PressSideButton(side);
+        editor->StartEditMode();
+        editor->ShowHandSpots();
+    });
+    WireClick(panel.endButton, *editor, [editor] { editor->CloseEditor(); });
+    WireClick(panel.sphereButton, *editor, [editor] { editor->ToggleSpheres(); });
+    WireClick(panel.changeHandButton, *editor, [editor] {
+        editor->ShowHandSpots();
+        editor->CycleHandPicture();
+    });
+    WireClick(panel.undoButton, *editor, [editor] { editor->Undo(); });
+    WireClick(panel.redoButton, *editor, [editor] { editor->Redo(); });
+    WireClick(panel.mirrorButton, *editor, [editor] { editor->MirrorWorkingPose(); });
+    for (size_t spot = 0; spot < kHandSpotCount; ++spot) {
+        WireClick(panel.handSpotButtons[spot], *editor, [editor, spot] { editor->SelectFinger(spot); });
+    }
+    // A finished drag of any slider is one step of undo.
+    for (const Ref<ui::Slider>& slider : panel.sliders) {
+        auto& drag = slider->gameObject().AddComponent<ui::EventTrigger>();
+        drag.onPointerDown.AddPersistentListener(
+            [editor](const ui::PointerEventData&) { editor->BeginSliderChange(); }, editor.Get());
+        drag.onPointerUp.AddPersistentListener(
+            [editor](const ui::PointerEventData&) { editor->EndSliderChange(); }, editor.Get());
+    }
+
+    const Ref<ui::ModalWindow> confirmation = panel.saveConfirmation;
+    WireClick(panel.saveButton, *confirmation, [confirmation] { confirmation->Open(); });
+    WireClick(panel.confirmYesButton, *store, [store, confirmation] {
+        store->SaveWorkingPose();
+        confirmation->Close();
+    });
+    WireClick(panel.confirmNoButton, *confirmation, [confirmation] { confirmation->Close(); });
+    WireClick(panel.cancelButton, *store, [store] { store->CancelEdit(); });
+    WireClick(panel.copyButton, *store, [store] { store->CopyCurrentPose(); });
+    WireClick(panel.pasteButton, *store, [store] { store->PasteCopiedPose(); });
+}
+
+// Each pose button shows its pose's picture: the chosen category's, or the stored poses', made again after
+// a save or a paste.
+void WirePosePictures(Scene& scene, const PoseMenuPanel& menu, const PoseEditorPanel& panel,
+                      std::array<std::vector<PosePictureSubject>, kPoseCategoryCount> presets,
+                      const std::filesystem::path& cache, MainScene& built) {
+    auto& pictures = AddSingle<PosePictures>(scene, "PosePictures", menu.posePictures, cache);
+    built.posePictures = pictures;
+    const Ref<PosePictures> shown = pictures;
+    const Ref<OriginalPoseStore> store = built.originalPoses;
+    auto originalShown = std::make_shared<bool>(false);
+    auto subjects = std::make_shared<const std::array<std::vector<PosePictureSubject>, kPoseCategoryCount>>(
+        std::move(presets));
+    for (PoseCategory category : kPoseCategories) {
+        menu.categoryButtons[Index(category)]->onClick.AddPersistentListener(
+            [shown, subjects, originalShown, category] {
+                *originalShown = false;
+                shown->Show((*subjects)[Index(category)]);
+            },
+            &pictures);
+    }
+    auto showOriginals = [shown, store, originalShown] {
+        *originalShown = true;
+        shown->Show(OriginalPoseSubjects(store->table()));
+    };
+    WireClick(menu.originalCategoryButton, pictures, showOriginals);
+    for (const Ref<ui::Button>& saving : {panel.confirmYesButton, panel.pasteButton}) {
+        WireClick(saving, pictures, [showOriginals, originalShown] {
+            if (*originalShown) showOriginals();
+        });
+    }
+    pictures.Show((*subjects)[Index(PoseCategory::Standing1)]);
 }
 
 // The blink, gaze and breathing switches and the expression panel, made before the set-up that registers
@@ -414,7 +544,7 @@ void WireObservation(Components& c, const Stage& stage, const SceneInput& input,
 const CaptureServices& ServicesFor(Scene& scene, const MainSceneOptions& options) {
     if (options.services != nullptr) return *options.services;
     struct OwnServices : Component {
-        DeviceServices services{nullptr, [](const std::string&) { return std::optional<std::string>(); }};
+        DeviceServices services{nullptr, {}, [](const std::string&) { return std::optional<std::string>(); }};
     };
     return AddSingle<OwnServices>(scene, "DeviceServices").services.capture();
 }
@@ -615,6 +745,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                                       const SceneInput& input, const MainSceneOptions& options) {
     KELVARO_TRY(PoseCategoryClips clips, LoadPoseCategories(options.assets.poses));
     KELVARO_TRY(vrm::LoadedAvatar builtIn, LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar));
+    auto posePictureSubjects = PresetPoseSubjects(options.assets.poses, clips);
 
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
@@ -648,6 +779,10 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
 
     MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
                     c.importer, c.posing,     c.mixer, placing.placement};
+    ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
+    WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
+    WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),
+                     options.posePictureCache, built);
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

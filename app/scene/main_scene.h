@@ -5,13 +5,15 @@
 //   - the slot manager, the model set-up with one pose-mix controller per slot and the cheek-blush
 //     asset, the model container ("Models", with the hand-off AvatarHandOff), the placement table, the ring
 //     indicator, deletion, the file import and the fast spring-bone system;
-//   - the posing component with the seventeen preset-pose lists from the poses folder, the language
-//     table of the pose menu, and the pose mixer;
+//   - the posing component with the seventeen preset-pose lists from the poses folder, the pose editor
+//     and the store of original poses (kept in the settings store given), the language table of the pose
+//     menu, and the pose mixer;
 //   - the stage (light, shadow floor, the camera on its orbit rig, stage.h) with the placement, turn,
 //     pinch-scale, orbit and pan components, and the interface on one canvas ("Canvas"): the slot bar,
-//     the placement panel, the face panel, the pose menu, the mix bar, the camera control area, the import
-//     error text and the loading panel (slot_bar.h, placement_panel.h, face_panel.h, pose_menu_panel.h,
-//     mix_bar.h, status_overlays.h list the controls by name);
+//     the placement panel, the face panel, the pose menu, the mix bar, the pose editor's panels, the camera
+//     control area, the import error text and the loading panel (slot_bar.h, placement_panel.h,
+//     face_panel.h, pose_menu_panel.h, mix_bar.h, pose_editor_panel.h, status_overlays.h list the controls
+//     by name);
 //   - the blink, gaze and breathing switches, the expression panel and the shared gaze target under the
 //     viewer camera;
 //   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h);
@@ -44,20 +46,34 @@
 //                     closes the preview.
 // A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
 // zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
-// The pose buttons and the random button are bound by the posing component at run time. The original
-// category button and the pose-catalogue button have nothing to call yet: the original-pose store and
-// the outreach links are not part of the application.
+//   CategoryButtonOriginal   shows the 60 original-pose slots in the menu; each loads its stored pose and
+//                     switches to the original-pose interface: the pose editor's panel, the hand pictures,
+//                     the store's buttons and the note (pose_editor_panel.h);
+//   PoseEditStartButton / PoseEditEndButton   edit mode on (closing the pose menu) / off (also hiding the
+//                     sliders and the hand pictures); a tap on a bone sphere or a hand spot selects the part
+//                     the muscle sliders drive; BoneSphereButton shows or hides the spheres; ChangeHandButton
+//                     cycles the hand pictures; UndoButton / RedoButton / MirrorPoseButton act on the edited
+//                     pose;
+//   OriginalSaveButton   asks in PoseEditCompleteWindow, whose yes button saves the edited pose into the
+//                     slot loaded last; OriginalCancelButton loads that slot again; CopyPoseButton /
+//                     PastePoseButton copy the current avatar's pose and paste it into that slot.
+// The pose buttons and the random button are bound by the posing component at run time. The
+// pose-catalogue button has nothing to call yet: the outreach links are not part of the application.
 //
 // A missing or unreadable pose file or built-in avatar makes the build fail with a message naming the
 // file, before anything is added to the scene.
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 
 #include "app/looks/capture_services.h"
+#include "app/posing/original_pose_store.h"
+#include "app/posing/pose_editor.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
+#include "app/scene/pose_pictures.h"
 #include "app/scene/scene_result.h"
 #include "app/shell/avatar_deletion.h"
 #include "app/shell/avatar_file_importer.h"
@@ -85,6 +101,10 @@ struct MainSceneOptions {
     // The device's services for pictures, options and colours (they must outlive the scene); none: the
     // scene keeps its own, without a data folder, so nothing it saves is kept.
     const CaptureServices* services = nullptr;
+    // Where the user's original poses are kept; none, they last for the run. Outlives the scene.
+    SettingsStore* settings = nullptr;
+    // Where the pose buttons' pictures are kept from run to run; none, they last for the run.
+    std::filesystem::path posePictureCache = {};
 };
 
 // The parts of the main scene that programs and tests reach directly.
@@ -99,6 +119,9 @@ struct MainScene {
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
     Ref<AvatarPlacement> placement;
+    Ref<PoseEditor> poseEditor = {};
+    Ref<OriginalPoseStore> originalPoses = {};
+    Ref<PosePictures> posePictures = {};
 
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;

@@ -10,6 +10,7 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/app_folders.h"
 #include "platform/os/desktop_share_sheet.h"
 #include "platform/render/png_writer.h"
 
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
     runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
+    runtimeOptions.posePictures = true;
+    if (auto data = AppFolders().DataFolder()) {
+        runtimeOptions.settingsFile = data.value() / kSettingsFileName;
+        runtimeOptions.scene.posePictureCache = data.value() / kPosePictureFolderName;
+    } else {
+        std::fprintf(stderr, "kelvaro: nothing made now is kept: %s\n", data.error().message.c_str());
+    }
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();

@@ -14,6 +14,7 @@ AnalyticsSink::AnalyticsSink(std::filesystem::path file, const LocalClock& clock
 
 void AnalyticsSink::Report(std::string_view eventName,
                            const std::vector<AnalyticsParameter>& parameters) const noexcept {
+    if (file_.empty()) return;
     try {
         nlohmann::ordered_json parameterObject = nlohmann::ordered_json::object();
         for (const AnalyticsParameter& parameter : parameters) {

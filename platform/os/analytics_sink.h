@@ -27,6 +27,7 @@ struct AnalyticsParameter {
 class AnalyticsSink {
 public:
     // `clock` must outlive the sink. The file's folder must exist; the file is created on the first report.
+    // An empty path keeps nothing (runs that keep no data).
     AnalyticsSink(std::filesystem::path file, const LocalClock& clock);
 
     void Report(std::string_view eventName,
