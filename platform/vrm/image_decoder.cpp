@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The one place stb_image is compiled. Static, so it cannot clash with the shared copy tinygltf links.
@@ -49,6 +50,29 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> StatedSize(std::span<cons
     return std::nullopt;
 }
 
+// Image formats glTF reaches only through an extension, which stb_image does not decode: named by it.
+std::optional<LoadError> ExtensionFormat(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kKtx2[] = {0xab, 'K', 'T', 'X', ' ', '2', '0', 0xbb, '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= sizeof(kKtx2) && std::equal(std::begin(kKtx2), std::end(kKtx2), bytes.begin())) {
+        return LoadError{
+            LoadErrorCode::UnsupportedExtension,
+            "a KTX2 image (glTF extension KHR_texture_basisu), which the loader does not decode"};
+    }
+    const auto at = [&](size_t offset, std::string_view text) {
+        return bytes.size() >= offset + text.size() &&
+               std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    if (at(0, "RIFF") && at(8, "WEBP")) {
+        return LoadError{LoadErrorCode::UnsupportedExtension,
+                         "a WebP image (glTF extension EXT_texture_webp), which the loader does not decode"};
+    }
+    if (at(0, "DDS ")) {
+        return LoadError{LoadErrorCode::UnsupportedExtension,
+                         "a DDS image (glTF extension MSFT_texture_dds), which the loader does not decode"};
+    }
+    return std::nullopt;
+}
+
 LoadError OverSize(std::uint64_t width, std::uint64_t height, int maxDimension) {
     return {LoadErrorCode::OverLimit, "image of " + std::to_string(width) + "x" + std::to_string(height) +
                                           " pixels, above the limit of " + std::to_string(maxDimension) +
@@ -68,6 +92,7 @@ LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int m
             return OverSize(stated->first, stated->second, maxDimension);
         }
     }
+    if (std::optional<LoadError> format = ExtensionFormat(encoded)) return *format;
     ImageSize size;
     int channels = 0;
     if (stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.width, &size.height,
