@@ -100,8 +100,10 @@ public:
     MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, MeshBudget& budget)
         : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), budget_(budget) {}
 
-    // Appends the primitive's vertices as a new vertex range; returns the range's number.
-    LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount);
+    // Appends the primitive's vertices as a new vertex range; returns the range's number. normalMapUvSet:
+    // of the normal map of some primitive drawn from the range, which then needs tangents.
+    LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount,
+                                      std::optional<int> normalMapUvSet);
     // Reads the primitive's triangles over vertex range `range`, each index checked.
     LoadResult<std::vector<std::uint32_t>> ReadTriangles(const tinygltf::Primitive& primitive, size_t range);
     // Called once all primitives are in: fills streams some primitives lacked, fixes up normals.
@@ -115,7 +117,7 @@ private:
         size_t end = 0;
         bool hasNormals = false;
         bool hasTangents = false;
-        std::optional<int> normalMapUvSet;  // of the first normal-mapped primitive drawn from the range
+        std::optional<int> normalMapUvSet;
     };
 
     LoadResult<void> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
@@ -131,7 +133,8 @@ private:
     bool anyUv_ = false, anyUv1_ = false, anyColor_ = false, anySkin_ = false;
 };
 
-LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount) {
+LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount,
+                                                 std::optional<int> normalMapUvSet) {
     const int positionAccessor = AttributeAccessor(primitive, "POSITION");
     if (positionAccessor < 0 || static_cast<size_t>(positionAccessor) >= gltf_.accessors.size()) {
         return Bad(meshIndex_, "a primitive has no POSITION");
@@ -222,7 +225,7 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
 
     KELVARO_TRY_VOID(AppendTargets(primitive, first, count, targetCount));
     ranges_.push_back(
-        {first, mesh_.positions.size(), normals.has_value(), tangents.has_value(), std::nullopt});
+        {first, mesh_.positions.size(), normals.has_value(), tangents.has_value(), normalMapUvSet});
     rangeTriangles_.emplace_back();
     return ranges_.size() - 1;
 }
@@ -277,9 +280,8 @@ LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygl
         if (index >= vertexCount) return Bad(meshIndex_, "an index beyond the primitive's vertices");
         index += static_cast<std::uint32_t>(base);
     }
-    Range& into = ranges_[range];
-    if (!into.normalMapUvSet) into.normalMapUvSet = NormalMapUvSet(gltf_, primitive);
     // Kept only where normals or tangents are to be computed from the triangles.
+    const Range& into = ranges_[range];
     if (!into.hasNormals || (into.normalMapUvSet && !into.hasTangents))
         rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
     return indices;
@@ -365,13 +367,20 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
                                               " is not a triangle list; skipped");
             continue;
         }
+        const auto sharesVertices = [&](const tinygltf::Primitive& other) {
+            return other.attributes == primitive.attributes && other.targets == primitive.targets;
+        };
         std::optional<size_t> range;
         for (const auto& [other, number] : ranges) {
-            if (other->attributes == primitive.attributes && other->targets == primitive.targets)
-                range = number;
+            if (sharesVertices(*other)) range = number;
         }
         if (!range) {
-            KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount));
+            std::optional<int> normalMapUvSet;
+            for (size_t q = p; q < source.primitives.size() && !normalMapUvSet; ++q) {
+                if (sharesVertices(source.primitives[q]))
+                    normalMapUvSet = NormalMapUvSet(gltf, source.primitives[q]);
+            }
+            KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount, normalMapUvSet));
             ranges.emplace_back(&primitive, *range);
         }
         KELVARO_TRY(std::vector<std::uint32_t> triangles, assembler.ReadTriangles(primitive, *range));
