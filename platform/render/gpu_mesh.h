@@ -61,7 +61,7 @@ std::string FindMeshProblem(const Mesh& mesh);
 std::unique_ptr<GpuMesh> UploadMesh(const Mesh& mesh, const GpuLimits& limits);
 
 // Points the current vertex array's UV, colour, tangent and second-UV attributes at the mesh's buffers (also
-// for a vertex array whose positions and normals come from the CPU; its tangents stay as the mesh has them).
+// for a vertex array whose positions, normals and tangents come from the CPU, which then points its own).
 void BindSurfaceStreams(const GpuMesh& gpu);
 
 }  // namespace kelvaro::render
