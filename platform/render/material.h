@@ -1,11 +1,10 @@
 // A material: the shader it is drawn with and its named properties, as a VRM file stores them
 // ("VRM/MToon" with floats such as "_OutlineWidth", colours such as "_Color", textures such as "_MainTex").
-// Plain glTF materials use the shader name "Standard" (or kGltfUnlitShader for KHR_materials_unlit) with the
-// glTF values mapped to "_Color", "_MainTex", "_Metallic", "_Glossiness" (1 - roughness),
-// "_MetallicGlossMap",
-// "_BumpMap" with "_BumpScale", "_OcclusionMap" with "_OcclusionStrength", "_EmissionColor" with
-// "_EmissionMap", "_Cutoff" and "_BlendMode"; each glTF texture's UV set and KHR_texture_transform go into
-// `uvTransforms` under its texture property.
+// Plain glTF materials use the shader name "Standard" (or kGltfUnlitShader for KHR_materials_unlit) with
+// the glTF values mapped to "_Color", "_MainTex", "_Metallic", "_Glossiness" (1 - roughness),
+// "_MetallicGlossMap", "_BumpMap" with "_BumpScale", "_OcclusionMap" with "_OcclusionStrength",
+// "_EmissionColor" with "_EmissionMap", "_Cutoff" and "_BlendMode"; each glTF texture's UV set and
+// KHR_texture_transform go into `uvTransforms` under its texture property.
 #pragma once
 
 #include <cmath>

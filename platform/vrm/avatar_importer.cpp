@@ -26,19 +26,23 @@ std::string RootName(const ParsedModel& model) {
     return std::filesystem::path(model.sourcePath).stem().string();
 }
 
-// `image 2 "Skin" (skin%20tone.png)`: the index, then the name and the URI where the file gives them.
+// The image's URI names a file beside the model (not a data: URI, not a buffer view).
+bool ComesFromAFile(const tinygltf::Image& image) {
+    return !image.uri.empty() && image.uri.rfind("data:", 0) != 0;
+}
+
+// `image 2 "Skin" (skin%20tone.png)`: the index, then the name and the file's URI where the file gives them.
 std::string NamedImage(const tinygltf::Image& image, size_t index) {
     std::string named = "image " + std::to_string(index);
     if (!image.name.empty()) named += " \"" + ShownUri(image.name) + "\"";
-    if (!image.uri.empty() && image.uri.rfind("data:", 0) != 0) named += " (" + ShownUri(image.uri) + ")";
+    if (ComesFromAFile(image)) named += " (" + ShownUri(image.uri) + ")";
     return named;
 }
 
 // Why an image has nothing to decode, or its decoder's reason.
 std::string WhyLeftOut(const ParsedModel& model, size_t index, const LoadError& decodeError) {
-    const tinygltf::Image& image = model.gltf.images[index];
-    const bool fromFile = !image.uri.empty() && image.uri.rfind("data:", 0) != 0;
-    if (fromFile && EncodedImageBytes(model, index).empty()) return "its file is not beside the model";
+    if (ComesFromAFile(model.gltf.images[index]) && EncodedImageBytes(model, index).empty())
+        return "its file is not beside the model";
     return decodeError.message;
 }
 

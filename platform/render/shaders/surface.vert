@@ -41,7 +41,7 @@ void main() {
 #ifdef STANDARD_SURFACE
     vec3 tangent = aTangent.xyz;
     Deform(position, normal, tangent, aJoints, aWeights);
-    vWorldTangent = vec4(uNormalMatrix * tangent, aTangent.w);
+    vWorldTangent = vec4(mat3(uModel) * tangent, aTangent.w);  // a direction on the surface, not a normal
     vUv1 = aUv1;
 #else
     vec3 tangent = vec3(0.0);  // not read: the compiler drops its deformation
