@@ -1,5 +1,8 @@
 #include "apps/kelvaro-render/avatar_staging.h"
 
+#include <algorithm>
+
+#include "apps/kelvaro-render/studio.h"
 #include "platform/humanoid/animator.h"
 #include "platform/humanoid/clip_json.h"
 #include "platform/humanoid/human_pose_handler.h"
@@ -18,6 +21,13 @@ render::Bounds AvatarBounds(const vrm::LoadedAvatar& avatar) {
         if (renderer) box.Encapsulate(render::CurrentWorldBounds(*renderer));
     }
     return box;
+}
+
+// An avatar has a humanoid skeleton.
+bool HasHumanoid(const StagedAvatar& staged) {
+    GameObject* root = staged.avatar.root();
+    const auto* animator = root != nullptr ? root->GetComponent<Animator>() : nullptr;
+    return animator != nullptr && animator->avatar();
 }
 
 }  // namespace
@@ -50,12 +60,15 @@ std::string ReadPose(const std::string& clipPath, HumanPose& pose) {
 }
 
 bool ApplyPose(const StagedAvatar& staged, const HumanPose& pose) {
+    if (!HasHumanoid(staged)) return false;
     GameObject* root = staged.avatar.root();
-    const auto* animator = root != nullptr ? root->GetComponent<Animator>() : nullptr;
-    if (animator == nullptr || !animator->avatar()) return false;
-    HumanPoseHandler handler(animator->avatar(), *root);
+    HumanPoseHandler handler(root->GetComponent<Animator>()->avatar(), *root);
     handler.SetHumanPose(pose);
     return true;
+}
+
+void PlaceFloorUnder(Scene& scene, const std::vector<StagedAvatar>& avatars, const render::Bounds& row) {
+    if (std::any_of(avatars.begin(), avatars.end(), HasHumanoid)) PlaceFloor(scene, row.min.y);
 }
 
 render::Bounds StandInRow(const std::vector<StagedAvatar>& avatars) {

@@ -31,4 +31,8 @@ bool ApplyPose(const StagedAvatar& staged, const HumanPose& pose);
 // Turns and places the avatars in a row; the box around all of them.
 render::Bounds StandInRow(const std::vector<StagedAvatar>& avatars);
 
+// Under a row with an avatar in it, the shadow-only floor at the row's lowest point; a row of other models
+// (props, test scenes) gets none, so no floor cuts through them.
+void PlaceFloorUnder(Scene& scene, const std::vector<StagedAvatar>& avatars, const render::Bounds& row);
+
 }  // namespace kelvaro::render_app

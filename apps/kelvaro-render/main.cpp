@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
                          options.avatars[i].c_str());
         }
     }
-    render_app::FrameBounds(camera, render_app::StandInRow(avatars),
-                            float(options.width) / float(options.height));
+    const render::Bounds box = render_app::StandInRow(avatars);
+    render_app::PlaceFloorUnder(scene, avatars, box);
+    render_app::FrameBounds(camera, box, float(options.width) / float(options.height));
 
     if (auto status = renderer.value()->Render(scene, camera, options.width, options.height); !status) {
         return Fail(status.error().message);

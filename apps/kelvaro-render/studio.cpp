@@ -27,16 +27,19 @@ render::Camera& BuildStudio(Scene& scene, const Color& background) {
     lightObject.transform().SetEulerAngles({50.0f, 150.0f, 0.0f});  // from the front left, above
     lightObject.AddComponent<render::Light>();
 
-    GameObject& floorObject = scene.CreateObject("Shadow Floor");
-    auto& floor = floorObject.AddComponent<render::MeshRenderer>();
-    floor.mesh = std::make_shared<render::Mesh>(render::MakePlane(kFloorSize));
-    floor.materials = {render::MakeShadowFloorMaterial()};
-    floor.shadowCastingMode = render::ShadowCastingMode::Off;
-
     GameObject& cameraObject = scene.CreateObject("Camera");
     auto& camera = cameraObject.AddComponent<render::Camera>();
     camera.clearColor = background;
     return camera;
+}
+
+void PlaceFloor(Scene& scene, float height) {
+    GameObject& floorObject = scene.CreateObject("Shadow Floor");
+    floorObject.transform().SetPosition({0.0f, height, 0.0f});
+    auto& floor = floorObject.AddComponent<render::MeshRenderer>();
+    floor.mesh = std::make_shared<render::Mesh>(render::MakePlane(kFloorSize));
+    floor.materials = {render::MakeShadowFloorMaterial()};
+    floor.shadowCastingMode = render::ShadowCastingMode::Off;
 }
 
 void FrameBounds(render::Camera& camera, const render::Bounds& box, float aspect) {

@@ -1,5 +1,5 @@
 // The stage kelvaro-render photographs: a camera that frames the avatars, a soft key light from the front
-// left with soft shadows, and a floor that shows only those shadows.
+// left with soft shadows, and, under avatars, a floor that shows only those shadows.
 #pragma once
 
 #include "platform/engine/scene.h"
@@ -8,8 +8,11 @@
 
 namespace kelvaro::render_app {
 
-// Adds the light and the floor; returns the camera, cleared to `background`.
+// Adds the light; returns the camera, cleared to `background`.
 render::Camera& BuildStudio(Scene& scene, const Color& background);
+
+// Adds the shadow-only floor at this height (the lowest point of the avatars standing on it).
+void PlaceFloor(Scene& scene, float height);
 
 // Places the camera in front of the box (on its +Z side) so that all of it fits the picture.
 void FrameBounds(render::Camera& camera, const render::Bounds& box, float aspect);

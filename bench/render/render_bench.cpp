@@ -50,8 +50,9 @@ struct Stage {
             error = kelvaro::render_app::LoadAvatar(scene, jobs, AvatarFile(), avatar);
             if (!error.empty()) return;
         }
-        kelvaro::render_app::FrameBounds(*camera, kelvaro::render_app::StandInRow(avatars),
-                                         float(kWidth) / kHeight);
+        const kelvaro::render::Bounds box = kelvaro::render_app::StandInRow(avatars);
+        kelvaro::render_app::PlaceFloorUnder(scene, avatars, box);
+        kelvaro::render_app::FrameBounds(*camera, box, float(kWidth) / kHeight);
     }
 };
 

@@ -73,7 +73,9 @@ bool DeformStage::Prepare(const Renderer& renderer, GpuResources& resources, con
     if (cpu) {
         positions_.resize(mesh.vertexCount());
         normals_.resize(mesh.vertexCount());
-        const CpuDeformJob job{&mesh, gpu->RestNormals(mesh), &morphs_, jointMatrices_, positions_, normals_};
+        tangents_.resize(mesh.tangents.size());
+        const CpuDeformJob job{
+            &mesh, gpu->RestNormals(mesh), &morphs_, jointMatrices_, positions_, normals_, tangents_};
         if (!job.Validate()) {
             LogWarning("mesh \"" + mesh.name +
                        "\" is not drawn: its renderer does not match its deformation data");
@@ -115,7 +117,7 @@ GLuint DeformStage::UploadJoints(const std::vector<glm::mat4>& jointMatrices) {
 
 GLuint DeformStage::UploadDeformedVertices(const GpuMesh& gpu) {
     if (cpuVerticesUsed_ == cpuVertices_.size()) {
-        cpuVertices_.push_back({NewGlVertexArray(), NewGlBuffer(), NewGlBuffer()});
+        cpuVertices_.push_back({NewGlVertexArray(), NewGlBuffer(), NewGlBuffer(), NewGlBuffer()});
     }
     CpuVertices& slot = cpuVertices_[cpuVerticesUsed_++];
     glBindVertexArray(slot.vertexArray.id());
@@ -129,6 +131,13 @@ GLuint DeformStage::UploadDeformedVertices(const GpuMesh& gpu) {
     glEnableVertexAttribArray(kNormalSlot);
     glVertexAttribPointer(kNormalSlot, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     BindSurfaceStreams(gpu);
+    if (!tangents_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, slot.tangents.id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tangents_.size() * sizeof(glm::vec4)),
+                     tangents_.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(kTangentSlot);
+        glVertexAttribPointer(kTangentSlot, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.id());
     glBindVertexArray(0);
     return slot.vertexArray.id();

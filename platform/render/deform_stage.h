@@ -52,6 +52,7 @@ private:
         GlVertexArray vertexArray;
         GlBuffer positions;
         GlBuffer normals;
+        GlBuffer tangents;
     };
 
     GLuint UploadJoints(const std::vector<glm::mat4>& jointMatrices);
@@ -66,6 +67,7 @@ private:
     ActiveMorphs morphs_;
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec3> normals_;
+    std::vector<glm::vec4> tangents_;  // empty for a mesh without tangents
 };
 
 }  // namespace kelvaro::render

@@ -32,6 +32,7 @@ bool CpuDeformJob::Validate() const {
     if (mesh == nullptr || morphs == nullptr) return false;
     const size_t n = mesh->vertexCount();
     if (restNormals.size() != n || positions.size() != n || normals.size() != n) return false;
+    if (!tangents.empty() && (tangents.size() != n || mesh->tangents.size() != n)) return false;
     for (int index : morphs->indices) {
         if (index < 0 || static_cast<size_t>(index) >= mesh->blendShapes.size()) return false;
     }
@@ -50,6 +51,7 @@ void CpuDeformJob::Run() const {
     const size_t n = mesh->vertexCount();
     std::copy(mesh->positions.begin(), mesh->positions.end(), positions.begin());
     std::copy(restNormals.begin(), restNormals.end(), normals.begin());
+    if (!tangents.empty()) std::copy(mesh->tangents.begin(), mesh->tangents.end(), tangents.begin());
     for (size_t m = 0; m < morphs->size(); ++m) {
         const BlendShape& shape = mesh->blendShapes[size_t(morphs->indices[m])];
         const float weight = morphs->weights[m];
@@ -68,6 +70,8 @@ void CpuDeformJob::Run() const {
                                w.z * jointMatrices[j.z] + w.w * jointMatrices[j.w];
         positions[v] = glm::vec3(skin * glm::vec4(positions[v], 1.0f));
         normals[v] = glm::mat3(skin) * normals[v];
+        if (!tangents.empty())
+            tangents[v] = glm::vec4(glm::mat3(skin) * glm::vec3(tangents[v]), tangents[v].w);
     }
 }
 

@@ -38,6 +38,9 @@ struct CpuDeformJob {
     std::span<const glm::mat4> jointMatrices;  // empty: no skinning
     std::span<glm::vec3> positions;
     std::span<glm::vec3> normals;
+    // Empty: the tangents are left out. Else vertexCount long, for a mesh with tangents: they turn with
+    // the skin as the normals do (blend shapes leave them, as on the GPU).
+    std::span<glm::vec4> tangents = {};
 
     bool Validate() const;
     void Run() const;

@@ -57,6 +57,8 @@ std::string FindMeshProblem(const Mesh& mesh) {
     if (n > (size_t(1) << 24)) return "it has more than 16 777 216 vertices";
     for (std::string problem : {StreamLengthProblem("the normal stream", mesh.normals, n),
                                 StreamLengthProblem("the UV stream", mesh.uv0, n),
+                                StreamLengthProblem("the second UV stream", mesh.uv1, n),
+                                StreamLengthProblem("the tangent stream", mesh.tangents, n),
                                 StreamLengthProblem("the colour stream", mesh.colors, n),
                                 StreamLengthProblem("the joint stream", mesh.joints, n),
                                 StreamLengthProblem("the weight stream", mesh.weights, n)}) {
@@ -100,6 +102,8 @@ std::unique_ptr<GpuMesh> UploadMesh(const Mesh& mesh, const GpuLimits& limits) {
     PointFloatAttribute(kNormalSlot, gpu->normals, 3);
     if (!mesh.uv0.empty()) gpu->uvs = UploadArray(GL_ARRAY_BUFFER, mesh.uv0);
     if (!mesh.colors.empty()) gpu->colors = UploadArray(GL_ARRAY_BUFFER, mesh.colors);
+    if (!mesh.tangents.empty()) gpu->tangents = UploadArray(GL_ARRAY_BUFFER, mesh.tangents);
+    if (!mesh.uv1.empty()) gpu->uvs1 = UploadArray(GL_ARRAY_BUFFER, mesh.uv1);
     BindSurfaceStreams(*gpu);
     if (gpu->skinned) {
         gpu->joints = UploadArray(GL_ARRAY_BUFFER, mesh.joints);
@@ -129,16 +133,22 @@ std::unique_ptr<GpuMesh> UploadMesh(const Mesh& mesh, const GpuLimits& limits) {
 }
 
 void BindSurfaceStreams(const GpuMesh& gpu) {
-    // Streams a mesh lacks read the constant attribute values the renderer sets once (UV 0, colour white).
-    if (gpu.uvs) {
-        PointFloatAttribute(kUvSlot, gpu.uvs, 2);
-    } else {
-        glDisableVertexAttribArray(kUvSlot);
-    }
-    if (gpu.colors) {
-        PointFloatAttribute(kColorSlot, gpu.colors, 4);
-    } else {
-        glDisableVertexAttribArray(kColorSlot);
+    // Streams a mesh lacks read the constant attribute values the renderer sets once (UV 0, colour white,
+    // no tangent).
+    const struct {
+        GLuint slot;
+        const GlBuffer& buffer;
+        GLint components;
+    } streams[] = {{kUvSlot, gpu.uvs, 2},
+                   {kColorSlot, gpu.colors, 4},
+                   {kTangentSlot, gpu.tangents, 4},
+                   {kUv1Slot, gpu.uvs1, 2}};
+    for (const auto& stream : streams) {
+        if (stream.buffer) {
+            PointFloatAttribute(stream.slot, stream.buffer, stream.components);
+        } else {
+            glDisableVertexAttribArray(stream.slot);
+        }
     }
 }
 

@@ -25,7 +25,9 @@ enum VertexSlot : GLuint {
     kUvSlot = 2,
     kColorSlot = 3,
     kJointsSlot = 4,
-    kWeightsSlot = 5
+    kWeightsSlot = 5,
+    kTangentSlot = 6,
+    kUv1Slot = 7,
 };
 
 // More blend-shape texels than this (two per vertex per shape) stay on the CPU.
@@ -38,7 +40,7 @@ struct GpuSubMesh {
 
 struct GpuMesh {
     GlVertexArray vertexArray;
-    GlBuffer positions, normals, uvs, colors, joints, weights, indices;
+    GlBuffer positions, normals, uvs, colors, joints, weights, tangents, uvs1, indices;
     std::vector<GpuSubMesh> subMeshes;
     int vertexCount = 0;
     bool skinned = false;
@@ -58,8 +60,8 @@ std::string FindMeshProblem(const Mesh& mesh);
 // Uploads a mesh that FindMeshProblem accepts.
 std::unique_ptr<GpuMesh> UploadMesh(const Mesh& mesh, const GpuLimits& limits);
 
-// Points the current vertex array's UV and colour attributes at the mesh's buffers (for a vertex array whose
-// positions and normals come from the CPU).
+// Points the current vertex array's UV, colour, tangent and second-UV attributes at the mesh's buffers (also
+// for a vertex array whose positions, normals and tangents come from the CPU, which then points its own).
 void BindSurfaceStreams(const GpuMesh& gpu);
 
 }  // namespace kelvaro::render

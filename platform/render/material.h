@@ -1,9 +1,13 @@
 // A material: the shader it is drawn with and its named properties, as a VRM file stores them
 // ("VRM/MToon" with floats such as "_OutlineWidth", colours such as "_Color", textures such as "_MainTex").
-// Plain glTF materials use the shader name "Standard" with the glTF PBR values mapped to
-// "_Color", "_MainTex", "_Metallic", "_Glossiness", "_Cutoff" and "_BlendMode".
+// Plain glTF materials use the shader name "Standard" (or kGltfUnlitShader for KHR_materials_unlit) with
+// the glTF values mapped to "_Color", "_MainTex", "_Metallic", "_Glossiness" (1 - roughness),
+// "_MetallicGlossMap", "_BumpMap" with "_BumpScale", "_OcclusionMap" with "_OcclusionStrength",
+// "_EmissionColor" with "_EmissionMap", "_Cutoff" and "_BlendMode"; each glTF texture's UV set and
+// KHR_texture_transform go into `uvTransforms` under its texture property.
 #pragma once
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -18,6 +22,22 @@ enum class BlendMode { Opaque = 0, Cutout = 1, Transparent = 2, TransparentWithZ
 // Which faces are culled; the values are MToon's "_CullMode".
 enum class CullMode { Off = 0, Front = 1, Back = 2 };
 
+// Where a glTF texture is read: its UV set and its KHR_texture_transform, in glTF's UV convention (origin at
+// the image's top left). uv' = translation * rotation * scale * uv.
+struct UvTransform {
+    glm::vec2 offset{0.0f};
+    float rotation = 0.0f;  // radians, counter-clockwise in UV space
+    glm::vec2 scale{1.0f};
+    int uvSet = 0;  // 0: TEXCOORD_0, 1: TEXCOORD_1
+
+    glm::mat3 Matrix() const {
+        const float c = std::cos(rotation), s = std::sin(rotation);
+        // Columns: glTF writes the rotation as rows (cos, sin; -sin, cos).
+        return glm::mat3(glm::vec3(c * scale.x, -s * scale.x, 0.0f),
+                         glm::vec3(s * scale.y, c * scale.y, 0.0f), glm::vec3(offset, 1.0f));
+    }
+};
+
 struct Material {
     std::string name;
     std::string shaderName = "Standard";
@@ -25,6 +45,7 @@ struct Material {
     std::map<std::string, float> floats;
     std::map<std::string, glm::vec4> colors;
     std::map<std::string, TexturePtr> textures;
+    std::map<std::string, UvTransform> uvTransforms;  // by texture property; absent: UV set 0 as it is
 
     bool HasFloat(const std::string& property) const { return floats.count(property) != 0; }
     float GetFloat(const std::string& property, float fallback = 0.0f) const {

@@ -85,14 +85,24 @@ void BindMToonOutline(const SurfaceUniforms& u, const MToonParameters& p) {
 void BindStandard(const SurfaceUniforms& u, const StandardParameters& p, const Material& m,
                   GpuResources& resources) {
     SetColor(u.color, p.color);
-    SetColor(u.mainTexST, p.mainTexST);
+    glUniformMatrix3fv(u.uvTransform, GLsizei(kStandardTextureCount), GL_FALSE,
+                       glm::value_ptr(p.uvMatrices[0]));
+    glUniform1iv(u.uvSet, GLsizei(kStandardTextureCount), p.uvSets.data());
     glUniform1i(u.blendMode, static_cast<int>(p.blendMode));
     glUniform1f(u.cutoff, p.cutoff);
     glUniform1f(u.metallic, p.metallic);
-    glUniform1f(u.glossiness, p.glossiness);
+    glUniform1f(u.roughness, p.roughness);
+    glUniform1f(u.normalScale, p.normalScale);
+    glUniform1f(u.occlusionStrength, p.occlusionStrength);
     SetColor(u.emissionColor, p.emissionColor);
-    BindTexture(kMainTexUnit, resources.Texture(m.GetTexture("_MainTex"), resources.white()));
-    BindTexture(kEmissionMapUnit, resources.Texture(m.GetTexture("_EmissionMap"), resources.white()));
+    const GLuint white = resources.white();
+    BindTexture(kMainTexUnit, resources.Texture(m.GetTexture("_MainTex"), white));
+    BindTexture(kMetallicGlossMapUnit, resources.Texture(m.GetTexture("_MetallicGlossMap"), white));
+    BindTexture(kOcclusionMapUnit, resources.Texture(m.GetTexture("_OcclusionMap"), white));
+    BindTexture(kEmissionMapUnit, resources.Texture(m.GetTexture("_EmissionMap"), white));
+    const GLuint normalMap = resources.Texture(m.GetTexture("_BumpMap"), 0);
+    glUniform1i(u.hasNormalMap, normalMap != 0 ? 1 : 0);
+    BindTexture(kBumpMapUnit, normalMap != 0 ? normalMap : white);
 }
 
 void BindShadowFloor(const SurfaceUniforms& u, const ShadowFloorParameters& p) {

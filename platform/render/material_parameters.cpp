@@ -24,7 +24,7 @@ ShaderFamily FamilyOf(const Material& material) {
     const std::string& name = material.shaderName;
     if (name == kMToonShader) return ShaderFamily::MToon;
     if (name == kShadowFloorShader) return ShaderFamily::ShadowFloor;
-    if (name.rfind("VRM/Unlit", 0) == 0) return ShaderFamily::Unlit;
+    if (name.rfind("VRM/Unlit", 0) == 0 || name == kGltfUnlitShader) return ShaderFamily::Unlit;
     return ShaderFamily::Standard;
 }
 
@@ -89,13 +89,26 @@ MToonParameters MToonParameters::From(const Material& m) {
 StandardParameters StandardParameters::From(const Material& m) {
     StandardParameters p;
     p.color = LinearColor(m, "_Color", glm::vec4(1.0f));
-    p.mainTexST = m.GetColor("_MainTex_ST", p.mainTexST);
+    for (size_t i = 0; i < kStandardTextureCount; ++i) {
+        const auto transform = m.uvTransforms.find(kStandardTextureProperties[i]);
+        const UvTransform uv = transform != m.uvTransforms.end() ? transform->second : UvTransform{};
+        p.uvMatrices[i] = uv.Matrix();
+        p.uvSets[i] = uv.uvSet;
+    }
+    if (m.uvTransforms.count("_MainTex") == 0 && m.colors.count("_MainTex_ST") != 0) {
+        // (offset, scale) with V from the bottom, turned into glTF's V from the top.
+        const glm::vec4 st = m.GetColor("_MainTex_ST");
+        p.uvMatrices[0] = glm::mat3(glm::vec3(st.z, 0.0f, 0.0f), glm::vec3(0.0f, st.w, 0.0f),
+                                    glm::vec3(st.x, 1.0f - st.w - st.y, 1.0f));
+    }
     p.blendMode = BlendModeOf(m);
     const int cull = static_cast<int>(m.GetFloat("_CullMode", 2.0f));
     p.cullMode = cull >= 0 && cull <= 2 ? static_cast<CullMode>(cull) : CullMode::Back;
     p.cutoff = m.GetFloat("_Cutoff", p.cutoff);
     p.metallic = m.GetFloat("_Metallic", p.metallic);
-    p.glossiness = m.GetFloat("_Glossiness", p.glossiness);
+    p.roughness = 1.0f - m.GetFloat("_Glossiness", 1.0f - p.roughness);
+    p.normalScale = m.GetFloat("_BumpScale", p.normalScale);
+    p.occlusionStrength = m.GetFloat("_OcclusionStrength", p.occlusionStrength);
     p.emissionColor = glm::vec3(LinearColor(m, "_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
     return p;
 }

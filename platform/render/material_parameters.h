@@ -6,9 +6,11 @@
 //
 // Shader names: "VRM/MToon" (toon), "VRM/UnlitTexture", "VRM/UnlitCutout", "VRM/UnlitTransparent",
 // "VRM/UnlitTransparentZWrite" (unlit, blend mode from the name), kShadowFloorShader (a floor that shows only
-// shadows); every other name is drawn as "Standard" (the simple lit material for plain glTF).
+// shadows), kGltfUnlitShader (unlit, blend mode from "_BlendMode"); every other name is drawn as "Standard"
+// (glTF's metal-roughness material).
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 
 #include "platform/render/material.h"
@@ -17,6 +19,7 @@ namespace kelvaro::render {
 
 inline constexpr const char* kMToonShader = "VRM/MToon";
 inline constexpr const char* kShadowFloorShader = "Kelvaro/ShadowFloor";
+inline constexpr const char* kGltfUnlitShader = "KHR_materials_unlit";
 
 enum class ShaderFamily { MToon, Unlit, Standard, ShadowFloor };
 // MToon's "_OutlineWidthMode".
@@ -68,16 +71,25 @@ struct MToonParameters {
     }
 };
 
-// "Standard" and the unlit shaders.
+// The texture properties of the standard material, in the order of its UV uniforms.
+inline constexpr std::array<const char*, 5> kStandardTextureProperties = {
+    "_MainTex", "_MetallicGlossMap", "_BumpMap", "_OcclusionMap", "_EmissionMap"};
+inline constexpr size_t kStandardTextureCount = kStandardTextureProperties.size();
+
+// "Standard" and the unlit shaders. Each texture is read through its UvTransform; a main texture without one
+// uses "_MainTex_ST" (as the VRM unlit shaders store it).
 struct StandardParameters {
     glm::vec4 color{1.0f};
-    glm::vec4 mainTexST{0.0f, 0.0f, 1.0f, 1.0f};
     BlendMode blendMode = BlendMode::Opaque;
     CullMode cullMode = CullMode::Back;
     float cutoff = 0.5f;
     float metallic = 0.0f;
-    float glossiness = 0.5f;
+    float roughness = 0.5f;
+    float normalScale = 1.0f;
+    float occlusionStrength = 1.0f;
     glm::vec3 emissionColor{0.0f};
+    std::array<glm::mat3, kStandardTextureCount> uvMatrices;
+    std::array<int, kStandardTextureCount> uvSets{};
 
     static StandardParameters From(const Material& material);
 };

@@ -25,8 +25,9 @@ struct Mesh {
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
-    std::vector<glm::vec4> tangents;   // optional
+    std::vector<glm::vec4> tangents;   // optional; w: the bitangent's sign, as glTF has it
     std::vector<glm::vec2> uv0;        // optional; glTF convention (v down)
+    std::vector<glm::vec2> uv1;        // optional: the second UV set
     std::vector<glm::vec4> colors;     // optional
     std::vector<glm::u16vec4> joints;  // optional: four skin joint indices per vertex
     std::vector<glm::vec4> weights;    // optional: their weights, summing to 1

@@ -43,6 +43,13 @@ void AddMaterial(Fingerprint& f, const Material* material) {
         f.AddText(name);
         AddTexture(f, texture);
     }
+    for (const auto& [name, transform] : material->uvTransforms) {
+        f.AddText(name);
+        f.AddFloats(glm::value_ptr(transform.offset), 2);
+        f.Add(transform.rotation);
+        f.AddFloats(glm::value_ptr(transform.scale), 2);
+        f.Add(transform.uvSet);
+    }
 }
 
 void AddRenderer(Fingerprint& f, const Renderer& renderer) {

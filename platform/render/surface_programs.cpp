@@ -25,6 +25,9 @@ RenderResult<SurfaceProgram> BuildSurface(const char* name, GlslDialect dialect,
     p.SetSamplerUnit("uSphereAdd", kSphereAddUnit);
     p.SetSamplerUnit("uEmissionMap", kEmissionMapUnit);
     p.SetSamplerUnit("uOutlineWidthTexture", kOutlineWidthTextureUnit);
+    p.SetSamplerUnit("uMetallicGlossMap", kMetallicGlossMapUnit);
+    p.SetSamplerUnit("uBumpMap", kBumpMapUnit);
+    p.SetSamplerUnit("uOcclusionMap", kOcclusionMapUnit);
     SurfaceProgram surface;
     surface.uniforms = SurfaceUniforms::Find(p);
     surface.program = std::move(program);
@@ -75,8 +78,13 @@ SurfaceUniforms SurfaceUniforms::Find(const ShaderProgram& p) {
     u.rimLift = p.Uniform("uRimLift");
     u.rimLightingMix = p.Uniform("uRimLightingMix");
     u.emissionColor = p.Uniform("uEmissionColor");
+    u.uvTransform = p.Uniform("uUvTransform");
+    u.uvSet = p.Uniform("uUvSet");
     u.metallic = p.Uniform("uMetallic");
-    u.glossiness = p.Uniform("uGlossiness");
+    u.roughness = p.Uniform("uRoughness");
+    u.hasNormalMap = p.Uniform("uHasNormalMap");
+    u.normalScale = p.Uniform("uNormalScale");
+    u.occlusionStrength = p.Uniform("uOcclusionStrength");
     u.outlineWidthMode = p.Uniform("uOutlineWidthMode");
     u.outlineWidth = p.Uniform("uOutlineWidth");
     u.outlineScaledMaxDistance = p.Uniform("uOutlineScaledMaxDistance");
@@ -97,8 +105,8 @@ RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, Shadow
     const Recipe recipes[] = {
         {&programs.mtoon, "MToon", shaders::kMtoonFrag, {}},
         {&programs.mtoonOutline, "MToon outline", shaders::kMtoonFrag, {"MTOON_OUTLINE"}},
-        {&programs.standard, "Standard", shaders::kStandardFrag, {}},
-        {&programs.unlit, "Unlit", shaders::kStandardFrag, {"UNLIT"}},
+        {&programs.standard, "Standard", shaders::kStandardFrag, {"STANDARD_SURFACE"}},
+        {&programs.unlit, "Unlit", shaders::kStandardFrag, {"STANDARD_SURFACE", "UNLIT"}},
         {&programs.shadowFloor, "shadow floor", shaders::kShadowFloorFrag, {}},
         {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
     };

@@ -25,6 +25,9 @@ enum TextureUnit : int {
     kEmissionMapUnit,
     kOutlineWidthTextureUnit,
     kShadowDepthUnit,
+    kMetallicGlossMapUnit,
+    kBumpMapUnit,
+    kOcclusionMapUnit,
 };
 
 // Must match MAX_ACTIVE_MORPHS in shaders/deform.glsl.
@@ -43,7 +46,8 @@ struct SurfaceUniforms {
     GLint color, shadeColor, mainTexST, blendMode, cutoff, shadeShift, shadeToony, shadingGradeRate;
     GLint receiveShadowRate, lightColorAttenuation, indirectLightIntensity, rimColor, rimFresnelPower,
         rimLift;
-    GLint rimLightingMix, emissionColor, metallic, glossiness;
+    GLint rimLightingMix, emissionColor;
+    GLint uvTransform, uvSet, metallic, roughness, hasNormalMap, normalScale, occlusionStrength;
     // outline
     GLint outlineWidthMode, outlineWidth, outlineScaledMaxDistance, outlineColor, outlineColorMode;
     GLint outlineLightingMix;

@@ -26,6 +26,26 @@ std::string RootName(const ParsedModel& model) {
     return std::filesystem::path(model.sourcePath).stem().string();
 }
 
+// The image's URI names a file beside the model (not a data: URI, not a buffer view).
+bool ComesFromAFile(const tinygltf::Image& image) {
+    return !image.uri.empty() && image.uri.rfind("data:", 0) != 0;
+}
+
+// `image 2 "Skin" (skin%20tone.png)`: the index, then the name and the file's URI where the file gives them.
+std::string NamedImage(const tinygltf::Image& image, size_t index) {
+    std::string named = "image " + std::to_string(index);
+    if (!image.name.empty()) named += " \"" + ShownUri(image.name) + "\"";
+    if (ComesFromAFile(image)) named += " (" + ShownUri(image.uri) + ")";
+    return named;
+}
+
+// Why an image has nothing to decode, or its decoder's reason.
+std::string WhyLeftOut(const ParsedModel& model, size_t index, const LoadError& decodeError) {
+    if (ComesFromAFile(model.gltf.images[index]) && EncodedImageBytes(model, index).empty())
+        return "its file is not beside the model";
+    return decodeError.message;
+}
+
 // The images some texture uses; the others are never decoded.
 std::vector<bool> UsedImages(const tinygltf::Model& gltf) {
     std::vector<bool> used(gltf.images.size(), false);
@@ -193,13 +213,13 @@ LoadResult<void> AvatarImporter::TakeDecodedImages() {
             images_[i] = std::move(result).value();
             continue;
         }
-        const std::string& name = model_->gltf.images[i].name;
-        const std::string image =
-            "image " + std::to_string(i) + (name.empty() ? "" : " (" + ShownUri(name) + ")");
+        const std::string image = NamedImage(model_->gltf.images[i], i);
         if (result.error().code == LoadErrorCode::OverLimit) {
             return LoadError{LoadErrorCode::OverLimit, image + ": " + result.error().message};
         }
-        warnings.Add("image left out", image + " is left out: " + result.error().message);
+        const std::string source = model_->sourcePath.empty() ? "model" : model_->sourcePath;
+        warnings.Add("image left out",
+                     source + ": " + image + " is left out: " + WhyLeftOut(*model_, i, result.error()));
     }
     decoded_ = DecodedImageList();
     return {};

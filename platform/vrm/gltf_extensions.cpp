@@ -8,8 +8,10 @@ namespace kelvaro::vrm {
 namespace {
 
 // VRM: the VRM 0.x data (vrm0_reader). KHR_mesh_quantization: integer and normalised vertex attributes,
-// which the accessor reader converts to float.
-constexpr std::array<std::string_view, 2> kReadExtensions = {"VRM", "KHR_mesh_quantization"};
+// which the accessor reader converts to float. The material ones: material_builder.
+constexpr std::array<std::string_view, 5> kReadExtensions = {
+    "VRM", "KHR_mesh_quantization", "KHR_materials_unlit", "KHR_materials_emissive_strength",
+    "KHR_texture_transform"};
 
 bool IsRead(const std::string& name) {
     return std::find(kReadExtensions.begin(), kReadExtensions.end(), name) != kReadExtensions.end();

@@ -5,7 +5,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine/json_nesting.h"
 #include "platform/engine/warning_tally.h"
@@ -27,7 +29,8 @@ struct ParseContext {
     const LoadLimits& limits;
     std::vector<std::vector<std::uint8_t>>& uriImageBytes;
     std::optional<LoadError> failure;
-    std::uint64_t bytesRead = 0;  // by ReadSibling, against limits.maxTotalBufferBytes
+    std::uint64_t bytesRead = 0;         // by ReadSibling, against limits.maxTotalBufferBytes
+    std::set<std::string> missingFiles;  // sibling paths asked for and not there
 
     void Fail(LoadError error) {
         if (!failure) failure = std::move(error);
@@ -49,7 +52,10 @@ std::optional<std::string> CheckedPath(const std::string& path, ParseContext& co
 bool SiblingExists(const std::string& path, void* user) {
     ParseContext& context = ContextOf(user);
     const std::optional<std::string> checked = CheckedPath(path, context);
-    return checked && context.files.Exists(*checked);
+    if (!checked) return false;
+    if (context.files.Exists(*checked)) return true;
+    context.missingFiles.insert(*checked);
+    return false;
 }
 
 // tinygltf's own expansion runs shell-style word expansion; paths stay exactly as the file gives them.
@@ -73,7 +79,11 @@ bool ReadSibling(std::vector<unsigned char>* out, std::string* err, const std::s
     }
     if (!bytes) {
         if (err != nullptr) *err += bytes.error().message;
-        if (bytes.error().code != LoadErrorCode::FileMissing) context.Fail(bytes.error());
+        if (bytes.error().code == LoadErrorCode::FileMissing) {
+            context.missingFiles.insert(*checked);
+        } else {
+            context.Fail(bytes.error());
+        }
         return false;
     }
     context.bytesRead += bytes->size();
@@ -140,13 +150,19 @@ LoadResult<void> CheckBufferViews(const tinygltf::Model& gltf) {
     return {};
 }
 
+// tinygltf's lines about files beside the model that it could not read: the importer names each image
+// left out, with its file, in a line of its own.
+bool IsMissingFileLine(std::string_view line) {
+    return line.starts_with("File not found") || line.starts_with("Failed to load external 'uri'");
+}
+
 // tinygltf reports some recoverable problems as errors, so both texts become warnings.
 // Lines that differ only in their numbers (an index, a count) are of one kind.
 void LogWarnings(const std::string& source, const std::string& text) {
     WarningTally warnings;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.empty()) continue;
+        if (line.empty() || IsMissingFileLine(line)) continue;
         std::string kind = line;
         std::erase_if(kind, [](char c) { return c >= '0' && c <= '9'; });
         warnings.Add(kind, source + ": " + ShortLine(line));
@@ -172,6 +188,46 @@ std::optional<LoadError> ZeroLengthBuffer(std::string_view jsonText) {
             return LoadError{LoadErrorCode::ParseError, "buffer " + std::to_string(i) +
                                                             " has a byteLength of " + length.dump() +
                                                             "; it must be at least 1"};
+        }
+    }
+    return std::nullopt;
+}
+
+// "%20" and the like turned back into their bytes, as tinygltf does before it asks for a file.
+std::string PercentDecoded(std::string_view uri) {
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string decoded;
+    for (size_t i = 0; i < uri.size(); ++i) {
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            i += 2;
+        } else {
+            decoded += uri[i];
+        }
+    }
+    return decoded;
+}
+
+// Only when tinygltf has failed: the first buffer whose file is not beside the model.
+std::optional<LoadError> MissingBuffer(std::string_view jsonText, const std::set<std::string>& missingFiles) {
+    if (missingFiles.empty()) return std::nullopt;
+    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
+    if (!document.is_object() || !document.contains("buffers") || !document["buffers"].is_array())
+        return std::nullopt;
+    const nlohmann::json& buffers = document["buffers"];
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        if (!buffers[i].is_object() || !buffers[i].contains("uri") || !buffers[i]["uri"].is_string())
+            continue;
+        const std::string uri = buffers[i]["uri"].get<std::string>();
+        const LoadResult<std::string> path = SiblingPathFromUri(PercentDecoded(uri));
+        if (path && missingFiles.count(path.value()) != 0) {
+            return LoadError{LoadErrorCode::ParseError, "buffer " + std::to_string(i) + " (" + ShownUri(uri) +
+                                                            "): its file is not beside the model"};
         }
     }
     return std::nullopt;
@@ -226,7 +282,7 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     parsed->sourcePath = std::move(sourcePath);
     parsed->kind = kind;
     parsed->limits = limits;
-    ParseContext context{files, limits, parsed->uriImageBytes, std::nullopt};
+    ParseContext context{files, limits, parsed->uriImageBytes, std::nullopt, 0, {}};
 
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&SiblingExists, &KeepPath, &ReadSibling, &RefuseWrite, &context});
@@ -251,6 +307,7 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     if (!loaded) {
         KELVARO_TRY_VOID(CheckRequiredExtensions(RequiredExtensionsOf(jsonText)));
         if (std::optional<LoadError> zero = ZeroLengthBuffer(jsonText)) return *zero;
+        if (std::optional<LoadError> missing = MissingBuffer(jsonText, context.missingFiles)) return *missing;
         const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
         return LoadError{
             LoadErrorCode::ParseError,

@@ -2,11 +2,14 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/vrm/png_decoder.h"
@@ -36,6 +39,29 @@ std::optional<ImageSize> JpegSize(std::span<const std::uint8_t> bytes) {
             return ImageSize{int(BigEndian16(bytes, at + 7)), int(BigEndian16(bytes, at + 5))};
         if (marker == 0xda || length < 2) return std::nullopt;
         at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// Image formats glTF reaches only through an extension, which the loader does not decode: named by it.
+std::optional<LoadError> ExtensionFormat(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kKtx2[] = {0xab, 'K', 'T', 'X', ' ', '2', '0', 0xbb, '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= sizeof(kKtx2) && std::equal(std::begin(kKtx2), std::end(kKtx2), bytes.begin())) {
+        return LoadError{
+            LoadErrorCode::UnsupportedExtension,
+            "a KTX2 image (glTF extension KHR_texture_basisu), which the loader does not decode"};
+    }
+    const auto at = [&](size_t offset, std::string_view text) {
+        return bytes.size() >= offset + text.size() &&
+               std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    if (at(0, "RIFF") && at(8, "WEBP")) {
+        return LoadError{LoadErrorCode::UnsupportedExtension,
+                         "a WebP image (glTF extension EXT_texture_webp), which the loader does not decode"};
+    }
+    if (at(0, "DDS ")) {
+        return LoadError{LoadErrorCode::UnsupportedExtension,
+                         "a DDS image (glTF extension MSFT_texture_dds), which the loader does not decode"};
     }
     return std::nullopt;
 }
@@ -108,6 +134,7 @@ LoadResult<ImageSize> ReadImageSize(std::span<const std::uint8_t> encoded, int m
             return LoadError{LoadErrorCode::ParseError, "image cannot be read: the JPEG frame is missing"};
         return CheckedSize(std::uint64_t(size->width), std::uint64_t(size->height), maxDimension);
     }
+    if (std::optional<LoadError> format = ExtensionFormat(encoded)) return *format;
     return LoadError{LoadErrorCode::ParseError, "image cannot be read: it is neither PNG nor JPEG"};
 }
 

@@ -1,9 +1,11 @@
 #include "platform/vrm/material_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
+#include "platform/render/material_parameters.h"
 #include "platform/vrm/mtoon_defaults.h"
 
 namespace kelvaro::vrm {
@@ -48,6 +50,36 @@ bool IsDataTextureProperty(const std::string& property) {
     return data.count(property) != 0;
 }
 
+double NumberOr(const tinygltf::Value& object, const char* key, double fallback) {
+    if (!object.IsObject() || !object.Has(key)) return fallback;
+    const tinygltf::Value& value = object.Get(key);
+    return value.IsNumber() ? value.GetNumberAsDouble() : fallback;
+}
+
+glm::vec2 PairOr(const tinygltf::Value& object, const char* key, const glm::vec2& fallback) {
+    if (!object.IsObject() || !object.Has(key)) return fallback;
+    const tinygltf::Value& value = object.Get(key);
+    if (!value.IsArray() || value.ArrayLen() != 2 || !value.Get(0).IsNumber() || !value.Get(1).IsNumber())
+        return fallback;
+    return {float(value.Get(0).GetNumberAsDouble()), float(value.Get(1).GetNumberAsDouble())};
+}
+
+// The texture's UV set (only 0 and 1 are read; others fall back to 0) and its KHR_texture_transform, whose
+// texCoord, where given, replaces the texture's own.
+render::UvTransform UvTransformOf(int texCoord, const tinygltf::ExtensionMap& extensions) {
+    render::UvTransform uv;
+    const auto transform = extensions.find("KHR_texture_transform");
+    if (transform != extensions.end()) {
+        const tinygltf::Value& t = transform->second;
+        uv.offset = PairOr(t, "offset", uv.offset);
+        uv.rotation = float(NumberOr(t, "rotation", 0.0));
+        uv.scale = PairOr(t, "scale", uv.scale);
+        texCoord = int(NumberOr(t, "texCoord", texCoord));
+    }
+    uv.uvSet = texCoord == 1 ? 1 : 0;
+    return uv;
+}
+
 class MaterialFactory {
 public:
     explicit MaterialFactory(const std::vector<render::TexturePtr>& textures) : textures_(textures) {}
@@ -62,6 +94,13 @@ private:
         if (render::TexturePtr texture = textures_[static_cast<size_t>(textureIndex)])
             material.textures[property] = texture;
     }
+    // A glTF texture reference: the texture with its UV set and transform.
+    template <class Info>
+    void SetGltfTexture(render::Material& material, const std::string& property, const Info& info) const {
+        SetTexture(material, property, info.index);
+        if (material.textures.count(property) != 0)
+            material.uvTransforms[property] = UvTransformOf(info.texCoord, info.extensions);
+    }
 
     const std::vector<render::TexturePtr>& textures_;
 };
@@ -69,24 +108,32 @@ private:
 render::MaterialPtr MaterialFactory::FromGltf(const tinygltf::Material& source) const {
     auto material = std::make_shared<render::Material>();
     material->name = source.name;
-    material->shaderName = "Standard";
+    const bool unlit = source.extensions.count("KHR_materials_unlit") != 0;
+    material->shaderName = unlit ? render::kGltfUnlitShader : "Standard";
     const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
     glm::vec4 base(1.0f);
     for (size_t i = 0; i < 4 && i < pbr.baseColorFactor.size(); ++i)
         base[static_cast<int>(i)] = static_cast<float>(pbr.baseColorFactor[i]);
     material->SetColor("_Color", LinearToGamma(base));
-    SetTexture(*material, "_MainTex", pbr.baseColorTexture.index);
+    SetGltfTexture(*material, "_MainTex", pbr.baseColorTexture);
     material->SetFloat("_Metallic", static_cast<float>(pbr.metallicFactor));
     material->SetFloat("_Glossiness", 1.0f - static_cast<float>(pbr.roughnessFactor));
-    SetTexture(*material, "_MetallicGlossMap", pbr.metallicRoughnessTexture.index);
-    SetTexture(*material, "_BumpMap", source.normalTexture.index);
+    SetGltfTexture(*material, "_MetallicGlossMap", pbr.metallicRoughnessTexture);
+    SetGltfTexture(*material, "_BumpMap", source.normalTexture);
     material->SetFloat("_BumpScale", static_cast<float>(source.normalTexture.scale));
-    SetTexture(*material, "_OcclusionMap", source.occlusionTexture.index);
+    SetGltfTexture(*material, "_OcclusionMap", source.occlusionTexture);
+    material->SetFloat("_OcclusionStrength", static_cast<float>(source.occlusionTexture.strength));
+    // KHR_materials_emissive_strength lifts the factor above 1.
+    const auto strength = source.extensions.find("KHR_materials_emissive_strength");
+    const float emissiveStrength =
+        strength != source.extensions.end()
+            ? std::max(0.0f, float(NumberOr(strength->second, "emissiveStrength", 1.0)))
+            : 1.0f;
     glm::vec4 emission(0.0f, 0.0f, 0.0f, 1.0f);
     for (size_t i = 0; i < 3 && i < source.emissiveFactor.size(); ++i)
-        emission[static_cast<int>(i)] = static_cast<float>(source.emissiveFactor[i]);
+        emission[static_cast<int>(i)] = static_cast<float>(source.emissiveFactor[i]) * emissiveStrength;
     material->SetColor("_EmissionColor", LinearToGamma(emission));
-    SetTexture(*material, "_EmissionMap", source.emissiveTexture.index);
+    SetGltfTexture(*material, "_EmissionMap", source.emissiveTexture);
 
     render::BlendMode mode = render::BlendMode::Opaque;
     if (source.alphaMode == "MASK") mode = render::BlendMode::Cutout;

@@ -4,8 +4,10 @@
 // "VRM/UnlitTexture", …) with its float, vector and texture properties as the file states them (MToon
 // first gets every default, so "_OutlineWidth" is always present); a vector property named after a
 // texture holds that texture's offset and scale and is stored as NAME_ST. Materials marked
-// "VRM_USE_GLTFSHADER", and every material of a plain glTF, become "Standard" with the glTF PBR values
-// mapped to Unity-style names (see render/material.h).
+// "VRM_USE_GLTFSHADER", and every material of a plain glTF, become "Standard" (or, with
+// KHR_materials_unlit, render::kGltfUnlitShader) with the glTF values mapped to Unity-style names and each
+// texture's UV set and KHR_texture_transform kept (see render/material.h); KHR_materials_emissive_strength
+// scales the emissive factor.
 //
 // Colours are kept in gamma (sRGB) space, as VRM's properties store them; glTF's linear colour factors
 // are converted. Textures used only as data (normal maps, masks) are marked as not sRGB.

@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/warning_tally.h"
 #include "platform/vrm/accessor_reader.h"
+#include "platform/vrm/tangent_generator.h"
 
 namespace kelvaro::vrm {
 namespace {
@@ -83,14 +84,26 @@ void ComputeNormals(render::Mesh& mesh, size_t first, size_t end,
     }
 }
 
+// The UV set of the primitive's normal map, or nothing when its material has none.
+std::optional<int> NormalMapUvSet(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive) {
+    if (primitive.material < 0 || static_cast<size_t>(primitive.material) >= gltf.materials.size())
+        return std::nullopt;
+    const tinygltf::NormalTextureInfo& normal =
+        gltf.materials[static_cast<size_t>(primitive.material)].normalTexture;
+    if (normal.index < 0) return std::nullopt;
+    return normal.texCoord == 1 ? 1 : 0;
+}
+
 // The vertex streams of one primitive, appended to the mesh.
 class MeshAssembler {
 public:
     MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, MeshBudget& budget)
         : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), budget_(budget) {}
 
-    // Appends the primitive's vertices as a new vertex range; returns the range's number.
-    LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount);
+    // Appends the primitive's vertices as a new vertex range; returns the range's number. normalMapUvSet:
+    // of the normal map of some primitive drawn from the range, which then needs tangents.
+    LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount,
+                                      std::optional<int> normalMapUvSet);
     // Reads the primitive's triangles over vertex range `range`, each index checked.
     LoadResult<std::vector<std::uint32_t>> ReadTriangles(const tinygltf::Primitive& primitive, size_t range);
     // Called once all primitives are in: fills streams some primitives lacked, fixes up normals.
@@ -104,6 +117,7 @@ private:
         size_t end = 0;
         bool hasNormals = false;
         bool hasTangents = false;
+        std::optional<int> normalMapUvSet;
     };
 
     LoadResult<void> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
@@ -116,10 +130,11 @@ private:
     render::Mesh mesh_;
     std::vector<Range> ranges_;
     std::vector<std::vector<std::uint32_t>> rangeTriangles_;
-    bool anyUv_ = false, anyColor_ = false, anySkin_ = false;
+    bool anyUv_ = false, anyUv1_ = false, anyColor_ = false, anySkin_ = false;
 };
 
-LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount) {
+LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount,
+                                                 std::optional<int> normalMapUvSet) {
     const int positionAccessor = AttributeAccessor(primitive, "POSITION");
     if (positionAccessor < 0 || static_cast<size_t>(positionAccessor) >= gltf_.accessors.size()) {
         return Bad(meshIndex_, "a primitive has no POSITION");
@@ -144,6 +159,7 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     KELVARO_TRY(const auto& tangents,
                 ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count));
     KELVARO_TRY(const auto& uv, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count));
+    KELVARO_TRY(const auto& uv1, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_1"), count));
 
     const int colorAccessor = AttributeAccessor(primitive, "COLOR_0");
     const bool colorHasAlpha = colorAccessor >= 0 &&
@@ -167,6 +183,11 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     if (uv) {
         std::copy(uv->begin(), uv->end(), mesh_.uv0.begin() + first);
         anyUv_ = true;
+    }
+    mesh_.uv1.resize(mesh_.positions.size(), glm::vec2(0.0f));
+    if (uv1) {
+        std::copy(uv1->begin(), uv1->end(), mesh_.uv1.begin() + first);
+        anyUv1_ = true;
     }
     mesh_.colors.resize(mesh_.positions.size(), glm::vec4(1.0f));
     if (colors) {
@@ -203,7 +224,8 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     }
 
     KELVARO_TRY_VOID(AppendTargets(primitive, first, count, targetCount));
-    ranges_.push_back({first, mesh_.positions.size(), normals.has_value(), tangents.has_value()});
+    ranges_.push_back(
+        {first, mesh_.positions.size(), normals.has_value(), tangents.has_value(), normalMapUvSet});
     rangeTriangles_.emplace_back();
     return ranges_.size() - 1;
 }
@@ -258,21 +280,30 @@ LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygl
         if (index >= vertexCount) return Bad(meshIndex_, "an index beyond the primitive's vertices");
         index += static_cast<std::uint32_t>(base);
     }
-    // Kept only where normals are to be computed from the triangles.
-    if (!ranges_[range].hasNormals)
+    // Kept only where normals or tangents are to be computed from the triangles.
+    const Range& into = ranges_[range];
+    if (!into.hasNormals || (into.normalMapUvSet && !into.hasTangents))
         rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
     return indices;
 }
 
 void MeshAssembler::Finish() {
-    bool allTangents = !ranges_.empty();
+    bool anyNormalMap = false;
     for (size_t r = 0; r < ranges_.size(); ++r) {
-        if (!ranges_[r].hasNormals)
-            ComputeNormals(mesh_, ranges_[r].first, ranges_[r].end, rangeTriangles_[r]);
-        allTangents = allTangents && ranges_[r].hasTangents;
+        const Range& range = ranges_[r];
+        if (!range.hasNormals) ComputeNormals(mesh_, range.first, range.end, rangeTriangles_[r]);
+        if (!range.normalMapUvSet) continue;
+        anyNormalMap = true;
+        if (!range.hasTangents) {
+            GenerateTangents(mesh_.positions, mesh_.normals,
+                             *range.normalMapUvSet == 1 ? mesh_.uv1 : mesh_.uv0, rangeTriangles_[r],
+                             range.first, range.end, mesh_.tangents);
+        }
     }
-    if (!allTangents) mesh_.tangents.clear();
+    // Only normal maps read tangents.
+    if (!anyNormalMap) mesh_.tangents.clear();
     if (!anyUv_) mesh_.uv0.clear();
+    if (!anyUv1_) mesh_.uv1.clear();
     if (!anyColor_) mesh_.colors.clear();
     if (!anySkin_) {
         mesh_.joints.clear();
@@ -336,13 +367,20 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
                                               " is not a triangle list; skipped");
             continue;
         }
+        const auto sharesVertices = [&](const tinygltf::Primitive& other) {
+            return other.attributes == primitive.attributes && other.targets == primitive.targets;
+        };
         std::optional<size_t> range;
         for (const auto& [other, number] : ranges) {
-            if (other->attributes == primitive.attributes && other->targets == primitive.targets)
-                range = number;
+            if (sharesVertices(*other)) range = number;
         }
         if (!range) {
-            KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount));
+            std::optional<int> normalMapUvSet;
+            for (size_t q = p; q < source.primitives.size() && !normalMapUvSet; ++q) {
+                if (sharesVertices(source.primitives[q]))
+                    normalMapUvSet = NormalMapUvSet(gltf, source.primitives[q]);
+            }
+            KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount, normalMapUvSet));
             ranges.emplace_back(&primitive, *range);
         }
         KELVARO_TRY(std::vector<std::uint32_t> triangles, assembler.ReadTriangles(primitive, *range));

@@ -4,8 +4,9 @@
 // else the target's index).
 //
 // Every index is checked against the vertices it addresses; a primitive that is not a triangle list
-// is skipped with a warning. Missing normals are computed from the triangles; tangents are kept only
-// when every primitive has them.
+// is skipped with a warning. Missing normals are computed from the triangles. Tangents are kept only when
+// some primitive's material has a normal map; normal-mapped primitives without them get generated ones
+// (tangent_generator.h). TEXCOORD_0 and TEXCOORD_1 are read.
 #pragma once
 
 #include <tiny_gltf.h>

@@ -26,7 +26,8 @@ mat4 JointMatrix(uint joint) {
                 FetchTexel(uJointMatrices, first + 2), FetchTexel(uJointMatrices, first + 3));
 }
 
-void Deform(inout vec3 position, inout vec3 normal, uvec4 joints, vec4 weights) {
+// The tangent turns with the skin as the normal does; blend shapes leave it as it is.
+void Deform(inout vec3 position, inout vec3 normal, inout vec3 tangent, uvec4 joints, vec4 weights) {
     for (int i = 0; i < uActiveMorphCount; ++i) {
         int texel = (uMorphIndex[i] * uMorphVertexCount + gl_VertexID) * 2;
         position += uMorphWeight[i] * FetchTexel(uMorphTargets, texel).xyz;
@@ -37,5 +38,6 @@ void Deform(inout vec3 position, inout vec3 normal, uvec4 joints, vec4 weights) 
                     weights.z * JointMatrix(joints.z) + weights.w * JointMatrix(joints.w);
         position = (skin * vec4(position, 1.0)).xyz;
         normal = mat3(skin) * normal;
+        tangent = mat3(skin) * tangent;
     }
 }

@@ -77,3 +77,38 @@ float ShadowAttenuation(vec3 worldPosition, vec3 worldNormal) {
 vec3 HemisphereAmbient(vec3 normal) {
     return mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
 }
+
+// The studio's environment, of our own making: the ambient sky colour above the horizon, the ground colour
+// below. HemisphereAmbient is its irradiance (cosine-weighted over the half-sphere around the normal, over pi).
+// EnvironmentRadiance is it pre-filtered for a GGX lobe of this roughness: the wider the lobe, the wider the
+// band around the horizon where sky and ground blend; at roughness 1 it comes near the irradiance.
+vec3 EnvironmentRadiance(vec3 direction, float roughness) {
+    float band = 0.03 + roughness * roughness;
+    return mix(uAmbientGround, uAmbientSky, smoothstep(-band, band, direction.y));
+}
+
+// The split-sum scale and bias of the reflectance at normal incidence, integrated over the environment for
+// GGX (an analytic fit of the pre-integrated table): reflectance = f0 * x + y.
+vec2 EnvironmentBrdf(float roughness, float facingCamera) {
+    const vec4 c0 = vec4(-1.0, -0.0275, -0.572, 0.022);
+    const vec4 c1 = vec4(1.0, 0.0425, 1.04, -0.04);
+    vec4 r = roughness * c0 + c1;
+    float a = min(r.x * r.x, exp2(-9.28 * facingCamera)) * r.x + r.y;
+    return vec2(-1.04, 1.04) * a + r.zw;
+}
+
+vec3 SchlickFresnel(vec3 f0, float cosine) {
+    return f0 + (1.0 - f0) * pow(1.0 - cosine, 5.0);
+}
+
+// GGX distribution times the height-correlated Smith visibility (its fast approximation), for perceptual
+// roughness `roughness`.
+float GgxSpecular(float roughness, float facingHalfway, float facingLight, float facingCamera) {
+    float a = roughness * roughness;
+    float a2 = a * a;
+    float d = facingHalfway * facingHalfway * (a2 - 1.0) + 1.0;
+    float distribution = a2 / (3.14159265 * d * d);
+    float visibility =
+        0.5 / (facingLight * (facingCamera * (1.0 - a) + a) + facingCamera * (facingLight * (1.0 - a) + a));
+    return distribution * visibility;
+}

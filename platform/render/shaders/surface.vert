@@ -1,4 +1,6 @@
 // Places a (deformed) mesh in the world and projects it; with MTOON_OUTLINE, inflates it for the outline.
+// With STANDARD_SURFACE it also passes on the tangent and the second UV set, which only the standard
+// material reads.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -6,6 +8,12 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in uvec4 aJoints;
 layout(location = 5) in vec4 aWeights;
+#ifdef STANDARD_SURFACE
+layout(location = 6) in vec4 aTangent;
+layout(location = 7) in vec2 aUv1;
+out vec4 vWorldTangent;
+out vec2 vUv1;
+#endif
 
 uniform mat4 uModel;  // identity for skinned meshes: their joint matrices are in world space
 uniform mat3 uNormalMatrix;
@@ -30,7 +38,15 @@ uniform vec4 uMainTexST;
 void main() {
     vec3 position = aPosition;
     vec3 normal = aNormal;
-    Deform(position, normal, aJoints, aWeights);
+#ifdef STANDARD_SURFACE
+    vec3 tangent = aTangent.xyz;
+    Deform(position, normal, tangent, aJoints, aWeights);
+    vWorldTangent = vec4(mat3(uModel) * tangent, aTangent.w);  // a direction on the surface, not a normal
+    vUv1 = aUv1;
+#else
+    vec3 tangent = vec3(0.0);  // not read: the compiler drops its deformation
+    Deform(position, normal, tangent, aJoints, aWeights);
+#endif
     vec3 world = (uModel * vec4(position, 1.0)).xyz;
     vec3 worldNormal = normalize(uNormalMatrix * normal);
 #ifdef MTOON_OUTLINE

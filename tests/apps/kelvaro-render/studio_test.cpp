@@ -1,8 +1,13 @@
 // The studio camera frames a box of any size: every corner inside the picture and between the clip planes.
+// Avatars stand on the floor wherever their feet are.
 #include "apps/kelvaro-render/studio.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "apps/kelvaro-render/avatar_staging.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
 
 namespace kelvaro::render_app {
@@ -44,6 +49,23 @@ TEST(StudioCamera, FramesBoxesFromMillimetresToBuildingsBetweenItsClipPlanes) {
             EXPECT_LT(glm::abs(ndc.z), 1.0f) << "corner " << corner << " outside the clip planes";
         }
     }
+}
+
+TEST(StudioFloor, LiesUnderTheAvatarsLowestPoint) {
+    Scene scene;
+    JobPool jobs;
+    std::vector<StagedAvatar> avatars(1);
+    const std::string path =
+        (std::filesystem::path(KELVARO_SOURCE_DIR) / "assets" / "avatars" / "builtin.vrm").string();
+    ASSERT_EQ(LoadAvatar(scene, jobs, path, avatars[0]), "");
+    // Lifted off y = 0, as a model whose origin is not at its feet is.
+    avatars[0].avatar.root()->transform().SetPosition({0.0f, 0.3f, 0.0f});
+    const render::Bounds row = StandInRow(avatars);
+    ASSERT_GT(row.min.y, 0.2f);
+    PlaceFloorUnder(scene, avatars, row);
+    const GameObject* floor = scene.Find("Shadow Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_NEAR(floor->transform().position().y, row.min.y, 1e-5f);
 }
 
 }  // namespace

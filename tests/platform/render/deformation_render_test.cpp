@@ -27,6 +27,31 @@ protected:
                                               {0.0f, 0.6f, 0.0f});
     }
 
+    struct TwoBoneCapsule {
+        SkinnedMeshRenderer& body;
+        GameObject& root;
+        GameObject& upper;
+    };
+    // A capsule 1.2 m tall: the lower half follows the root bone, the upper half the bone at 0.6 m. Its
+    // tangents run up its axis.
+    TwoBoneCapsule AddTwoBoneCapsule(MaterialPtr material) {
+        Mesh mesh = MakeCapsule(0.15f, 1.2f, 24, 12);
+        mesh.bindPoses = {glm::mat4(1.0f),
+                          glm::inverse(glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.6f, 0)))};
+        for (const glm::vec3& p : mesh.positions) {
+            const float upper = glm::clamp((p.y - 0.5f) / 0.2f, 0.0f, 1.0f);
+            mesh.joints.push_back({0, 1, 0, 0});
+            mesh.weights.push_back({1.0f - upper, upper, 0.0f, 0.0f});
+            mesh.tangents.push_back({0.0f, 1.0f, 0.0f, 1.0f});
+        }
+        auto& body = AddObject<SkinnedMeshRenderer>("Body", std::move(mesh), std::move(material));
+        GameObject& root = scene.CreateObject("Root", &body.gameObject());
+        GameObject& upper = scene.CreateObject("Upper", &root);
+        upper.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+        body.bones = {&root, &upper};
+        return {body, root, upper};
+    }
+
     // Rows of the picture, from the top, above which nothing of the (reddish) mesh shows.
     static int TopOfMesh(const Texture& picture) {
         for (int y = 0; y < picture.height; ++y) {
@@ -66,19 +91,7 @@ TEST_F(DeformationRenderTest, ManyActiveShapesFallBackToTheCpuWithTheSameResult)
 }
 
 TEST_F(DeformationRenderTest, VerticesFollowTheirBone) {
-    // A capsule 1.2 m tall: the lower half follows the root bone, the upper half the bone at 0.6 m.
-    Mesh mesh = MakeCapsule(0.15f, 1.2f, 24, 12);
-    mesh.bindPoses = {glm::mat4(1.0f), glm::inverse(glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.6f, 0)))};
-    for (const glm::vec3& p : mesh.positions) {
-        const float upper = glm::clamp((p.y - 0.5f) / 0.2f, 0.0f, 1.0f);
-        mesh.joints.push_back({0, 1, 0, 0});
-        mesh.weights.push_back({1.0f - upper, upper, 0.0f, 0.0f});
-    }
-    auto& body = AddObject<SkinnedMeshRenderer>("Body", std::move(mesh), MakeMToon({0.9f, 0.4f, 0.3f, 1.0f}));
-    GameObject& root = scene.CreateObject("Root", &body.gameObject());
-    GameObject& upper = scene.CreateObject("Upper", &root);
-    upper.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-    body.bones = {&root, &upper};
+    auto [body, root, upper] = AddTwoBoneCapsule(MakeMToon({0.9f, 0.4f, 0.3f, 1.0f}));
 
     const auto reddish = [](const Texture& picture, const glm::vec2& at) {
         const Rgba p = PixelAt(picture, int(at.x), int(at.y));
@@ -102,6 +115,18 @@ TEST_F(DeformationRenderTest, VerticesFollowTheirBone) {
     const Texture moved = Render("moved");
     EXPECT_TRUE(reddish(moved, ToPixel({-0.5f, 0.3f, 0.0f})));
     EXPECT_FALSE(reddish(moved, ToPixel({0.0f, 0.3f, 0.0f})));
+}
+
+TEST_F(DeformationRenderTest, NormalMapsTurnWithTheSkinOnBothPaths) {
+    // The normal map leans every normal far towards the tangent, up the capsule's axis.
+    auto material = MakeStandard({0.9f, 0.4f, 0.3f, 1.0f});
+    material->textures["_BumpMap"] = MakeTexture(1, 1, {{128, 240, 150, 255}});
+    material->textures["_BumpMap"]->srgb = false;
+    auto capsule = AddTwoBoneCapsule(material);
+    capsule.upper.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    const Texture gpu = Render("normal-map-bent");
+    renderer().settings().deformation = DeformationPath::Cpu;
+    EXPECT_LT(MeanDifference(Render("normal-map-bent-cpu"), gpu), 0.3);
 }
 
 }  // namespace

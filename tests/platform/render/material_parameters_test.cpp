@@ -33,6 +33,7 @@ TEST(MaterialParametersTest, ShaderNamesChooseFamilyBlendModeAndQueue) {
         {"VRM/UnlitTransparentZWrite", 0, ShaderFamily::Unlit, BlendMode::TransparentWithZWrite, 2501},
         {"Standard", 2, ShaderFamily::Standard, BlendMode::Transparent, 3000},
         {"UniGLTF/UniUnlit", 0, ShaderFamily::Standard, BlendMode::Opaque, 2000},
+        {kGltfUnlitShader, 1, ShaderFamily::Unlit, BlendMode::Cutout, 2450},
         {kShadowFloorShader, 0, ShaderFamily::ShadowFloor, BlendMode::Transparent, 2900},
     };
     for (const Case& c : cases) {
@@ -68,6 +69,29 @@ TEST(MaterialParametersTest, MToonDefaultsAndColourSpace) {
     EXPECT_TRUE(p.DrawsOutline());
     m.SetFloat("_OutlineWidth", 0.0f);
     EXPECT_FALSE(MToonParameters::From(m).DrawsOutline()) << "width 0 draws no outline";
+}
+
+TEST(MaterialParametersTest, StandardTexturesTakeTheirUvTransformOrTheMainTextureScaleAndOffset) {
+    // glTF's order: scale, then rotate (counter-clockwise in UV), then offset.
+    UvTransform transform{{0.25f, 0.5f}, 1.5707963f, {2.0f, 3.0f}, 1};
+    const glm::vec3 moved = transform.Matrix() * glm::vec3(1.0f, 1.0f, 1.0f);
+    EXPECT_NEAR(moved.x, 3.0f + 0.25f, 1e-5f);
+    EXPECT_NEAR(moved.y, -2.0f + 0.5f, 1e-5f);
+
+    Material m = WithShader("Standard");
+    m.uvTransforms["_EmissionMap"] = transform;
+    StandardParameters p = StandardParameters::From(m);
+    EXPECT_EQ(p.uvSets[4], 1);
+    EXPECT_EQ(p.uvMatrices[4], transform.Matrix());
+    EXPECT_EQ(p.uvSets[0], 0);
+    EXPECT_EQ(p.uvMatrices[0], glm::mat3(1.0f)) << "no transform: the UVs as they are";
+
+    // VRM's unlit shaders give the main texture's (offset, scale) with V from the bottom.
+    Material unlit = WithShader("VRM/UnlitTexture");
+    unlit.SetColor("_MainTex_ST", {0.1f, 0.2f, 2.0f, 3.0f});
+    const glm::vec3 corner = StandardParameters::From(unlit).uvMatrices[0] * glm::vec3(0.0f, 1.0f, 1.0f);
+    EXPECT_NEAR(corner.x, 0.1f, 1e-5f);
+    EXPECT_NEAR(corner.y, 1.0f - 0.2f, 1e-5f) << "the bottom left corner moves up by the offset";
 }
 
 TEST(MaterialParametersTest, OutlineHullCullsTheFacesTheSurfaceKeeps) {

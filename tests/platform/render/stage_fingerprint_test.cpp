@@ -69,6 +69,8 @@ TEST(StageFingerprintTest, SameSceneSameValueAndEveryVisibleChangeAnother) {
              auto texture = std::make_shared<Texture>();
              s.body->materials[0]->textures["_MainTex"] = texture;
          }},
+        {"a texture transform",
+         [](Stage& s) { s.body->materials[0]->uvTransforms["_MainTex"].rotation = 0.5f; }},
         {"the mesh is uploaded again", [](Stage& s) { ++s.body->mesh->revision; }},
         {"the renderer is disabled", [](Stage& s) { s.body->SetEnabled(false); }},
         {"the camera turns",

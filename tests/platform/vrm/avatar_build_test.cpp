@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/task.h"
 #include "platform/humanoid/animator.h"
+#include "platform/render/material_parameters.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/await_strategy.h"
@@ -149,6 +150,51 @@ TEST(AvatarBuild, MaterialsCarryTheirShaderAndProperties) {
     EXPECT_EQ(standard.shaderName, "Standard");
     // glTF's linear 0.5 in gamma space.
     EXPECT_NEAR(standard.GetColor("_Color").r, 0.7354f, 1e-3f);
+}
+
+TEST(AvatarBuild, GltfMaterialsKeepEachTexturesUvSetTransformAndStrength) {
+    TestModel model = MakeAvatar();
+    nlohmann::json& standard = model.json["materials"][1];
+    standard["normalTexture"] = {{"index", 1}, {"scale", 0.5}};
+    standard["occlusionTexture"] = {{"index", 1}, {"texCoord", 1}, {"strength", 0.25}};
+    standard["emissiveTexture"] = {
+        {"index", 1},
+        {"extensions",
+         {{"KHR_texture_transform",
+           {{"offset", {0.5, 0.0}}, {"rotation", 0.5}, {"scale", {2.0, 3.0}}, {"texCoord", 1}}}}}};
+    standard["emissiveFactor"] = {0.25, 0.25, 0.25};
+    standard["extensions"] = {{"KHR_materials_emissive_strength", {{"emissiveStrength", 4.0}}}};
+    for (nlohmann::json& primitive : model.json["meshes"][0]["primitives"])
+        primitive["attributes"]["TEXCOORD_1"] = primitive["attributes"]["TEXCOORD_0"];
+    Scene scene;
+    const LoadedAvatar avatar = Import(scene, model);
+    const auto* face = avatar.root()->FindChild("Face")->GetComponent<render::SkinnedMeshRenderer>();
+    const render::Material& m = *face->materials[1];
+    EXPECT_FLOAT_EQ(m.GetFloat("_BumpScale"), 0.5f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_OcclusionStrength"), 0.25f);
+    EXPECT_EQ(m.uvTransforms.at("_OcclusionMap").uvSet, 1);
+    const render::UvTransform& emission = m.uvTransforms.at("_EmissionMap");
+    EXPECT_EQ(emission.offset, glm::vec2(0.5f, 0.0f));
+    EXPECT_FLOAT_EQ(emission.rotation, 0.5f);
+    EXPECT_EQ(emission.scale, glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(emission.uvSet, 1) << "the transform's texCoord replaces the texture's";
+    EXPECT_NEAR(m.GetColor("_EmissionColor").r, 1.0f, 1e-5f) << "0.25 times strength 4, in gamma space";
+
+    // Both primitives share their vertices; the second's normal map asks for tangents, which the file
+    // lacks: along +U (+X here), with the bitangent up the image (+Y, V runs down).
+    const render::Mesh& mesh = *face->mesh;
+    EXPECT_EQ(mesh.uv1, mesh.uv0);
+    ASSERT_EQ(mesh.tangents.size(), mesh.vertexCount());
+    for (const glm::vec4& tangent : mesh.tangents) {
+        EXPECT_NEAR(tangent.x, 1.0f, 1e-5f);
+        EXPECT_NEAR(tangent.w * glm::cross(glm::vec3(0, 0, -1), glm::vec3(tangent)).y, 1.0f, 1e-5f);
+    }
+
+    model.json["materials"][1]["extensions"] = {{"KHR_materials_unlit", nlohmann::json::object()}};
+    Scene unlitScene;
+    const LoadedAvatar unlit = Import(unlitScene, model);
+    const auto* unlitFace = unlit.root()->FindChild("Face")->GetComponent<render::SkinnedMeshRenderer>();
+    EXPECT_EQ(unlitFace->materials[1]->shaderName, render::kGltfUnlitShader);
 }
 
 TEST(AvatarBuild, RootCarriesMetaHumanoidGazeAndSpringBones) {

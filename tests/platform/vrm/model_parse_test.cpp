@@ -15,6 +15,7 @@
 #include "tests/platform/vrm/import_helpers.h"
 #include "tests/platform/vrm/test_model.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/zip_writer.h"
 
@@ -200,6 +201,55 @@ TEST(ModelFileErrors, EachFailureHasItsCodeAndAMessage) {
         ASSERT_FALSE(parsed) << c.name;
         EXPECT_EQ(parsed.error().code, c.code) << c.name << ": " << Describe(parsed.error());
         EXPECT_FALSE(parsed.error().message.empty()) << c.name;
+    }
+}
+
+TEST(ModelFileErrors, MessagesNameTheFileAndTheItemInOneLine) {
+    TempFolder folder;
+    const LoadResult<ParsedModelPtr> noBuffer =
+        ParseModelFile(folder.Write("nobin.gltf", MakeAvatar().Gltf("no%20bin.bin")).string());
+    ASSERT_FALSE(noBuffer);
+    EXPECT_NE(noBuffer.error().message.find("buffer 0 (no%20bin.bin): its file is not beside the model"),
+              std::string::npos)
+        << Describe(noBuffer.error());
+
+    struct ImageCase {
+        const char* name;
+        std::function<void(testing::TestModel&)> change;  // of image 1, which material 1 uses
+        std::string named;                                // in the warning, after the file's path
+    };
+    const std::vector<ImageCase> cases = {
+        {"missing file",
+         [](testing::TestModel& m) {
+             m.json["images"][1] = {{"uri", "skin%20tone.png"}, {"name", "Skin"}};
+         },
+         "image 1 \"Skin\" (skin%20tone.png) is left out: its file is not beside the model"},
+        {"KTX2 in a buffer view",
+         [](testing::TestModel& m) {
+             const Bytes ktx2 = {0xab, 'K',  'T',  'X',  ' ', '2', '0', 0xbb,
+                                 '\r', '\n', 0x1a, '\n', 0,   0,   0,   0};
+             m.json["images"][1]["bufferView"] = m.AddView(ktx2.data(), ktx2.size());
+         },
+         "image 1 is left out: a KTX2 image (glTF extension KHR_texture_basisu)"},
+    };
+    for (const ImageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TestModel model = MakeAvatar();
+        model.json["materials"][1]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 1}};
+        c.change(model);
+        const std::string stem = "image" + std::to_string(&c - cases.data());
+        const std::filesystem::path path = folder.Write(stem + ".gltf", model.Gltf(stem + ".bin"));
+        folder.Write(stem + ".bin", model.bin);
+        kelvaro::testing::LogCapture warnings{LogLevel::Warning};
+        Scene scene;
+        const testing::Imported imported = testing::ImportFile(scene, path.string());
+        ASSERT_TRUE(imported.avatar) << Describe(imported.avatar.error());
+        std::vector<std::string> imageLines;
+        for (const std::string& line : warnings.messages) {
+            if (line.find("image") != std::string::npos) imageLines.push_back(line);
+        }
+        ASSERT_EQ(imageLines.size(), 1u) << "one line for the image, none of the parser's own";
+        EXPECT_TRUE(imageLines[0].starts_with(path.string() + ": " + c.named)) << imageLines[0];
     }
 }
 
