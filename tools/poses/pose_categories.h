@@ -23,7 +23,7 @@ struct PoseCategory {
 };
 
 inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
-    {"standing1", 40, Grounding::Standing},
+    {"standing1", 60, Grounding::Standing},
     {"standing2", 6, Grounding::Standing},
     {"standing3", 6, Grounding::Standing},
     {"crouching", 6, Grounding::Standing},

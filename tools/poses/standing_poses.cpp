@@ -9,7 +9,7 @@ using enum HandShape;
 }  // namespace
 
 std::vector<NamedPose> Standing1Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"arms down", PoseBuilder()},
         {"hands on hips", PoseBuilder().HandOnHip(Left).HandOnHip(Right)},
         {"left hand on hip", PoseBuilder().HandOnHip(Left)},
@@ -52,6 +52,50 @@ std::vector<NamedPose> Standing1Poses() {
         {"arms open", PoseBuilder().Arms(-40, 20).Elbows(20).Hands(Open)},
         {"looking up", PoseBuilder().WeightOn(Left).Head(-20)},
     };
+    // The poses after the first forty are calm ones, as a new model's first pose may be any of them.
+    poses.push_back(
+        {"thinking, left hand",
+         PoseBuilder().HandToChin(Left).Arm(Right, -60, 40, -30).Elbow(Right, 110).Head(5, 0, -6)});
+    poses.push_back({"hand to the cheek, right", PoseBuilder().HandToCheek(Right).Head(0, 0, 8)});
+    poses.push_back({"pointing, left hand", PoseBuilder().PointForward(Left).WeightOn(Right)});
+    poses.push_back({"peace sign, left hand", PoseBuilder().PeaceSign(Left).Head(0, 5, 8)});
+    poses.push_back({"giggling, left hand", PoseBuilder().HandToMouth(Left).Head(5, 0, -8).WeightOn(Left)});
+    poses.push_back({"hand on the chest, left", PoseBuilder().HandOnChest(Left).WeightOn(Right).Head(5)});
+    AddBothSides(poses, "arms crossed, weight on one leg", [](Side side) {
+        return PoseBuilder().ArmsCrossed().WeightOn(side).Head(0, 0, Toward(side, 6));
+    });
+    AddBothSides(poses, "hands clasped, weight on one leg", [](Side side) {
+        return PoseBuilder().HandsClaspedFront().WeightOn(side).Head(6, Toward(side, 10), Toward(side, 8));
+    });
+    AddBothSides(poses, "hands behind, looking to the side", [](Side side) {
+        return PoseBuilder()
+            .HandBehindBack(Left)
+            .HandBehindBack(Right)
+            .WeightOn(Other(side))
+            .Head(-5, Toward(side, 40), Toward(side, -5));
+    });
+    AddBothSides(poses, "one hand behind the back", [](Side side) {
+        return PoseBuilder().HandBehindBack(side).WeightOn(Other(side)).Head(0, 0, Toward(side, 7));
+    });
+    AddBothSides(poses, "turned, hand on hip", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, 25))
+            .Head(0, Toward(side, -20), Toward(side, 5))
+            .HandOnHip(side)
+            .WeightOn(Other(side));
+    });
+    AddBothSides(poses, "hand on hip, looking away", [](Side side) {
+        return PoseBuilder().HandOnHip(side).Head(-8, Toward(Other(side), 30)).Trunk(0, Toward(side, 4));
+    });
+    AddBothSides(poses, "relaxed, one knee bent", [](Side side) {
+        return PoseBuilder()
+            .WeightOn(Other(side))
+            .Thigh(side, 12, -2, -15)
+            .Knee(side, 28)
+            .FlatFoot(side, 25)
+            .Head(4, 0, Toward(Other(side), 5));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> Standing2Poses() {
