@@ -99,7 +99,7 @@ std::vector<NamedPose> Standing1Poses() {
 }
 
 std::vector<NamedPose> Standing2Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"model pose", PoseBuilder().WeightOn(Right).HandOnHip(Right).HandBehindHead(Left).Head(0, 10, 8)},
         {"fist pump", PoseBuilder().ArmUp(Right).Arm(Left, -70, 20).Elbow(Left, 100).Hands(Fist).Head(-10)},
         {"pointing at you",
@@ -116,6 +116,55 @@ std::vector<NamedPose> Standing2Poses() {
                           .Shoulder(Right, 20)
                           .Head(0, 0, 12)},
     };
+    poses.push_back({"model pose, mirrored",
+                     PoseBuilder().WeightOn(Left).HandOnHip(Left).HandBehindHead(Right).Head(0, -10, -8)});
+    poses.push_back({"fist pump, left", PoseBuilder()
+                                            .ArmUp(Left)
+                                            .Arm(Right, -70, 20)
+                                            .Elbow(Right, 100)
+                                            .Hands(Fist)
+                                            .Head(-10)
+                                            .WeightOn(Right)});
+    poses.push_back({"pointing at you, left hand",
+                     PoseBuilder().PointForward(Left).HandOnHip(Right).Trunk(5, 0, 10).WeightOn(Right)});
+    poses.push_back({"fighting stance, right foot forward",
+                     PoseBuilder().FistsAtChin().Step(Right, 12).Trunk(10, 0, 15).Head(5, -10)});
+    poses.push_back({"victory, fists up",
+                     PoseBuilder().ArmUp(Left).ArmUp(Right).Hands(Fist).Thighs(0, 8).Head(-15).Trunk(-5)});
+    poses.push_back({"proud, chest out", PoseBuilder().HandOnHip(Left).HandOnHip(Right).Trunk(-8).Head(-12)});
+    AddBothSides(poses, "peace sign, leaning", [](Side side) {
+        return PoseBuilder()
+            .PeaceSign(side)
+            .HandOnHip(Other(side))
+            .Trunk(8, Toward(side, 8))
+            .Head(0, Toward(Other(side), 5), Toward(side, 12));
+    });
+    AddBothSides(poses, "hands behind the head, hip out", [](Side side) {
+        return PoseBuilder().HandBehindHead(Left).HandBehindHead(Right).WeightOn(side).Trunk(0,
+                                                                                             Toward(side, 6));
+    });
+    AddBothSides(poses, "pointing up", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Fingers(side, Point)
+            .HandOnHip(Other(side))
+            .Head(-20, Toward(side, 10));
+    });
+    AddBothSides(poses, "sulking, turned away", [](Side side) {
+        return PoseBuilder()
+            .ArmsCrossed()
+            .Body(0, Toward(side, 30))
+            .Head(-5, Toward(side, 30), Toward(Other(side), 6));
+    });
+    AddBothSides(poses, "calling out", [](Side side) {
+        return PoseBuilder()
+            .Wave(side)
+            .Arm(side, 30, 35, 60)
+            .Elbow(side, 40)
+            .HandOnHip(Other(side))
+            .Head(-10, Toward(side, 15));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> Standing3Poses() {
