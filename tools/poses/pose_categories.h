@@ -25,7 +25,7 @@ struct PoseCategory {
 inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"standing1", 60, Grounding::Standing},
     {"standing2", 24, Grounding::Standing},
-    {"standing3", 6, Grounding::Standing},
+    {"standing3", 24, Grounding::Standing},
     {"crouching", 6, Grounding::Standing},
     {"standingknee", 6, Grounding::Resting},
     {"sit", 6, Grounding::Resting},

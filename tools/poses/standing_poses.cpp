@@ -168,7 +168,7 @@ std::vector<NamedPose> Standing2Poses() {
 }
 
 std::vector<NamedPose> Standing3Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"walking", PoseBuilder()
                         .Step(Left, 20)
                         .Arm(Left, -80, -20)
@@ -211,6 +211,101 @@ std::vector<NamedPose> Standing3Poses() {
         {"leaning to the side",
          PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(0, 12).WeightOn(Left).Head(0, 0, 8)},
     };
+    poses.push_back({"walking, right foot forward", PoseBuilder()
+                                                        .Step(Right, 20)
+                                                        .Arm(Right, -80, -20)
+                                                        .Arm(Left, -75, 25)
+                                                        .Elbow(Right, 20)
+                                                        .Elbow(Left, 25)});
+    poses.push_back({"running, on the right foot", PoseBuilder()
+                                                       .OnOneFoot(Right)
+                                                       .Thigh(Left, 60)
+                                                       .Knee(Left, 90)
+                                                       .Thigh(Right, -10)
+                                                       .Knee(Right, 20)
+                                                       .Arm(Right, -60, 40)
+                                                       .Elbow(Right, 90)
+                                                       .Arm(Left, -70, -30)
+                                                       .Elbow(Left, 90)
+                                                       .Hands(Fist)
+                                                       .Trunk(10)});
+    poses.push_back(
+        {"looking back, the other way",
+         PoseBuilder().Body(0, -160).Trunk(0, 0, 30).Head(0, 40).HandBehindBack(Left).HandBehindBack(Right)});
+    poses.push_back({"standing on the right leg", PoseBuilder()
+                                                      .OnOneFoot(Right)
+                                                      .Thigh(Left, 0, 5)
+                                                      .Knee(Left, 90)
+                                                      .Foot(Left, 30)
+                                                      .Arms(-10, 10)
+                                                      .Elbows(10)
+                                                      .Hands(Open)});
+    poses.push_back(
+        {"shading the eyes, left hand", PoseBuilder().Salute(Left).Head(-5, -20).HandOnHip(Right)});
+    poses.push_back(
+        {"leaning to the other side",
+         PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(0, -12).WeightOn(Right).Head(0, 0,
+                                                                                                     -8)});
+    poses.push_back({"peering forward", PoseBuilder()
+                                            .HandBehindBack(Left)
+                                            .HandBehindBack(Right)
+                                            .Body(20)
+                                            .Thighs(22)
+                                            .FlatFeet()
+                                            .Trunk(15)
+                                            .Head(-25)});
+    AddBothSides(poses, "lunge", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 50)
+            .Knee(side, 50)
+            .FlatFoot(side)
+            .Thigh(Other(side), -15)
+            .Knee(Other(side), 10)
+            .FlatFoot(Other(side), 20)
+            .HandOnHip(Left)
+            .HandOnHip(Right)
+            .Body(10)
+            .Trunk(5);
+    });
+    AddBothSides(poses, "kicking forward", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 55)
+            .Knee(side, 10)
+            .Foot(side, 20)
+            .Arm(side, -60, -30)
+            .Arm(Other(side), -40, 50)
+            .Elbows(40)
+            .Hands(Fist)
+            .Body(-8);
+    });
+    AddBothSides(poses, "on tiptoe, reaching up", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Shoulder(side, 30)
+            .ArmDown(Other(side))
+            .FlatFeet(30)
+            .Head(-25, Toward(side, 10));
+    });
+    AddBothSides(poses, "turning round", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, 60))
+            .Step(side, 15)
+            .Trunk(0, 0, Toward(Other(side), 25))
+            .Head(0, Toward(Other(side), 30))
+            .Arm(side, -60, -20)
+            .Arm(Other(side), -65, 30)
+            .Elbows(30);
+    });
+    AddBothSides(poses, "walking, waving", [](Side side) {
+        return PoseBuilder()
+            .Step(Other(side), 18)
+            .Wave(side)
+            .Arm(Other(side), -75, -15)
+            .Elbow(Other(side), 20)
+            .Head(0, Toward(side, 15), Toward(side, 6));
+    });
+    return poses;
 }
 
 }  // namespace kelvaro::poses
