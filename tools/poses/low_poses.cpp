@@ -14,7 +14,7 @@ PoseBuilder Squat() {
 }  // namespace
 
 std::vector<NamedPose> CrouchingPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"squat", Squat()},
         {"arms round the knees", Squat().Arms(-53, 72, -35).Elbows(32).Wrists(2, 32)},
         {"chin in the hands", Squat().Arms(-47, 84, 37).Elbows(130).Wrists(-2, 6)},
@@ -30,6 +30,80 @@ std::vector<NamedPose> CrouchingPoses() {
         {"squat on tiptoe", Squat().FlatFeet(35).Toes(Left, 30).Toes(Right, 30).PeaceSign(Right)},
         {"looking up", Squat().Head(-20)},
     };
+    poses.push_back(
+        {"squat, arms out front", Squat().ReachForward(Left, 10).ReachForward(Right, 10).Body(15)});
+    poses.push_back({"squat, fists at the chin", Squat().FistsAtChin().Head(5)});
+    poses.push_back(
+        {"squat, hands behind the head", Squat().HandBehindHead(Left).HandBehindHead(Right).Body(15)});
+    poses.push_back({"squat, looking down", Squat().Arms(-53, 72, -35).Elbows(32).Wrists(2, 32).Head(30)});
+    poses.push_back({"squat on tiptoe, hands on the knees",
+                     Squat().FlatFeet(35).Toes(Left, 30).Toes(Right, 30).Arms(-55, 58, -42).Elbows(27)});
+    poses.push_back(
+        {"squat, hands clasped", Squat().Arms(-60, 60, -20).Elbows(60).Hands(Grip).Head(10, 0, 8)});
+    AddBothSides(poses, "squat, waving", [](Side side) {
+        return Squat()
+            .Wave(side)
+            .Arm(Other(side), -53, 72, -35)
+            .Elbow(Other(side), 32)
+            .Head(0, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "squat, pointing at the floor", [](Side side) {
+        return Squat()
+            .Arm(side, -60, 70)
+            .Elbow(side, 5)
+            .Fingers(side, Point)
+            .Arm(Other(side), -53, 72, -35)
+            .Elbow(Other(side), 32)
+            .Head(25, Toward(side, 10));
+    });
+    AddBothSides(poses, "squat, head tilted on the hands", [](Side side) {
+        return Squat().Arms(-47, 84, 37).Elbows(130).Wrists(-2, 6).Head(0, 0, Toward(side, 15));
+    });
+    AddBothSides(poses, "half crouch, looking aside", [](Side side) {
+        return PoseBuilder()
+            .Thighs(85, 5)
+            .Knees(90)
+            .FlatFeet()
+            .Body(35)
+            .Trunk(15)
+            .Arms(-55, 58, -42)
+            .Elbows(27)
+            .Wrists(-42, -8)
+            .Head(-10, Toward(side, 40));
+    });
+    AddBothSides(poses, "squat, turned", [](Side side) {
+        return Squat()
+            .Trunk(10, 0, Toward(side, 25))
+            .Head(0, Toward(side, 20))
+            .Arm(side, -70, 30)
+            .Elbow(side, 30)
+            .Arm(Other(side), -53, 72, -35)
+            .Elbow(Other(side), 32);
+    });
+    AddBothSides(poses, "squat, peace sign", [](Side side) {
+        return Squat()
+            .PeaceSign(side)
+            .Arm(Other(side), -53, 72, -35)
+            .Elbow(Other(side), 32)
+            .Head(0, 0, Toward(side, 10));
+    });
+    AddBothSides(poses, "crouching low, one knee down", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 110, 10, 10)
+            .Knee(side, 130)
+            .FlatFoot(side)
+            .Thigh(Other(side), 85, 5)
+            .Knee(Other(side), 135)
+            .Foot(Other(side), 30)
+            .Toes(Other(side), 40)
+            .Body(25)
+            .Trunk(10)
+            .Arm(side, -55, 58, -42)
+            .Elbow(side, 27)
+            .Arm(Other(side), -60, 40)
+            .Elbow(Other(side), 40);
+    });
+    return poses;
 }
 
 std::vector<NamedPose> StandingKneePoses() {

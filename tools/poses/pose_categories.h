@@ -26,7 +26,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"standing1", 60, Grounding::Standing},
     {"standing2", 24, Grounding::Standing},
     {"standing3", 24, Grounding::Standing},
-    {"crouching", 6, Grounding::Standing},
+    {"crouching", 24, Grounding::Standing},
     {"standingknee", 6, Grounding::Resting},
     {"sit", 6, Grounding::Resting},
     {"chair", 6, Grounding::Chair},
