@@ -107,7 +107,7 @@ std::vector<NamedPose> CrouchingPoses() {
 }
 
 std::vector<NamedPose> StandingKneePoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"kneeling upright", PoseBuilder().Kneel()},
         {"hands on the thighs", PoseBuilder().Kneel().Arms(-82, 22, -30).Elbows(20)},
         {"on one knee", PoseBuilder()
@@ -122,6 +122,85 @@ std::vector<NamedPose> StandingKneePoses() {
         {"cheering", PoseBuilder().Kneel().ArmUp(Left).ArmUp(Right)},
         {"hands on the hips", PoseBuilder().Kneel().HandOnHip(Left).HandOnHip(Right)},
     };
+    poses.push_back({"on the other knee", PoseBuilder()
+                                              .Thigh(Right, 90, 5)
+                                              .Knee(Right, 90)
+                                              .FlatFoot(Right)
+                                              .Thigh(Left, -10, 5)
+                                              .Knee(Left, 100)
+                                              .Foot(Left, 30)
+                                              .Toes(Left, 40)});
+    poses.push_back({"arms crossed", PoseBuilder().Kneel().ArmsCrossed().Head(-5, 0, 6)});
+    poses.push_back(
+        {"hands clasped, head bowed", PoseBuilder().Kneel().HandsClaspedFront().Head(30).Trunk(8)});
+    poses.push_back({"arms open, looking up",
+                     PoseBuilder().Kneel().Arms(-30, 30).Elbows(20).Hands(Open).Head(-25).Trunk(-8)});
+    poses.push_back(
+        {"hands behind the head", PoseBuilder().Kneel().HandBehindHead(Left).HandBehindHead(Right).Head(-5)});
+    poses.push_back({"double peace", PoseBuilder().Kneel().PeaceSign(Left).PeaceSign(Right).Head(0, 0, 8)});
+    AddBothSides(poses, "waving", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .Wave(side)
+            .Arm(Other(side), -82, 22, -30)
+            .Elbow(Other(side), 20)
+            .Head(0, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "hand on the chest", [](Side side) {
+        return PoseBuilder().Kneel().HandOnChest(side).Head(10, 0, Toward(side, 6)).Trunk(5);
+    });
+    AddBothSides(poses, "on one knee, hand on the knee", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 90, 5)
+            .Knee(side, 90)
+            .FlatFoot(side)
+            .Thigh(Other(side), -10, 5)
+            .Knee(Other(side), 100)
+            .Foot(Other(side), 30)
+            .Toes(Other(side), 40)
+            .Arm(side, -60, 55, -30)
+            .Elbow(side, 35)
+            .ArmDown(Other(side))
+            .Trunk(10)
+            .Head(5);
+    });
+    AddBothSides(poses, "on one knee, reaching out", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 90, 5)
+            .Knee(side, 90)
+            .FlatFoot(side)
+            .Thigh(Other(side), -10, 5)
+            .Knee(Other(side), 100)
+            .Foot(Other(side), 30)
+            .Toes(Other(side), 40)
+            .ReachForward(Other(side), 0)
+            .HandOnChest(side)
+            .Head(-5);
+    });
+    AddBothSides(poses, "pointing", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .PointForward(side)
+            .HandOnHip(Other(side))
+            .Trunk(0, 0, Toward(Other(side), 10));
+    });
+    AddBothSides(poses, "hand behind the head", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .HandBehindHead(side)
+            .Arm(Other(side), -82, 22, -30)
+            .Elbow(Other(side), 20)
+            .Head(5, 0, Toward(Other(side), 10));
+    });
+    AddBothSides(poses, "turned, hands on the hips", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .Trunk(0, 0, Toward(side, 30))
+            .Head(0, Toward(side, 35))
+            .HandOnHip(Left)
+            .HandOnHip(Right);
+    });
+    return poses;
 }
 
 std::vector<NamedPose> SitPoses() {

@@ -27,7 +27,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"standing2", 24, Grounding::Standing},
     {"standing3", 24, Grounding::Standing},
     {"crouching", 24, Grounding::Standing},
-    {"standingknee", 6, Grounding::Resting},
+    {"standingknee", 24, Grounding::Resting},
     {"sit", 6, Grounding::Resting},
     {"chair", 6, Grounding::Chair},
     {"falldown", 6, Grounding::Resting},
