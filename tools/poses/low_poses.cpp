@@ -11,6 +11,11 @@ PoseBuilder Squat() {
     return PoseBuilder().Thighs(120, 15, 15).Knees(135).FlatFeet().Body(25).Trunk(10);
 }
 
+// Sitting on the floor with the shins crossed before the body.
+PoseBuilder CrossLegged() {
+    return PoseBuilder().Thighs(80, 35, 50).Knees(145).Feet(10).Body(-25).Trunk(25);
+}
+
 }  // namespace
 
 std::vector<NamedPose> CrouchingPoses() {
@@ -204,7 +209,7 @@ std::vector<NamedPose> StandingKneePoses() {
 }
 
 std::vector<NamedPose> SitPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"legs out, leaning back", PoseBuilder()
                                        .SitOnFloor()
                                        .Thighs(40, 5)
@@ -237,6 +242,80 @@ std::vector<NamedPose> SitPoses() {
         {"one knee up",
          PoseBuilder().SitOnFloor().Thigh(Right, 120, 5).Knee(Right, 120).FlatFoot(Right).Body(-10)},
     };
+    poses.push_back(
+        {"left knee up",
+         PoseBuilder().SitOnFloor().Thigh(Left, 120, 5).Knee(Left, 120).FlatFoot(Left).Body(-10)});
+    poses.push_back({"cross-legged", CrossLegged().Arms(-70, 30, -30).Elbows(45).Wrists(-20)});
+    poses.push_back({"cross-legged, hands on the knees",
+                     CrossLegged().Arms(-50, 40, -20).Elbows(15).Wrists(-30).Hands(Open)});
+    poses.push_back({"cross-legged, arms crossed", CrossLegged().ArmsCrossed().Head(0, 0, 8)});
+    poses.push_back({"on the heels, hands on the thighs",
+                     PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-82, 22, -30).Elbows(20).Head(5)});
+    poses.push_back({"legs apart, leaning back", PoseBuilder()
+                                                     .SitOnFloor()
+                                                     .Thighs(40, 25)
+                                                     .Body(-50)
+                                                     .Trunk(-5)
+                                                     .Arms(-84, -56, 24)
+                                                     .Elbows(4, 24)
+                                                     .Wrists(-40, -24)
+                                                     .Head(-10)});
+    AddBothSides(poses, "legs out, looking aside", [](Side side) {
+        return PoseBuilder()
+            .SitOnFloor()
+            .Thighs(85, 5)
+            .Body(-5)
+            .Trunk(10)
+            .Arms(-70, 35, -30)
+            .Elbows(55)
+            .Head(0, Toward(side, 35), Toward(side, 5));
+    });
+    AddBothSides(poses, "on the heels, peace sign", [](Side side) {
+        return PoseBuilder()
+            .Thighs(90)
+            .Knees(160)
+            .Feet(50)
+            .PeaceSign(side)
+            .Arm(Other(side), -82, 22, -30)
+            .Elbow(Other(side), 20)
+            .Head(0, 0, Toward(side, 10));
+    });
+    AddBothSides(poses, "hugging the knees, head tilted", [](Side side) {
+        return PoseBuilder()
+            .Thighs(120)
+            .Knees(140)
+            .FlatFeet()
+            .Body(-20)
+            .Trunk(25)
+            .Arms(-64, 78, -35)
+            .Elbows(26)
+            .Wrists(9, 27)
+            .Head(10, Toward(side, 20), Toward(side, 15));
+    });
+    AddBothSides(poses, "legs out, one ankle crossed", [](Side side) {
+        return PoseBuilder()
+            .SitOnFloor()
+            .Thigh(side, 40, -6)
+            .Thigh(Other(side), 38, 6)
+            .Body(-50)
+            .Trunk(-5)
+            .Arms(-84, -56, 24)
+            .Elbows(4, 24)
+            .Wrists(-40, -24)
+            .Head(0, Toward(side, 20));
+    });
+    poses.push_back({"cross-legged, leaning back on the hands",
+                     CrossLegged().Body(-30).Arms(-84, -56, 24).Elbows(4, 24).Wrists(-40, -24).Head(-10)});
+    poses.push_back({"cross-legged, hands behind the head",
+                     CrossLegged().HandBehindHead(Left).HandBehindHead(Right).Head(-5, 0, 8)});
+    AddBothSides(poses, "cross-legged, waving", [](Side side) {
+        return CrossLegged()
+            .Wave(side)
+            .Arm(Other(side), -50, 40, -20)
+            .Elbow(Other(side), 15)
+            .Head(0, 0, Toward(side, 8));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> ChairPoses() {

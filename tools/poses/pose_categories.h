@@ -28,7 +28,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"standing3", 24, Grounding::Standing},
     {"crouching", 24, Grounding::Standing},
     {"standingknee", 24, Grounding::Resting},
-    {"sit", 6, Grounding::Resting},
+    {"sit", 24, Grounding::Resting},
     {"chair", 6, Grounding::Chair},
     {"falldown", 6, Grounding::Resting},
     {"sleepy", 6, Grounding::Resting},
