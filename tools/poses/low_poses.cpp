@@ -319,7 +319,7 @@ std::vector<NamedPose> SitPoses() {
 }
 
 std::vector<NamedPose> ChairPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"hands on the lap", PoseBuilder().SitOnChair().Arms(-65, 18, -41).Elbows(64).Wrists(-34, 10)},
         {"legs crossed",
          PoseBuilder().SitOnChair().Thigh(Right, 96, -26).Knee(Right, 86).HandsClaspedFront()},
@@ -329,6 +329,68 @@ std::vector<NamedPose> ChairPoses() {
         {"knees together", PoseBuilder().SitOnChair().Thighs(90, -2, -20)},
         {"one leg stretched", PoseBuilder().SitOnChair().Thigh(Left, 80).Knee(Left, 20)},
     };
+    poses.push_back({"legs crossed the other way",
+                     PoseBuilder().SitOnChair().Thigh(Left, 96, -26).Knee(Left, 86).HandsClaspedFront()});
+    poses.push_back(
+        {"other leg stretched", PoseBuilder().SitOnChair().Thigh(Right, 80).Knee(Right, 20).Head(0, 0, 6)});
+    poses.push_back(
+        {"leaning back, hands behind the head",
+         PoseBuilder().SitOnChair().Body(-15).HandBehindHead(Left).HandBehindHead(Right).Head(-5)});
+    poses.push_back({"arms crossed", PoseBuilder().SitOnChair().ArmsCrossed().Thighs(90, 8).Head(0, 0, -6)});
+    poses.push_back(
+        {"elbows on the knees",
+         PoseBuilder().SitOnChair().Thighs(90, 12).Trunk(35).Arms(-47, 84, 37).Elbows(130).Head(-20)});
+    poses.push_back(
+        {"feet tucked back", PoseBuilder().SitOnChair().Knees(115).FlatFeet(30).HandsClaspedFront().Head(8)});
+    poses.push_back(
+        {"reading", PoseBuilder().SitOnChair().Arms(-60, 45, -30).Elbows(100).Wrists(-20).Head(30).Trunk(8)});
+    poses.push_back({"legs apart, hands on the thighs",
+                     PoseBuilder().SitOnChair().Thighs(90, 15).Arms(-70, 25, -35).Elbows(45).Trunk(5)});
+    poses.push_back(
+        {"upright, hands on the knees",
+         PoseBuilder().SitOnChair().Trunk(-3).Arms(-60, 45, -20).Elbows(15).Wrists(-30).Head(-3)});
+    poses.push_back(
+        {"slumped", PoseBuilder().SitOnChair().Body(-20).Thighs(75, 8).Knees(60).Trunk(15).Head(20)});
+    AddBothSides(poses, "chin in the hand", [](Side side) {
+        return PoseBuilder()
+            .SitOnChair()
+            .Trunk(20)
+            .HandToChin(side)
+            .Arm(Other(side), -65, 18, -41)
+            .Elbow(Other(side), 64)
+            .Head(5, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "legs crossed, waving", [](Side side) {
+        return PoseBuilder()
+            .SitOnChair()
+            .Thigh(Other(side), 96, -26)
+            .Knee(Other(side), 86)
+            .Wave(side)
+            .Arm(Other(side), -65, 18, -41)
+            .Elbow(Other(side), 64)
+            .Head(0, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "peace sign", [](Side side) {
+        return PoseBuilder()
+            .SitOnChair()
+            .Thighs(90, -2, -20)
+            .PeaceSign(side)
+            .Arm(Other(side), -65, 18, -41)
+            .Elbow(Other(side), 64)
+            .Head(0, Toward(side, 5), Toward(side, 10));
+    });
+    AddBothSides(poses, "turned to talk", [](Side side) {
+        return PoseBuilder()
+            .SitOnChair()
+            .Trunk(0, 0, Toward(side, 30))
+            .Head(0, Toward(side, 30))
+            .Arm(side, -70, 20)
+            .Elbow(side, 70)
+            .Fingers(side, Open)
+            .Arm(Other(side), -65, 18, -41)
+            .Elbow(Other(side), 64);
+    });
+    return poses;
 }
 
 }  // namespace kelvaro::poses

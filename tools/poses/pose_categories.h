@@ -29,7 +29,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"crouching", 24, Grounding::Standing},
     {"standingknee", 24, Grounding::Resting},
     {"sit", 24, Grounding::Resting},
-    {"chair", 6, Grounding::Chair},
+    {"chair", 24, Grounding::Chair},
     {"falldown", 6, Grounding::Resting},
     {"sleepy", 6, Grounding::Resting},
     {"gymnastic", 6, Grounding::Resting},
