@@ -9,7 +9,7 @@ using enum HandShape;
 }  // namespace
 
 std::vector<NamedPose> FalldownPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"on the back, arms out", PoseBuilder()
                                       .LieOnBack(kAcross)
                                       .Arms(0, 0)
@@ -64,6 +64,114 @@ std::vector<NamedPose> FalldownPoses() {
                                    .Arm(Right, 0, 0)
                                    .Elbow(Right, 40)},
     };
+    poses.push_back({"on the other side", PoseBuilder()
+                                              .LieOnSide(Right, -kAcross)
+                                              .Thigh(Right, 10)
+                                              .Knee(Right, 20)
+                                              .Thigh(Left, 70)
+                                              .Knee(Left, 90)
+                                              .Arm(Right, 40, 60)
+                                              .Elbow(Right, 30)
+                                              .Arm(Left, -30, 80)
+                                              .Elbow(Left, 60)});
+    poses.push_back(
+        {"on the back, arms up",
+         PoseBuilder().LieOnBack(kAcross).ArmUp(Left).ArmUp(Right).Knee(Left, 30).Thigh(Left, 15).Head(0,
+                                                                                                       15)});
+    poses.push_back({"flat on the face, arms by the sides",
+                     PoseBuilder().LieOnFront(kAcross).Arms(-75, -10).Elbows(10).Thighs(0, 6).Head(0, -50)});
+    poses.push_back(
+        {"starfish",
+         PoseBuilder().LieOnBack(kAcross).Arms(20, 0).Elbows(10).Hands(Open).Thighs(0, 25).Head(0, 0, 15)});
+    poses.push_back({"sprawled, the other knee up", PoseBuilder()
+                                                        .LieOnBack(-kAcross)
+                                                        .Thigh(Right, 60, 5)
+                                                        .Thigh(Left, 50, 10)
+                                                        .Knee(Right, 100)
+                                                        .Knee(Left, 80)
+                                                        .ArmUp(Right)
+                                                        .Arm(Left, 0, 0)
+                                                        .Elbow(Left, 40)});
+    poses.push_back({"on hands and knees, head hanging", PoseBuilder()
+                                                             .Kneel()
+                                                             .Body(70, kAcross)
+                                                             .Thighs(75)
+                                                             .Arms(-41, 80, 2)
+                                                             .Elbows(8)
+                                                             .Wrists(-34, 12)
+                                                             .Head(35)});
+    AddBothSides(poses, "sitting, rubbing the head", [](Side side) {
+        return PoseBuilder()
+            .Thighs(120)
+            .Knees(140)
+            .FlatFeet()
+            .Body(-20)
+            .Trunk(25)
+            .HandBehindHead(side)
+            .Arm(Other(side), -64, 78, -35)
+            .Elbow(Other(side), 26)
+            .Wrist(Other(side), 9, 27)
+            .Head(10, 0, Toward(Other(side), 12));
+    });
+    AddBothSides(poses, "on the back, one knee up", [](Side side) {
+        return PoseBuilder()
+            .LieOnBack(kAcross)
+            .Thigh(side, 60, 5)
+            .Knee(side, 100)
+            .Thigh(Other(side), 5, 10)
+            .Knee(Other(side), 10)
+            .Arm(side, 10, 0)
+            .Elbow(side, 30)
+            .Arm(Other(side), -60, 10)
+            .Elbow(Other(side), 20)
+            .Head(0, Toward(side, 30));
+    });
+    AddBothSides(poses, "face down, one leg bent", [](Side side) {
+        return PoseBuilder()
+            .LieOnFront(kAcross)
+            .Thigh(side, 40, 20)
+            .Knee(side, 70)
+            .Arm(side, 30, 40)
+            .Elbow(side, 50)
+            .Arm(Other(side), -60, -20)
+            .Elbow(Other(side), 20)
+            .Head(0, Toward(side, 50));
+    });
+    AddBothSides(poses, "on the heels, holding the head", [](Side side) {
+        return PoseBuilder()
+            .Thighs(90)
+            .Knees(160)
+            .Feet(50)
+            .HandBehindHead(side)
+            .ArmDown(Other(side))
+            .Trunk(15)
+            .Head(20, 0, Toward(Other(side), 15));
+    });
+    AddBothSides(poses, "on the side, curled", [](Side side) {
+        return PoseBuilder()
+            .LieOnSide(side, Toward(side, kAcross))
+            .Thighs(50)
+            .Knees(80)
+            .Arm(side, 30, 50)
+            .Elbow(side, 40)
+            .Arm(Other(side), -50, 60)
+            .Elbow(Other(side), 60)
+            .Trunk(15)
+            .Head(10);
+    });
+    AddBothSides(poses, "sitting, legs splayed", [](Side side) {
+        return PoseBuilder()
+            .SitOnFloor()
+            .Thighs(60, 30)
+            .Knee(side, 60)
+            .Knee(Other(side), 20)
+            .Body(-30)
+            .Arms(-84, -56, 24)
+            .Elbows(4, 24)
+            .Wrists(-40, -24)
+            .Head(5, Toward(side, 15), Toward(side, 15));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> SleepyPoses() {

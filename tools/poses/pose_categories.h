@@ -30,7 +30,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"standingknee", 24, Grounding::Resting},
     {"sit", 24, Grounding::Resting},
     {"chair", 24, Grounding::Chair},
-    {"falldown", 6, Grounding::Resting},
+    {"falldown", 24, Grounding::Resting},
     {"sleepy", 6, Grounding::Resting},
     {"gymnastic", 6, Grounding::Resting},
     {"rest", 6, Grounding::Resting},
