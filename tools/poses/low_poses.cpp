@@ -11,11 +11,6 @@ PoseBuilder Squat() {
     return PoseBuilder().Thighs(120, 15, 15).Knees(135).FlatFeet().Body(25).Trunk(10);
 }
 
-// Sitting on the floor with the shins crossed before the body.
-PoseBuilder CrossLegged() {
-    return PoseBuilder().Thighs(80, 35, 50).Knees(145).Feet(10).Body(-25).Trunk(25);
-}
-
 }  // namespace
 
 std::vector<NamedPose> CrouchingPoses() {
@@ -245,10 +240,12 @@ std::vector<NamedPose> SitPoses() {
     poses.push_back(
         {"left knee up",
          PoseBuilder().SitOnFloor().Thigh(Left, 120, 5).Knee(Left, 120).FlatFoot(Left).Body(-10)});
-    poses.push_back({"cross-legged", CrossLegged().Arms(-70, 30, -30).Elbows(45).Wrists(-20)});
+    poses.push_back(
+        {"cross-legged", PoseBuilder().SitCrossLegged().Arms(-70, 30, -30).Elbows(45).Wrists(-20)});
     poses.push_back({"cross-legged, hands on the knees",
-                     CrossLegged().Arms(-50, 40, -20).Elbows(15).Wrists(-30).Hands(Open)});
-    poses.push_back({"cross-legged, arms crossed", CrossLegged().ArmsCrossed().Head(0, 0, 8)});
+                     PoseBuilder().SitCrossLegged().Arms(-50, 40, -20).Elbows(15).Wrists(-30).Hands(Open)});
+    poses.push_back(
+        {"cross-legged, arms crossed", PoseBuilder().SitCrossLegged().ArmsCrossed().Head(0, 0, 8)});
     poses.push_back({"on the heels, hands on the thighs",
                      PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-82, 22, -30).Elbows(20).Head(5)});
     poses.push_back({"legs apart, leaning back", PoseBuilder()
@@ -304,12 +301,19 @@ std::vector<NamedPose> SitPoses() {
             .Wrists(-40, -24)
             .Head(0, Toward(side, 20));
     });
-    poses.push_back({"cross-legged, leaning back on the hands",
-                     CrossLegged().Body(-30).Arms(-84, -56, 24).Elbows(4, 24).Wrists(-40, -24).Head(-10)});
-    poses.push_back({"cross-legged, hands behind the head",
-                     CrossLegged().HandBehindHead(Left).HandBehindHead(Right).Head(-5, 0, 8)});
+    poses.push_back({"cross-legged, leaning back on the hands", PoseBuilder()
+                                                                    .SitCrossLegged()
+                                                                    .Body(-30)
+                                                                    .Arms(-84, -56, 24)
+                                                                    .Elbows(4, 24)
+                                                                    .Wrists(-40, -24)
+                                                                    .Head(-10)});
+    poses.push_back(
+        {"cross-legged, hands behind the head",
+         PoseBuilder().SitCrossLegged().HandBehindHead(Left).HandBehindHead(Right).Head(-5, 0, 8)});
     AddBothSides(poses, "cross-legged, waving", [](Side side) {
-        return CrossLegged()
+        return PoseBuilder()
+            .SitCrossLegged()
             .Wave(side)
             .Arm(Other(side), -50, 40, -20)
             .Elbow(Other(side), 15)
