@@ -175,7 +175,7 @@ std::vector<NamedPose> FalldownPoses() {
 }
 
 std::vector<NamedPose> SleepyPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"hands on the belly", PoseBuilder().LieOnBack(kAcross).HandsOnBelly().Head(0, 20)},
         {"curled up on the side", PoseBuilder()
                                       .LieOnSide(Left, kAcross)
@@ -193,6 +193,116 @@ std::vector<NamedPose> SleepyPoses() {
              0, -20)},
         {"yawning, stretching", PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Trunk(-8).Head(-15)},
     };
+    poses.push_back({"curled up, the other side", PoseBuilder()
+                                                      .LieOnSide(Right, -kAcross)
+                                                      .Thigh(Right, 80)
+                                                      .Thigh(Left, 90)
+                                                      .Knee(Right, 100)
+                                                      .Knee(Left, 110)
+                                                      .Trunk(20)
+                                                      .Head(20)});
+    poses.push_back(
+        {"nodding off, standing",
+         PoseBuilder().OnFeet().HandsClaspedFront().Head(35, 0, 12).Trunk(8).Shoulder(Left, -5).Shoulder(
+             Right, -5)});
+    poses.push_back({"dozing, sitting cross-legged",
+                     PoseBuilder().SitCrossLegged().Trunk(35).Arms(-70, 35, -30).Elbows(50).Head(40, 0, 15)});
+    poses.push_back({"asleep on the back, arms out", PoseBuilder()
+                                                         .LieOnBack(kAcross)
+                                                         .Arms(-20, 10)
+                                                         .Elbows(40)
+                                                         .Hands(Relaxed)
+                                                         .Thigh(Left, 20)
+                                                         .Knee(Left, 40)
+                                                         .Head(0, -30)});
+    poses.push_back({"face down, hugging a pillow", PoseBuilder()
+                                                        .LieOnFront(kAcross)
+                                                        .Arms(10, 60, 31)
+                                                        .Elbows(120)
+                                                        .Thigh(Left, 40, 15)
+                                                        .Knee(Left, 60)
+                                                        .Head(0, 50)});
+    poses.push_back({"sleeping sitting up, head back", PoseBuilder()
+                                                           .Thighs(80, 5)
+                                                           .Knees(110)
+                                                           .FlatFeet()
+                                                           .Body(-50)
+                                                           .Trunk(-5)
+                                                           .Arms(-84, -56, 24)
+                                                           .Elbows(4, 24)
+                                                           .Wrists(-40, -24)
+                                                           .Head(-25, 0, 15)});
+    AddBothSides(poses, "rubbing an eye", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .HandToCheek(side)
+            .Fingers(side, Fist)
+            .ArmDown(Other(side))
+            .Head(10, 0, Toward(Other(side), 12))
+            .WeightOn(Other(side));
+    });
+    AddBothSides(poses, "yawning, hand at the mouth", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .HandToMouth(side)
+            .Arm(Other(side), 40, 30)
+            .Elbow(Other(side), 100)
+            .Head(-15, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "on the side, hands under the cheek", [](Side side) {
+        return PoseBuilder()
+            .LieOnSide(side, Toward(side, kAcross))
+            .Thighs(40)
+            .Knees(60)
+            .Arms(-30, 80, 20)
+            .Elbows(120)
+            .Hands(Flat)
+            .Head(10, 0, Toward(side, 15));
+    });
+    AddBothSides(poses, "on the back, one knee fallen out", [](Side side) {
+        return PoseBuilder()
+            .LieOnBack(kAcross)
+            .Thigh(side, 40, 30, 40)
+            .Knee(side, 80)
+            .HandOnChest(side)
+            .Arm(Other(side), -60, 10)
+            .Elbow(Other(side), 30)
+            .Head(0, Toward(side, 35));
+    });
+    AddBothSides(poses, "drooping, sitting on the heels", [](Side side) {
+        return PoseBuilder()
+            .Thighs(90)
+            .Knees(160)
+            .Feet(50)
+            .Trunk(20, Toward(side, 8))
+            .Head(40, 0, Toward(side, 20))
+            .Arms(-85, 10)
+            .Elbows(10);
+    });
+    AddBothSides(poses, "head on the knees", [](Side side) {
+        return PoseBuilder()
+            .Thighs(120)
+            .Knees(140)
+            .FlatFeet()
+            .Body(-15)
+            .Trunk(35)
+            .Arms(-64, 78, -35)
+            .Elbows(26)
+            .Wrists(9, 27)
+            .Head(20, Toward(side, 30), Toward(side, 25));
+    });
+    AddBothSides(poses, "sprawled face down", [](Side side) {
+        return PoseBuilder()
+            .LieOnFront(kAcross)
+            .Arm(side, 40, 60)
+            .Elbow(side, 60)
+            .Arm(Other(side), -70, -10)
+            .Elbow(Other(side), 15)
+            .Thigh(side, 30, 15)
+            .Knee(side, 50)
+            .Head(0, Toward(side, 50));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> RestPoses() {

@@ -31,7 +31,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"sit", 24, Grounding::Resting},
     {"chair", 24, Grounding::Chair},
     {"falldown", 24, Grounding::Resting},
-    {"sleepy", 6, Grounding::Resting},
+    {"sleepy", 24, Grounding::Resting},
     {"gymnastic", 6, Grounding::Resting},
     {"rest", 6, Grounding::Resting},
     {"ground", 6, Grounding::Resting},
