@@ -306,7 +306,7 @@ std::vector<NamedPose> SleepyPoses() {
 }
 
 std::vector<NamedPose> RestPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"head on the arm", PoseBuilder()
                                 .LieOnSide(Left, kAcross)
                                 .Thigh(Left, 20)
@@ -352,6 +352,113 @@ std::vector<NamedPose> RestPoses() {
         {"legs crossed",
          PoseBuilder().LieOnBack(kAcross).Thigh(Left, 5, -8).Thigh(Right, 10, -6).HandsOnBelly()},
     };
+    poses.push_back({"on the other arm", PoseBuilder()
+                                             .LieOnSide(Right, -kAcross)
+                                             .Thigh(Right, 20)
+                                             .Knee(Right, 30)
+                                             .Thigh(Left, 45)
+                                             .Knee(Left, 60)
+                                             .Arm(Right, 60, 10)
+                                             .Elbow(Right, 20)
+                                             .Arm(Left, -60, 40)
+                                             .Elbow(Left, 30)
+                                             .Head(0, 0, -15)});
+    poses.push_back({"both knees up, hands behind the head", PoseBuilder()
+                                                                 .LieOnBack(kAcross)
+                                                                 .HandBehindHead(Left)
+                                                                 .HandBehindHead(Right)
+                                                                 .Thighs(60)
+                                                                 .Knees(110)
+                                                                 .FlatFeet()});
+    poses.push_back({"cross-legged, hands in the lap",
+                     PoseBuilder().SitCrossLegged().Arms(-70, 35, -30).Elbows(55).Wrists(-10).Head(10)});
+    poses.push_back({"leaning back on the elbows", PoseBuilder()
+                                                       .SitOnFloor()
+                                                       .Thighs(30, 5)
+                                                       .Body(-70)
+                                                       .Trunk(-5)
+                                                       .Arms(-70, -60, 40)
+                                                       .Elbows(90)
+                                                       .Head(20)});
+    poses.push_back(
+        {"on the front, chin on the hands",
+         PoseBuilder().LieOnFront(kAcross).Trunk(-25).Arms(-47, 84, 37).Elbows(130).Knees(70).Head(-15)});
+    poses.push_back(
+        {"on the heels, hands in the lap",
+         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-70, 35, -30).Elbows(55).Wrists(-10).Head(8)});
+    AddBothSides(poses, "knees up, arm over the knees", [](Side side) {
+        return PoseBuilder()
+            .Thighs(100, 5)
+            .Knees(120)
+            .FlatFeet()
+            .Body(-30)
+            .Trunk(10)
+            .Arm(side, -50, 70, -30)
+            .Elbow(side, 40)
+            .Arm(Other(side), -84, -56, 24)
+            .Elbow(Other(side), 4, 24)
+            .Wrist(Other(side), -40, -24)
+            .Head(0, Toward(side, 20));
+    });
+    AddBothSides(poses, "on the side, propped on an elbow", [](Side side) {
+        return PoseBuilder()
+            .LieOnSide(side, Toward(side, kAcross))
+            .Thighs(15)
+            .Knee(Other(side), 40)
+            .Thigh(Other(side), 40)
+            .Arm(side, 30, 80)
+            .Elbow(side, 120)
+            .Arm(Other(side), -70, 20)
+            .Elbow(Other(side), 20)
+            .Head(-10, 0, Toward(side, 20));
+    });
+    AddBothSides(poses, "on the back, one leg over a knee", [](Side side) {
+        return PoseBuilder()
+            .LieOnBack(kAcross)
+            .Thigh(Other(side), 60)
+            .Knee(Other(side), 110)
+            .FlatFoot(Other(side))
+            .Thigh(side, 70, -10, 40)
+            .Knee(side, 90)
+            .HandBehindHead(Left)
+            .HandBehindHead(Right);
+    });
+    AddBothSides(poses, "sitting, one leg out", [](Side side) {
+        return PoseBuilder()
+            .SitOnFloor()
+            .Thigh(side, 100, 20)
+            .Knee(side, 130)
+            .FlatFoot(side)
+            .Body(-35)
+            .Arms(-84, -56, 24)
+            .Elbows(4, 24)
+            .Wrists(-40, -24)
+            .Head(-10, Toward(side, 15));
+    });
+    AddBothSides(poses, "on the back, arm across the eyes", [](Side side) {
+        return PoseBuilder()
+            .LieOnBack(kAcross)
+            .Arm(side, 20, 60, 40)
+            .Elbow(side, 120)
+            .Arm(Other(side), -40, 0)
+            .Elbow(Other(side), 20)
+            .Thigh(Other(side), 30)
+            .Knee(Other(side), 60);
+    });
+    AddBothSides(poses, "legs to one side, leaning on a hand", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 70, -10, -40)
+            .Thigh(Other(side), 80, 15, 40)
+            .Knees(140)
+            .Feet(40)
+            .Body(0, 0, Toward(Other(side), 15))
+            .Arm(Other(side), -80, 5)
+            .Elbow(Other(side), 5)
+            .Arm(side, -70, 40, -30)
+            .Elbow(side, 50)
+            .Head(0, 0, Toward(Other(side), 10));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> GroundPoses() {
