@@ -462,7 +462,7 @@ std::vector<NamedPose> RestPoses() {
 }
 
 std::vector<NamedPose> GroundPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"on all fours", PoseBuilder()
                              .Kneel()
                              .Body(75, kAcross)
@@ -504,6 +504,119 @@ std::vector<NamedPose> GroundPoses() {
                          .Wrist(Right, -44, 19)
                          .Head(-30)},
     };
+    poses.push_back({"crawling, the other knee", PoseBuilder()
+                                                     .Kneel()
+                                                     .Body(75, kAcross)
+                                                     .Thigh(Right, 95)
+                                                     .Thigh(Left, 70)
+                                                     .Arm(Right, -30, 90, 10)
+                                                     .Elbow(Right, 15)
+                                                     .Wrist(Right, -44, 19)
+                                                     .Arm(Left, -39, 70, 10)
+                                                     .Elbow(Left, 20)
+                                                     .Wrist(Left, -44, 19)
+                                                     .Head(-30)});
+    poses.push_back({"on all fours, looking up", PoseBuilder()
+                                                     .Kneel()
+                                                     .Body(75, kAcross)
+                                                     .Thighs(80)
+                                                     .Arms(-39, 78, 10)
+                                                     .Elbows(20)
+                                                     .Wrists(-44, 19)
+                                                     .Head(-55)});
+    poses.push_back({"on the elbows, feet up", PoseBuilder()
+                                                   .LieOnFront(kAcross)
+                                                   .Trunk(-25)
+                                                   .Arms(-52, 77, 32)
+                                                   .Elbows(84)
+                                                   .Wrists(0, -6)
+                                                   .Knees(90)
+                                                   .Head(-20)});
+    poses.push_back(
+        {"on the back, arms and legs up",
+         PoseBuilder().LieOnBack(kAcross).ArmUp(Left).ArmUp(Right).Thighs(70).Knees(60).Head(-10)});
+    poses.push_back({"kneeling, forehead to the floor", PoseBuilder()
+                                                            .Thighs(120)
+                                                            .Knees(160)
+                                                            .Feet(50)
+                                                            .Body(80, kAcross)
+                                                            .Arms(-30, 90)
+                                                            .Elbows(20)
+                                                            .Hands(Flat)
+                                                            .Head(20)});
+    poses.push_back(
+        {"on the front, propped on straight arms",
+         PoseBuilder().LieOnFront(kAcross).Trunk(-45).Arms(-60, 60, -10).Elbows(10).Wrists(-60).Head(-20)});
+    AddBothSides(poses, "on all fours, one arm reaching", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .Body(75, kAcross)
+            .Thighs(80)
+            .Arm(Other(side), -39, 78, 10)
+            .Elbow(Other(side), 20)
+            .Wrist(Other(side), -44, 19)
+            .Arm(side, 20, 90)
+            .Elbow(side, 5)
+            .Fingers(side, Open)
+            .Head(-40);
+    });
+    AddBothSides(poses, "on the side, arm raised", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, kAcross), Toward(side, 70))
+            .Arm(side, -80, 10)
+            .Elbow(side, 90)
+            .ArmUp(Other(side))
+            .Arm(Other(side), 0, 0)
+            .Head(0, 0, Toward(Other(side), 20));
+    });
+    AddBothSides(poses, "crawling, looking back", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .Body(75, kAcross)
+            .Thigh(side, 95)
+            .Thigh(Other(side), 70)
+            .Arm(side, -30, 90, 10)
+            .Elbow(side, 15)
+            .Wrist(side, -44, 19)
+            .Arm(Other(side), -39, 70, 10)
+            .Elbow(Other(side), 20)
+            .Wrist(Other(side), -44, 19)
+            .Head(-10, Toward(side, 60));
+    });
+    AddBothSides(poses, "face down, one arm out", [](Side side) {
+        return PoseBuilder()
+            .LieOnFront(kAcross)
+            .Arm(side, 20, 10)
+            .Elbow(side, 10)
+            .Fingers(side, Open)
+            .Arm(Other(side), -70, -10)
+            .Elbow(Other(side), 20)
+            .Head(0, Toward(side, 50));
+    });
+    AddBothSides(poses, "push-up on one arm", [](Side side) {
+        return PoseBuilder()
+            .Body(75, kAcross)
+            .Feet(-20)
+            .Thighs(0, 15)
+            .Arm(side, -34, 76, -22)
+            .Elbow(side, 15)
+            .Wrist(side, -68, 6)
+            .Fingers(side, Open)
+            .HandBehindBack(Other(side))
+            .Head(-20);
+    });
+    AddBothSides(poses, "lying on the side, head on the hand", [](Side side) {
+        return PoseBuilder()
+            .LieOnSide(side, Toward(side, kAcross))
+            .Thigh(Other(side), 50)
+            .Knee(Other(side), 70)
+            .Arm(side, 50, 20)
+            .Elbow(side, 140)
+            .Arm(Other(side), -60, 50)
+            .Elbow(Other(side), 30)
+            .Head(0, 0, Toward(side, 25));
+    });
+    return poses;
 }
 
 }  // namespace kelvaro::poses

@@ -34,7 +34,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"sleepy", 24, Grounding::Resting},
     {"gymnastic", 6, Grounding::Resting},
     {"rest", 24, Grounding::Resting},
-    {"ground", 6, Grounding::Resting},
+    {"ground", 24, Grounding::Resting},
     {"tread_on", 6, Grounding::Standing},
     {"apologize", 6, Grounding::Resting},
     {"grab", 6, Grounding::Standing},
