@@ -8,7 +8,7 @@ using enum HandShape;
 }  // namespace
 
 std::vector<NamedPose> GymnasticPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"stretching up", PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Head(-10)},
         {"side bend", PoseBuilder()
                           .OnFeet()
@@ -35,6 +35,106 @@ std::vector<NamedPose> GymnasticPoses() {
          PoseBuilder().OnFeet().Thighs(95).Knees(100).FlatFeet().Body(30).ReachForward(Left, 0).ReachForward(
              Right, 0)},
     };
+    poses.push_back(
+        {"touching the toes",
+         PoseBuilder().OnFeet().Body(70).Thighs(85).FlatFeet().Trunk(40).Arms(-60, 80).Elbows(5).Head(10)});
+    poses.push_back({"arms up, on tiptoe",
+                     PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Hands(Flat).FlatFeet(30).Head(-20)});
+    poses.push_back({"wide squat, hands together",
+                     PoseBuilder().OnFeet().Thighs(70, 35, 40).Knees(90).FlatFeet().Body(10).PrayerHands()});
+    poses.push_back({"leaning back, arms up",
+                     PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Trunk(-20).Head(-25).Thighs(-5)});
+    poses.push_back(
+        {"arms forward, fists",
+         PoseBuilder().OnFeet().ReachForward(Left, 0).ReachForward(Right, 0).Hands(Fist).Thighs(0, 10)});
+    poses.push_back({"sit-up", PoseBuilder()
+                                   .Thighs(100)
+                                   .Knees(110)
+                                   .FlatFeet()
+                                   .Body(-40)
+                                   .HandBehindHead(Left)
+                                   .HandBehindHead(Right)
+                                   .Trunk(15)});
+    AddBothSides(poses, "sitting, reaching for one foot", [](Side side) {
+        return PoseBuilder()
+            .SitOnFloor()
+            .Thighs(90, 25)
+            .Trunk(35, 0, Toward(Other(side), 20))
+            .Arms(-40, 80)
+            .Elbows(5)
+            .Hands(Open)
+            .Head(15, Toward(Other(side), 15));
+    });
+    AddBothSides(poses, "lunge, arms up", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Thigh(side, 50)
+            .Knee(side, 55)
+            .FlatFoot(side)
+            .Thigh(Other(side), -15)
+            .Knee(Other(side), 10)
+            .FlatFoot(Other(side), 25)
+            .ArmUp(Left)
+            .ArmUp(Right)
+            .Hands(Flat);
+    });
+    AddBothSides(poses, "twist", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Thighs(0, 10)
+            .Trunk(0, 0, Toward(side, 40))
+            .Head(0, Toward(side, 20))
+            .Arms(0, 0)
+            .Elbows(5)
+            .Hands(Flat);
+    });
+    AddBothSides(poses, "arm stretch across the chest", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Arm(side, -45, 105)
+            .Elbow(side, 0)
+            .Arm(Other(side), -60, 45, 10)
+            .Elbow(Other(side), 100)
+            .Head(0, Toward(Other(side), 15));
+    });
+    AddBothSides(poses, "quad stretch", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, -10)
+            .Knee(side, 150)
+            .Foot(side, 40)
+            .Arm(side, -70, -30)
+            .Elbow(side, 30)
+            .ArmUp(Other(side))
+            .Head(-5);
+    });
+    AddBothSides(poses, "leg swing forward", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 80)
+            .Knee(side, 5)
+            .Foot(side, 30)
+            .Arms(0, 10)
+            .Elbows(5)
+            .Hands(Flat)
+            .Body(-10);
+    });
+    AddBothSides(poses, "warrior", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Body(0, Toward(Other(side), 60))
+            .Thigh(side, 70, 10)
+            .Knee(side, 75)
+            .FlatFoot(side)
+            .Thigh(Other(side), -15, 10)
+            .FlatFoot(Other(side))
+            .Trunk(0, 0, Toward(side, 45))
+            .Arms(0, 0)
+            .Elbows(0)
+            .Hands(Flat)
+            .Head(0, Toward(side, 40));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> TreadOnPoses() {

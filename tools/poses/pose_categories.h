@@ -32,7 +32,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"chair", 24, Grounding::Chair},
     {"falldown", 24, Grounding::Resting},
     {"sleepy", 24, Grounding::Resting},
-    {"gymnastic", 6, Grounding::Resting},
+    {"gymnastic", 24, Grounding::Resting},
     {"rest", 24, Grounding::Resting},
     {"ground", 24, Grounding::Resting},
     {"tread_on", 6, Grounding::Standing},
