@@ -138,7 +138,7 @@ std::vector<NamedPose> GymnasticPoses() {
 }
 
 std::vector<NamedPose> TreadOnPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"stepping down", PoseBuilder()
                               .OnOneFoot(Left)
                               .Thigh(Right, 60)
@@ -166,6 +166,108 @@ std::vector<NamedPose> TreadOnPoses() {
         {"left foot raised",
          PoseBuilder().OnOneFoot(Right).Thigh(Left, 60).Knee(Left, 50).FlatFoot(Left).HandOnHip(Right)},
     };
+    poses.push_back({"stepping down, right foot", PoseBuilder()
+                                                      .OnOneFoot(Right)
+                                                      .Thigh(Left, 60)
+                                                      .Knee(Left, 50)
+                                                      .FlatFoot(Left)
+                                                      .HandOnHip(Left)
+                                                      .HandOnHip(Right)});
+    poses.push_back({"arms crossed, left foot", PoseBuilder()
+                                                    .OnOneFoot(Right)
+                                                    .Thigh(Left, 80)
+                                                    .Knee(Left, 60)
+                                                    .FlatFoot(Left)
+                                                    .ArmsCrossed()
+                                                    .Body(-5)
+                                                    .Head(15)});
+    poses.push_back(
+        {"stomping, right foot",
+         PoseBuilder().OnOneFoot(Left).Thigh(Right, 70).Knee(Right, 90).FlatFoot(Right).Hands(Fist).Arms(
+             -60, -20)});
+    poses.push_back({"foot up high, left",
+                     PoseBuilder().OnOneFoot(Right).Thigh(Left, 95).Knee(Left, 95).FlatFoot(Left).Trunk(20)});
+    AddBothSides(poses, "foot on it, pointing down", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 65)
+            .Knee(side, 60)
+            .FlatFoot(side)
+            .Trunk(15)
+            .Arm(Other(side), -40, 70)
+            .Elbow(Other(side), 5)
+            .Fingers(Other(side), Point)
+            .HandOnHip(side)
+            .Head(30, Toward(side, 5));
+    });
+    AddBothSides(poses, "foot on it, fist raised", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 60)
+            .Knee(side, 55)
+            .FlatFoot(side)
+            .ArmUp(side)
+            .Fingers(side, Fist)
+            .HandOnHip(Other(side))
+            .Head(-15);
+    });
+    AddBothSides(poses, "grinding it in", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 40, 5, -20)
+            .Knee(side, 30)
+            .FlatFoot(side)
+            .Trunk(10, 0, Toward(side, 10))
+            .Arms(-70, 10)
+            .Elbows(30)
+            .Hands(Fist)
+            .Head(30);
+    });
+    AddBothSides(poses, "looking down at it, hands behind", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 50)
+            .Knee(side, 45)
+            .FlatFoot(side)
+            .HandBehindBack(Left)
+            .HandBehindBack(Right)
+            .Head(35, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "foot on it, leaning on the knee", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 85)
+            .Knee(side, 85)
+            .FlatFoot(side)
+            .Trunk(20)
+            .Arm(side, -60, 55, -30)
+            .Elbow(side, 40)
+            .HandOnHip(Other(side))
+            .Head(-5, Toward(side, 10));
+    });
+    AddBothSides(poses, "foot on it, peace sign", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 55)
+            .Knee(side, 50)
+            .FlatFoot(side)
+            .PeaceSign(Other(side))
+            .HandOnHip(side)
+            .Head(0, 0, Toward(Other(side), 10));
+    });
+    AddBothSides(poses, "stamping, arms out", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 75)
+            .Knee(side, 95)
+            .FlatFoot(side)
+            .Arms(-40, 20)
+            .Elbows(30)
+            .Hands(Fist)
+            .Trunk(-5)
+            .Head(10);
+    });
+    return poses;
 }
 
 std::vector<NamedPose> ApologizePoses() {

@@ -35,7 +35,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"gymnastic", 24, Grounding::Resting},
     {"rest", 24, Grounding::Resting},
     {"ground", 24, Grounding::Resting},
-    {"tread_on", 6, Grounding::Standing},
+    {"tread_on", 24, Grounding::Standing},
     {"apologize", 6, Grounding::Resting},
     {"grab", 6, Grounding::Standing},
     {"jump", 6, Grounding::Airborne},
