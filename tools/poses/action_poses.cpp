@@ -271,7 +271,7 @@ std::vector<NamedPose> TreadOnPoses() {
 }
 
 std::vector<NamedPose> ApologizePoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"deep bow",
          PoseBuilder().OnFeet().Body(55).Thighs(63).FlatFeet().Trunk(10).Head(10).HandsClaspedFront()},
         {"slight bow",
@@ -282,6 +282,104 @@ std::vector<NamedPose> ApologizePoses() {
          PoseBuilder().OnFeet().Body(25).Thighs(28).FlatFeet().HandBehindHead(Right).Head(10, 0, -10)},
         {"head down", PoseBuilder().OnFeet().HandsClaspedFront().Head(30).Trunk(5)},
     };
+    poses.push_back({"bow, hands at the sides", PoseBuilder()
+                                                    .OnFeet()
+                                                    .Body(40)
+                                                    .Thighs(45)
+                                                    .FlatFeet()
+                                                    .Trunk(10)
+                                                    .Head(10)
+                                                    .Arms(-85, 15)
+                                                    .Elbows(5)
+                                                    .Hands(Flat)});
+    poses.push_back({"deep bow, hands on the knees", PoseBuilder()
+                                                         .OnFeet()
+                                                         .Body(50)
+                                                         .Thighs(60)
+                                                         .Knees(15)
+                                                         .FlatFeet()
+                                                         .Trunk(15)
+                                                         .Head(15)
+                                                         .Arms(-55, 58, -42)
+                                                         .Elbows(20)});
+    poses.push_back({"begging, hands together",
+                     PoseBuilder().OnFeet().PrayerHands().Body(15).Thighs(18).FlatFeet().Head(-5, 0, 10)});
+    poses.push_back(
+        {"kneeling, hands together", PoseBuilder().Kneel().PrayerHands().Trunk(15).Head(15, 0, 8)});
+    poses.push_back(
+        {"kneeling, head down, hands on the thighs",
+         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-82, 22, -30).Elbows(20).Trunk(5).Head(40)});
+    poses.push_back({"bowing on the knees, hands on the floor", PoseBuilder()
+                                                                    .Thighs(120)
+                                                                    .Knees(160)
+                                                                    .Feet(50)
+                                                                    .Body(80, kAcross)
+                                                                    .Arms(-30, 90)
+                                                                    .Elbows(20)
+                                                                    .Hands(Flat)
+                                                                    .Head(20)});
+    poses.push_back({"sorry, fists at the chest",
+                     PoseBuilder().OnFeet().FistsAtChin().Head(25).Trunk(10).Thighs(3, -3, -10)});
+    poses.push_back(
+        {"hands clasped, shoulders up",
+         PoseBuilder().OnFeet().HandsClaspedFront().Shoulder(Left, 15).Shoulder(Right, 15).Head(20, 0, 10)});
+    AddBothSides(poses, "one hand up, sorry", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Wave(side)
+            .Fingers(side, Flat)
+            .ArmDown(Other(side))
+            .Body(15)
+            .Thighs(18)
+            .FlatFeet()
+            .Head(10, 0, Toward(side, 10));
+    });
+    AddBothSides(poses, "hand to the forehead", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Salute(side)
+            .Fingers(side, Open)
+            .ArmDown(Other(side))
+            .Head(20, 0, Toward(Other(side), 8))
+            .Trunk(8);
+    });
+    AddBothSides(poses, "bow, hand on the chest", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Body(30)
+            .Thighs(34)
+            .FlatFeet()
+            .HandOnChest(side)
+            .HandBehindBack(Other(side))
+            .Head(10);
+    });
+    AddBothSides(poses, "sheepish, hand behind the head", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .HandBehindHead(side)
+            .ArmDown(Other(side))
+            .WeightOn(Other(side))
+            .Head(5, 0, Toward(Other(side), 12));
+    });
+    AddBothSides(poses, "bow, turned a little", [](Side side) {
+        return PoseBuilder()
+            .OnFeet()
+            .Body(30, Toward(side, 20))
+            .Thighs(34)
+            .FlatFeet()
+            .Trunk(10)
+            .Head(15)
+            .HandsClaspedFront();
+    });
+    AddBothSides(poses, "kneeling, bowing to one side", [](Side side) {
+        return PoseBuilder()
+            .Kneel()
+            .Trunk(15, Toward(side, 8))
+            .Head(25, 0, Toward(side, 10))
+            .HandOnChest(side)
+            .HandBehindBack(Other(side));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> GrabPoses() {

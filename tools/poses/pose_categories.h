@@ -36,7 +36,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"rest", 24, Grounding::Resting},
     {"ground", 24, Grounding::Resting},
     {"tread_on", 24, Grounding::Standing},
-    {"apologize", 6, Grounding::Resting},
+    {"apologize", 24, Grounding::Resting},
     {"grab", 6, Grounding::Standing},
     {"jump", 6, Grounding::Airborne},
     {"fly", 6, Grounding::Airborne},
