@@ -383,7 +383,7 @@ std::vector<NamedPose> ApologizePoses() {
 }
 
 std::vector<NamedPose> GrabPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"both hands", PoseBuilder().ReachForward(Left, 5).ReachForward(Right, 5).Trunk(15).Step(Left, 12)},
         {"one hand", PoseBuilder().ReachForward(Right, 0).Trunk(10, 0, 15).Step(Right, 10)},
         {"reaching up",
@@ -404,6 +404,126 @@ std::vector<NamedPose> GrabPoses() {
                               .Arm(Left, -60, 40)
                               .Elbow(Left, 60)},
     };
+    poses.push_back({"reaching up, both hands",
+                     PoseBuilder().ArmUp(Left).ArmUp(Right).Hands(Grip).FlatFeet(25).Head(-25)});
+    poses.push_back(
+        {"hugging", PoseBuilder().Arms(-30, 70, -20).Elbows(70).Hands(Open).Trunk(10).Step(Left, 10)});
+    poses.push_back({"holding a pole", PoseBuilder()
+                                           .Arm(Left, -45, 70)
+                                           .Elbow(Left, 30)
+                                           .Arm(Right, -20, 75)
+                                           .Elbow(Right, 40)
+                                           .Hands(Grip)
+                                           .Trunk(5)
+                                           .Head(0, 15)});
+    poses.push_back({"tug of war", PoseBuilder()
+                                       .ReachForward(Left, 30)
+                                       .ReachForward(Right, 35)
+                                       .Hands(Grip)
+                                       .Elbows(25)
+                                       .Body(-15)
+                                       .Step(Right, 22)
+                                       .Knee(Right, 25)
+                                       .Head(10)});
+    poses.push_back({"lifting a box", PoseBuilder()
+                                          .Body(35)
+                                          .Thighs(100)
+                                          .Knees(110)
+                                          .FlatFeet()
+                                          .Trunk(20)
+                                          .Arms(-60, 60)
+                                          .Elbows(30)
+                                          .Hands(Grip)
+                                          .Head(-10)});
+    AddBothSides(poses, "reaching for a shelf", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Shoulder(side, 30)
+            .Fingers(side, Grip)
+            .Arm(Other(side), -70, 10)
+            .Elbow(Other(side), 20)
+            .FlatFeet(30)
+            .Trunk(0, Toward(Other(side), 8))
+            .Head(-25, Toward(side, 10));
+    });
+    AddBothSides(poses, "grabbing the side", [](Side side) {
+        return PoseBuilder()
+            .Arm(side, -20, 30)
+            .Elbow(side, 10)
+            .Fingers(side, Grip)
+            .Trunk(5, Toward(side, 10), Toward(side, 20))
+            .Head(0, Toward(side, 35))
+            .ArmDown(Other(side))
+            .WeightOn(side);
+    });
+    AddBothSides(poses, "snatching, stepping in", [](Side side) {
+        return PoseBuilder()
+            .ReachForward(side, 5)
+            .Fingers(side, Grip)
+            .Arm(Other(side), -70, -30)
+            .Elbow(Other(side), 40)
+            .Hands(Fist)
+            .Fingers(side, Grip)
+            .Step(side, 22)
+            .Trunk(15, 0, Toward(Other(side), 15));
+    });
+    AddBothSides(poses, "catching", [](Side side) {
+        return PoseBuilder()
+            .ReachForward(side, -25)
+            .Fingers(side, Open)
+            .ReachForward(Other(side), -10)
+            .Fingers(Other(side), Open)
+            .Trunk(0, Toward(side, 10))
+            .Head(-20, Toward(side, 15));
+    });
+    AddBothSides(poses, "holding on overhead", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Elbow(side, 20)
+            .Fingers(side, Grip)
+            .HandOnHip(Other(side))
+            .WeightOn(Other(side))
+            .Head(-5, 0, Toward(side, 8));
+    });
+    AddBothSides(poses, "pulling a rope down", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Elbow(side, 60)
+            .Fingers(side, Grip)
+            .ReachForward(Other(side), 30)
+            .Fingers(Other(side), Grip)
+            .Elbow(Other(side), 40)
+            .Knees(20)
+            .FlatFeet()
+            .Body(5)
+            .Head(-10);
+    });
+    AddBothSides(poses, "picking up from the floor", [](Side side) {
+        return PoseBuilder()
+            .Body(45)
+            .Thighs(60)
+            .Knees(30)
+            .FlatFeet()
+            .Trunk(30)
+            .Arm(side, -60, 80)
+            .Elbow(side, 5)
+            .Fingers(side, Grip)
+            .HandOnHip(Other(side))
+            .Head(10);
+    });
+    AddBothSides(poses, "grabbing a collar", [](Side side) {
+        return PoseBuilder()
+            .ReachForward(side, -5)
+            .Elbow(side, 50)
+            .Fingers(side, Grip)
+            .Arm(Other(side), -70, 20)
+            .Elbow(Other(side), 90)
+            .Fingers(Other(side), Fist)
+            .Trunk(10)
+            .Step(side, 12)
+            .Head(-5);
+    });
+    return poses;
 }
 
 std::vector<NamedPose> JumpPoses() {

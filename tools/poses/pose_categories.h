@@ -37,7 +37,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"ground", 24, Grounding::Resting},
     {"tread_on", 24, Grounding::Standing},
     {"apologize", 24, Grounding::Resting},
-    {"grab", 6, Grounding::Standing},
+    {"grab", 24, Grounding::Standing},
     {"jump", 6, Grounding::Airborne},
     {"fly", 6, Grounding::Airborne},
 }};
