@@ -527,7 +527,7 @@ std::vector<NamedPose> GrabPoses() {
 }
 
 std::vector<NamedPose> JumpPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"arms up", PoseBuilder()
                         .ArmUp(Left)
                         .ArmUp(Right)
@@ -565,6 +565,130 @@ std::vector<NamedPose> JumpPoses() {
         {"feet kicked back",
          PoseBuilder().Thighs(-10).Knee(Left, 110).Knee(Right, 100).Feet(40).FistsAtChin().Lift(0.3f)},
     };
+    poses.push_back(
+        {"arms up, legs apart",
+         PoseBuilder().ArmUp(Left).ArmUp(Right).Hands(Fist).Thighs(0, 20).Knees(20).Feet(40).Head(-20).Lift(
+             0.3f)});
+    poses.push_back(
+        {"squat jump",
+         PoseBuilder().Thighs(70, 20).Knees(100).Feet(40).Arms(-30, 40).Elbows(30).Hands(Open).Lift(0.3f)});
+    poses.push_back({"heels kicked up, arms back", PoseBuilder()
+                                                       .Thighs(5)
+                                                       .Knees(120)
+                                                       .Feet(40)
+                                                       .Arms(-70, -50)
+                                                       .Elbows(10)
+                                                       .Hands(Open)
+                                                       .Trunk(-10)
+                                                       .Head(-15)
+                                                       .Lift(0.35f)});
+    poses.push_back(
+        {"pike",
+         PoseBuilder().Thighs(85, 10).Knees(5).Feet(40).Arms(-40, 80).Elbows(5).Hands(Open).Trunk(20).Lift(
+             0.4f)});
+    poses.push_back({"jump for joy, arms spread", PoseBuilder()
+                                                      .Arms(30, 10)
+                                                      .Elbows(10)
+                                                      .Hands(Open)
+                                                      .Thighs(-15)
+                                                      .Knees(70)
+                                                      .Feet(40)
+                                                      .Trunk(-15)
+                                                      .Head(-25)
+                                                      .Lift(0.35f)});
+    poses.push_back({"leaping, the other leg", PoseBuilder()
+                                                   .Body(10)
+                                                   .Thigh(Right, 70)
+                                                   .Knee(Right, 10)
+                                                   .Thigh(Left, -20)
+                                                   .Knee(Left, 30)
+                                                   .Foot(Right, 20)
+                                                   .Foot(Left, 40)
+                                                   .Arm(Right, 10, 40)
+                                                   .Arm(Left, 0, -20)
+                                                   .Lift(0.3f)});
+    AddBothSides(poses, "one knee up, peace sign", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 80)
+            .Knee(side, 100)
+            .Foot(side, 30)
+            .Thigh(Other(side), -5)
+            .Knee(Other(side), 50)
+            .Foot(Other(side), 40)
+            .PeaceSign(side)
+            .Arm(Other(side), 20, 0)
+            .Elbow(Other(side), 10)
+            .Fingers(Other(side), Open)
+            .Lift(0.25f);
+    });
+    AddBothSides(poses, "jumping sideways, fist up", [](Side side) {
+        return PoseBuilder()
+            .Body(0, 0, Toward(side, 15))
+            .Thigh(side, 20, 25)
+            .Thigh(Other(side), 0, -5)
+            .Knees(20)
+            .Feet(30)
+            .ArmUp(Other(side))
+            .Fingers(Other(side), Fist)
+            .Arm(side, -60, 10)
+            .Elbow(side, 30)
+            .Lift(0.3f);
+    });
+    AddBothSides(poses, "running leap", [](Side side) {
+        return PoseBuilder()
+            .Body(15)
+            .Thigh(side, 60)
+            .Knee(side, 70)
+            .Foot(side, 30)
+            .Thigh(Other(side), -20)
+            .Knee(Other(side), 60)
+            .Foot(Other(side), 40)
+            .Arm(side, -60, -40)
+            .Elbow(side, 80)
+            .Arm(Other(side), -50, 60)
+            .Elbow(Other(side), 80)
+            .Hands(Fist)
+            .Lift(0.35f);
+    });
+    AddBothSides(poses, "side kick in the air", [](Side side) {
+        return PoseBuilder()
+            .Body(0, 0, Toward(Other(side), 15))
+            .Thigh(side, 10, 45)
+            .Knee(side, 5)
+            .Thigh(Other(side), 0, 5)
+            .Knee(Other(side), 70)
+            .Feet(30)
+            .Arms(20, 0)
+            .Elbows(10)
+            .Hands(Fist)
+            .Lift(0.35f);
+    });
+    AddBothSides(poses, "turning jump", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, 45))
+            .Thighs(30)
+            .Knees(80)
+            .Feet(40)
+            .ArmUp(side)
+            .Arm(Other(side), -20, 40)
+            .Elbow(Other(side), 60)
+            .Head(-10, Toward(Other(side), 30))
+            .Lift(0.3f);
+    });
+    AddBothSides(poses, "waving in the air", [](Side side) {
+        return PoseBuilder()
+            .Wave(side)
+            .Arm(Other(side), -40, -20)
+            .Elbow(Other(side), 20)
+            .Fingers(Other(side), Open)
+            .Thighs(-10)
+            .Knee(side, 90)
+            .Knee(Other(side), 50)
+            .Feet(40)
+            .Head(0, 0, Toward(side, 10))
+            .Lift(0.3f);
+    });
+    return poses;
 }
 
 std::vector<NamedPose> FlyPoses() {

@@ -38,7 +38,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"tread_on", 24, Grounding::Standing},
     {"apologize", 24, Grounding::Resting},
     {"grab", 24, Grounding::Standing},
-    {"jump", 6, Grounding::Airborne},
+    {"jump", 24, Grounding::Airborne},
     {"fly", 6, Grounding::Airborne},
 }};
 
