@@ -692,7 +692,7 @@ std::vector<NamedPose> JumpPoses() {
 }
 
 std::vector<NamedPose> FlyPoses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"arm forward",
          PoseBuilder().Body(80, kAcross).ArmUp(Right).Knee(Left, 30).Feet(40).Head(-50).Lift(0.6f)},
         {"floating",
@@ -703,6 +703,132 @@ std::vector<NamedPose> FlyPoses() {
         {"diving", PoseBuilder().Body(120, kAcross).ArmUp(Left).ArmUp(Right).Feet(40).Head(-30).Lift(0.5f)},
         {"on the back", PoseBuilder().LieOnBack(kAcross).Arms(-40, 0).Knee(Left, 20).Lift(0.4f)},
     };
+    poses.push_back({"superhero, fist forward", PoseBuilder()
+                                                    .Body(80, kAcross)
+                                                    .ArmUp(Right)
+                                                    .Fingers(Right, Fist)
+                                                    .Arm(Left, -80, -10)
+                                                    .Elbow(Left, 10)
+                                                    .Knee(Left, 30)
+                                                    .Feet(40)
+                                                    .Head(-50)
+                                                    .Lift(0.6f)});
+    poses.push_back({"superhero, both fists forward", PoseBuilder()
+                                                          .Body(80, kAcross)
+                                                          .ArmUp(Left)
+                                                          .ArmUp(Right)
+                                                          .Hands(Fist)
+                                                          .Feet(40)
+                                                          .Knee(Right, 20)
+                                                          .Head(-50)
+                                                          .Lift(0.6f)});
+    poses.push_back(
+        {"soaring up",
+         PoseBuilder().ArmUp(Left).ArmUp(Right).Hands(Flat).Feet(45).Knee(Left, 25).Head(-30).Lift(0.6f)});
+    poses.push_back({"floating, cross-legged",
+                     PoseBuilder().SitCrossLegged().Arms(-50, 40, -20).Elbows(15).Hands(Open).Lift(0.5f)});
+    poses.push_back({"swimming through the air", PoseBuilder()
+                                                     .Body(80, kAcross)
+                                                     .Arms(20, 20)
+                                                     .Elbows(20)
+                                                     .Hands(Flat)
+                                                     .Thighs(0, 10)
+                                                     .Knee(Left, 40)
+                                                     .Feet(40)
+                                                     .Head(-45)
+                                                     .Lift(0.6f)});
+    poses.push_back({"falling, arms up", PoseBuilder()
+                                             .Body(-20)
+                                             .ArmUp(Left)
+                                             .ArmUp(Right)
+                                             .Hands(Open)
+                                             .Thighs(30)
+                                             .Knees(60)
+                                             .Feet(30)
+                                             .Head(-20)
+                                             .Lift(0.6f)});
+    AddBothSides(poses, "banking", [](Side side) {
+        return PoseBuilder()
+            .Body(80, kAcross, Toward(side, 30))
+            .Arms(0, 0)
+            .Elbows(10)
+            .Hands(Flat)
+            .Arm(side, -10, 0)
+            .Feet(40)
+            .Head(-50, Toward(side, 15))
+            .Lift(0.6f);
+    });
+    AddBothSides(poses, "one arm forward, looking back", [](Side side) {
+        return PoseBuilder()
+            .Body(75, kAcross)
+            .ArmUp(side)
+            .Fingers(side, Flat)
+            .Arm(Other(side), -80, -10)
+            .Knee(Other(side), 40)
+            .Feet(40)
+            .Head(-40, Toward(Other(side), 30))
+            .Lift(0.6f);
+    });
+    AddBothSides(poses, "lying on the air, head on a hand", [](Side side) {
+        return PoseBuilder()
+            .LieOnSide(side, Toward(side, kAcross))
+            .Thigh(Other(side), 50)
+            .Knee(Other(side), 70)
+            .Arm(side, 50, 20)
+            .Elbow(side, 140)
+            .Arm(Other(side), -60, 50)
+            .Elbow(Other(side), 30)
+            .Lift(0.5f);
+    });
+    AddBothSides(poses, "rising, one knee up", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 70)
+            .Knee(side, 90)
+            .Foot(side, 40)
+            .Feet(45)
+            .Foot(side, 40)
+            .ArmUp(side)
+            .Fingers(side, Fist)
+            .Arm(Other(side), -70, -10)
+            .Elbow(Other(side), 10)
+            .Head(-20)
+            .Lift(0.5f);
+    });
+    AddBothSides(poses, "drifting, waving", [](Side side) {
+        return PoseBuilder()
+            .Wave(side)
+            .Arm(Other(side), -30, 10)
+            .Elbow(Other(side), 20)
+            .Fingers(Other(side), Open)
+            .Thigh(side, 20)
+            .Knee(side, 40)
+            .Knee(Other(side), 15)
+            .Feet(40)
+            .Head(0, 0, Toward(side, 10))
+            .Lift(0.45f);
+    });
+    AddBothSides(poses, "diving, turned", [](Side side) {
+        return PoseBuilder()
+            .Body(110, kAcross, Toward(side, 30))
+            .ArmUp(Left)
+            .ArmUp(Right)
+            .Hands(Flat)
+            .Knee(side, 30)
+            .Feet(40)
+            .Head(-30)
+            .Lift(0.5f);
+    });
+    AddBothSides(poses, "on the back, arm behind the head", [](Side side) {
+        return PoseBuilder()
+            .LieOnBack(kAcross)
+            .HandBehindHead(side)
+            .Arm(Other(side), -30, 10)
+            .Elbow(Other(side), 20)
+            .Thigh(side, 40)
+            .Knee(side, 80)
+            .Lift(0.5f);
+    });
+    return poses;
 }
 
 }  // namespace kelvaro::poses

@@ -39,7 +39,7 @@ inline constexpr std::array<PoseCategory, 17> kPoseCategories = {{
     {"apologize", 24, Grounding::Resting},
     {"grab", 24, Grounding::Standing},
     {"jump", 24, Grounding::Airborne},
-    {"fly", 6, Grounding::Airborne},
+    {"fly", 24, Grounding::Airborne},
 }};
 
 std::optional<PoseCategory> FindPoseCategory(std::string_view name);
