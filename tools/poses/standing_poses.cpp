@@ -256,12 +256,12 @@ std::vector<NamedPose> Standing3Poses() {
                                             .Head(-25)});
     AddBothSides(poses, "lunge", [](Side side) {
         return PoseBuilder()
-            .Thigh(side, 50)
-            .Knee(side, 50)
+            .Thigh(side, 40)
+            .Knee(side, 45)
             .FlatFoot(side)
-            .Thigh(Other(side), -15)
+            .Thigh(Other(side), -12)
             .Knee(Other(side), 10)
-            .FlatFoot(Other(side), 20)
+            .FlatFoot(Other(side), 15)
             .HandOnHip(Left)
             .HandOnHip(Right)
             .Body(10)
@@ -270,7 +270,7 @@ std::vector<NamedPose> Standing3Poses() {
     AddBothSides(poses, "kicking forward", [](Side side) {
         return PoseBuilder()
             .OnOneFoot(Other(side))
-            .Thigh(side, 55)
+            .Thigh(side, 45)
             .Knee(side, 10)
             .Foot(side, 20)
             .Arm(side, -60, -30)
