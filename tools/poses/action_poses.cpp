@@ -111,29 +111,28 @@ std::vector<NamedPose> GymnasticPoses() {
     AddBothSides(poses, "leg swing forward", [](Side side) {
         return PoseBuilder()
             .OnOneFoot(Other(side))
-            .Thigh(side, 80)
+            .Thigh(side, 70)
             .Knee(side, 5)
             .Foot(side, 30)
             .Arms(0, 10)
             .Elbows(5)
             .Hands(Flat)
-            .Body(-10);
+            .Body(-5);
     });
-    AddBothSides(poses, "warrior", [](Side side) {
-        return PoseBuilder()
-            .OnFeet()
-            .Body(0, Toward(Other(side), 60))
-            .Thigh(side, 70, 10)
-            .Knee(side, 75)
-            .FlatFoot(side)
-            .Thigh(Other(side), -15, 10)
-            .FlatFoot(Other(side))
-            .Trunk(0, 0, Toward(side, 45))
-            .Arms(0, 0)
-            .Elbows(0)
-            .Hands(Flat)
-            .Head(0, Toward(side, 40));
-    });
+    poses.push_back({"side bend, the other way", PoseBuilder()
+                                                     .OnFeet()
+                                                     .ArmUp(Left)
+                                                     .Arm(Left, 60, 10)
+                                                     .Arm(Right, -55, 10)
+                                                     .Elbow(Right, 30)
+                                                     .Trunk(0, -25)
+                                                     .Head(0, 0, -10)
+                                                     .Thighs(0, 8)});
+    poses.push_back(
+        {"side bend, both arms up",
+         PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Hands(Flat).Trunk(0, 20).Head(0, 0, 10).Thighs(0,
+                                                                                                        12)});
+
     return poses;
 }
 
