@@ -420,8 +420,8 @@ std::vector<NamedPose> GrabPoses() {
                                        .ReachForward(Right, 35)
                                        .Hands(Grip)
                                        .Elbows(25)
-                                       .Body(-15)
-                                       .Step(Right, 22)
+                                       .Body(-10)
+                                       .Step(Right, 18)
                                        .Knee(Right, 25)
                                        .Head(10)});
     poses.push_back({"lifting a box", PoseBuilder()
