@@ -135,7 +135,7 @@ std::vector<NamedPose> FalldownPoses() {
             .Elbow(side, 50)
             .Arm(Other(side), -60, -20)
             .Elbow(Other(side), 20)
-            .Head(0, Toward(side, 50));
+            .Head(0, Toward(side, 25));
     });
     AddBothSides(poses, "on the heels, holding the head", [](Side side) {
         return PoseBuilder()
