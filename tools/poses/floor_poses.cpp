@@ -294,13 +294,13 @@ std::vector<NamedPose> SleepyPoses() {
     AddBothSides(poses, "sprawled face down", [](Side side) {
         return PoseBuilder()
             .LieOnFront(kAcross)
-            .Arm(side, 40, 60)
-            .Elbow(side, 60)
+            .Arm(side, 20, 30)
+            .Elbow(side, 40)
             .Arm(Other(side), -70, -10)
             .Elbow(Other(side), 15)
             .Thigh(side, 30, 15)
             .Knee(side, 50)
-            .Head(0, Toward(side, 50));
+            .Head(0, Toward(side, 25));
     });
     return poses;
 }
