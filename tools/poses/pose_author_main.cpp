@@ -4,8 +4,9 @@
 //   kelvaro-pose-author [--avatar FILE.vrm] [--out FOLDER] [CATEGORY ...]
 //
 // Without categories it writes all 17. It prints one line per pose and fails (exit 1) when a pose does
-// not pass its checks or a category has fewer poses than it must; the files are written all the same,
-// so that a contact sheet can show what is wrong.
+// not pass its checks, two poses of a category are near-duplicates (pose_distance.h) or a category has
+// fewer poses than it must; the files are written all the same, so that a contact sheet can show what
+// is wrong.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/engine/job_pool.h"
 #include "tools/poses/clip_folder.h"
 #include "tools/poses/pose_categories.h"
+#include "tools/poses/pose_distance.h"
 #include "tools/poses/pose_inspection.h"
 #include "tools/poses/pose_placement.h"
 #include "tools/poses/pose_table.h"
@@ -62,6 +64,7 @@ bool AuthorCategory(PosedAvatar& avatar, const TorsoCore& torso, const PoseCateg
     const std::vector<NamedPose> poses = CategoryPoses(category.name);
     bool good = true;
     std::vector<AnimationClip> clips;
+    std::vector<HumanPose> placedPoses;
     for (size_t i = 0; i < poses.size(); ++i) {
         const PlacedPose placed = PlacePose(avatar, poses[i].pose, category.grounding);
         const PoseInspection inspection = InspectPose(avatar, torso);
@@ -76,6 +79,14 @@ bool AuthorCategory(PosedAvatar& avatar, const TorsoCore& torso, const PoseCateg
         for (const std::string& problem : problems) std::printf("    %s\n", problem.c_str());
         good = good && problems.empty();
         clips.push_back(AnimationClip::FromPose(poses[i].name, placed.pose));
+        placedPoses.push_back(placed.pose);
+    }
+    for (const auto& [first, second] : NearDuplicatePairs(placedPoses)) {
+        std::printf("%s %02zu \"%s\" and %02zu \"%s\" are near-duplicates (largest muscle difference %.3f)\n",
+                    std::string(category.name).c_str(), first + 1, poses[first].name.c_str(), second + 1,
+                    poses[second].name.c_str(),
+                    double(LargestMuscleDifference(placedPoses[first], placedPoses[second])));
+        good = false;
     }
     if (int(poses.size()) < category.minimumClips) {
         std::printf("%s has %zu poses, fewer than %d\n", std::string(category.name).c_str(), poses.size(),

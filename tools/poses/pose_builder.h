@@ -137,6 +137,7 @@ public:
     PoseBuilder& Step(Side side, float length);  // this leg forward, the other back
     PoseBuilder& Kneel();                        // upright on both knees, shins on the floor
     PoseBuilder& SitOnFloor();                   // legs straight ahead
+    PoseBuilder& SitCrossLegged();               // shins crossed before the body, back upright
     PoseBuilder& SitOnChair();                   // thighs level, shins down
     // Lying flat, first turned to the left by yawLeft (so the head points the other way).
     PoseBuilder& LieOnBack(float yawLeft = 0.0f);

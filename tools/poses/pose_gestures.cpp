@@ -107,6 +107,12 @@ PoseBuilder& PoseBuilder::SitOnFloor() {
     return Thighs(90, 5).Knees(5).Feet(20);
 }
 
+PoseBuilder& PoseBuilder::SitCrossLegged() {
+    // The hips roll back until the seat and the shins both rest on the floor; the spine bends forward as
+    // much, so that the back stands upright.
+    return Thighs(80, 35, 50).Knees(145).Feet(10).Body(-25).Trunk(25);
+}
+
 PoseBuilder& PoseBuilder::SitOnChair() {
     return Thighs(90, 4).Knees(90).Feet(0);
 }

@@ -13,7 +13,7 @@ namespace {
 
 using enum HumanBodyBones;
 
-constexpr int kStanceRounds = 8;
+constexpr int kStanceRounds = 16;
 constexpr float kSettleStepDegrees = 1.5f;
 constexpr int kLevellingRounds = 8;
 constexpr int kHipsRounds = 3;
@@ -111,44 +111,49 @@ Support FindSupport(PosedAvatar& avatar, const Placement& placement) {
 
 // A standing pose whose stance is off: turn the body about its centre of mass so that the
 // points beneath it move along `toCentre`, until the feet are under the centre and a little past the
-// edge. Returns the turn in radians.
-float TipStance(const Support& support, const AvatarFrameMirror& mirror, Placement& placement) {
+// edge.
+void TipStance(const Support& support, const AvatarFrameMirror& mirror, Placement& placement) {
     const float distance = glm::length(support.toCentre);
-    if (distance <= 0.0f || support.centreHeight <= 0.0f) return 0.0f;
+    if (distance <= 0.0f || support.centreHeight <= 0.0f) return;
     const glm::vec3 direction = support.toCentre / distance;
     const float angle = (distance + kBalanceAim) / support.centreHeight;
     // Turning about (direction × up) moves the points below the centre along `direction`.
     const glm::quat turn = glm::angleAxis(angle, glm::cross(direction, glm::vec3(0, 1, 0)));
     placement.tilt = glm::normalize(mirror.Apply(turn) * placement.tilt);
-    return angle;
 }
 
 // A pose resting on the floor would roll over the edge of what it rests on, towards its centre of
-// mass: one small step of that fall. Returns the turn in radians.
-float SettleStep(const Support& support, const AvatarFrameMirror& mirror, Placement& placement) {
+// mass: one small step of that fall.
+void SettleStep(const Support& support, const AvatarFrameMirror& mirror, Placement& placement) {
     const float distance = glm::length(support.toCentre);
-    if (distance <= 0.0f) return 0.0f;
+    if (distance <= 0.0f) return;
     const glm::vec3 direction = support.toCentre / distance;
     const float angle = glm::radians(kSettleStepDegrees);
     // Turning about (up × direction) lowers the side of the body where the centre lies.
     const glm::quat turn = glm::angleAxis(angle, glm::cross(glm::vec3(0, 1, 0), direction));
     placement.tilt = glm::normalize(mirror.Apply(turn) * placement.tilt);
-    return angle;
 }
 
 // Tips a standing pose, or settles a resting one, until its centre of mass is above what it rests on;
-// the total turn in degrees.
+// how far that turned it, in degrees. Settling falls by equal steps, so their count says how far;
+// tipping a stance may step past the balance and back, so there the resulting turn is what counts.
 float Balance(PosedAvatar& avatar, Placement& placement, bool standing, bool levelFeet) {
     const AvatarFrameMirror& mirror = avatar.skeleton().mirror;
     const int rounds = standing ? kStanceRounds : int(kMaxSettleDegrees / kSettleStepDegrees);
-    float turned = 0.0f;
+    int settleSteps = 0;
     for (int round = 0; round < rounds; ++round) {
         const Support support = FindSupport(avatar, placement);
         if (support.inside >= 0.0f) break;
-        turned += standing ? TipStance(support, mirror, placement) : SettleStep(support, mirror, placement);
+        if (standing) {
+            TipStance(support, mirror, placement);
+        } else {
+            SettleStep(support, mirror, placement);
+            ++settleSteps;
+        }
         if (levelFeet) LevelFeet(avatar, placement);
     }
-    return glm::degrees(turned);
+    if (!standing) return float(settleSteps) * kSettleStepDegrees;
+    return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(placement.tilt.w))));
 }
 
 // The pose with its lowest point `height` above the floor, left on the avatar.

@@ -9,7 +9,7 @@ using enum HandShape;
 }  // namespace
 
 std::vector<NamedPose> Standing1Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"arms down", PoseBuilder()},
         {"hands on hips", PoseBuilder().HandOnHip(Left).HandOnHip(Right)},
         {"left hand on hip", PoseBuilder().HandOnHip(Left)},
@@ -52,10 +52,54 @@ std::vector<NamedPose> Standing1Poses() {
         {"arms open", PoseBuilder().Arms(-40, 20).Elbows(20).Hands(Open)},
         {"looking up", PoseBuilder().WeightOn(Left).Head(-20)},
     };
+    // The poses after the first forty are calm ones, as a new model's first pose may be any of them.
+    poses.push_back(
+        {"thinking, left hand",
+         PoseBuilder().HandToChin(Left).Arm(Right, -60, 40, -30).Elbow(Right, 110).Head(5, 0, -6)});
+    poses.push_back({"hand to the cheek, right", PoseBuilder().HandToCheek(Right).Head(0, 0, 8)});
+    poses.push_back({"pointing, left hand", PoseBuilder().PointForward(Left).WeightOn(Right)});
+    poses.push_back({"peace sign, left hand", PoseBuilder().PeaceSign(Left).Head(0, 5, 8)});
+    poses.push_back({"giggling, left hand", PoseBuilder().HandToMouth(Left).Head(5, 0, -8).WeightOn(Left)});
+    poses.push_back({"hand on the chest, left", PoseBuilder().HandOnChest(Left).WeightOn(Right).Head(5)});
+    AddBothSides(poses, "arms crossed, weight on one leg", [](Side side) {
+        return PoseBuilder().ArmsCrossed().WeightOn(side).Head(0, 0, Toward(side, 6));
+    });
+    AddBothSides(poses, "hands clasped, weight on one leg", [](Side side) {
+        return PoseBuilder().HandsClaspedFront().WeightOn(side).Head(6, Toward(side, 10), Toward(side, 8));
+    });
+    AddBothSides(poses, "hands behind, looking to the side", [](Side side) {
+        return PoseBuilder()
+            .HandBehindBack(Left)
+            .HandBehindBack(Right)
+            .WeightOn(Other(side))
+            .Head(-5, Toward(side, 40), Toward(side, -5));
+    });
+    AddBothSides(poses, "one hand behind the back", [](Side side) {
+        return PoseBuilder().HandBehindBack(side).WeightOn(Other(side)).Head(0, 0, Toward(side, 7));
+    });
+    AddBothSides(poses, "turned, hand on hip", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, 25))
+            .Head(0, Toward(side, -20), Toward(side, 5))
+            .HandOnHip(side)
+            .WeightOn(Other(side));
+    });
+    AddBothSides(poses, "hand on hip, looking away", [](Side side) {
+        return PoseBuilder().HandOnHip(side).Head(-8, Toward(Other(side), 30)).Trunk(0, Toward(side, 4));
+    });
+    AddBothSides(poses, "relaxed, one knee bent", [](Side side) {
+        return PoseBuilder()
+            .WeightOn(Other(side))
+            .Thigh(side, 12, -2, -15)
+            .Knee(side, 28)
+            .FlatFoot(side, 25)
+            .Head(4, 0, Toward(Other(side), 5));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> Standing2Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"model pose", PoseBuilder().WeightOn(Right).HandOnHip(Right).HandBehindHead(Left).Head(0, 10, 8)},
         {"fist pump", PoseBuilder().ArmUp(Right).Arm(Left, -70, 20).Elbow(Left, 100).Hands(Fist).Head(-10)},
         {"pointing at you",
@@ -72,10 +116,59 @@ std::vector<NamedPose> Standing2Poses() {
                           .Shoulder(Right, 20)
                           .Head(0, 0, 12)},
     };
+    poses.push_back({"model pose, mirrored",
+                     PoseBuilder().WeightOn(Left).HandOnHip(Left).HandBehindHead(Right).Head(0, -10, -8)});
+    poses.push_back({"fist pump, left", PoseBuilder()
+                                            .ArmUp(Left)
+                                            .Arm(Right, -70, 20)
+                                            .Elbow(Right, 100)
+                                            .Hands(Fist)
+                                            .Head(-10)
+                                            .WeightOn(Right)});
+    poses.push_back({"pointing at you, left hand",
+                     PoseBuilder().PointForward(Left).HandOnHip(Right).Trunk(5, 0, 10).WeightOn(Right)});
+    poses.push_back({"fighting stance, right foot forward",
+                     PoseBuilder().FistsAtChin().Step(Right, 12).Trunk(10, 0, 15).Head(5, -10)});
+    poses.push_back({"victory, fists up",
+                     PoseBuilder().ArmUp(Left).ArmUp(Right).Hands(Fist).Thighs(0, 8).Head(-15).Trunk(-5)});
+    poses.push_back({"proud, chest out", PoseBuilder().HandOnHip(Left).HandOnHip(Right).Trunk(-8).Head(-12)});
+    AddBothSides(poses, "peace sign, leaning", [](Side side) {
+        return PoseBuilder()
+            .PeaceSign(side)
+            .HandOnHip(Other(side))
+            .Trunk(8, Toward(side, 8))
+            .Head(0, Toward(Other(side), 5), Toward(side, 12));
+    });
+    AddBothSides(poses, "hands behind the head, hip out", [](Side side) {
+        return PoseBuilder().HandBehindHead(Left).HandBehindHead(Right).WeightOn(side).Trunk(0,
+                                                                                             Toward(side, 6));
+    });
+    AddBothSides(poses, "pointing up", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Fingers(side, Point)
+            .HandOnHip(Other(side))
+            .Head(-20, Toward(side, 10));
+    });
+    AddBothSides(poses, "sulking, turned away", [](Side side) {
+        return PoseBuilder()
+            .ArmsCrossed()
+            .Body(0, Toward(side, 30))
+            .Head(-5, Toward(side, 30), Toward(Other(side), 6));
+    });
+    AddBothSides(poses, "calling out", [](Side side) {
+        return PoseBuilder()
+            .Wave(side)
+            .Arm(side, 30, 35, 60)
+            .Elbow(side, 40)
+            .HandOnHip(Other(side))
+            .Head(-10, Toward(side, 15));
+    });
+    return poses;
 }
 
 std::vector<NamedPose> Standing3Poses() {
-    return {
+    std::vector<NamedPose> poses = {
         {"walking", PoseBuilder()
                         .Step(Left, 20)
                         .Arm(Left, -80, -20)
@@ -118,6 +211,101 @@ std::vector<NamedPose> Standing3Poses() {
         {"leaning to the side",
          PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(0, 12).WeightOn(Left).Head(0, 0, 8)},
     };
+    poses.push_back({"walking, right foot forward", PoseBuilder()
+                                                        .Step(Right, 20)
+                                                        .Arm(Right, -80, -20)
+                                                        .Arm(Left, -75, 25)
+                                                        .Elbow(Right, 20)
+                                                        .Elbow(Left, 25)});
+    poses.push_back({"running, on the right foot", PoseBuilder()
+                                                       .OnOneFoot(Right)
+                                                       .Thigh(Left, 60)
+                                                       .Knee(Left, 90)
+                                                       .Thigh(Right, -10)
+                                                       .Knee(Right, 20)
+                                                       .Arm(Right, -60, 40)
+                                                       .Elbow(Right, 90)
+                                                       .Arm(Left, -70, -30)
+                                                       .Elbow(Left, 90)
+                                                       .Hands(Fist)
+                                                       .Trunk(10)});
+    poses.push_back(
+        {"looking back, the other way",
+         PoseBuilder().Body(0, -160).Trunk(0, 0, 30).Head(0, 40).HandBehindBack(Left).HandBehindBack(Right)});
+    poses.push_back({"standing on the right leg", PoseBuilder()
+                                                      .OnOneFoot(Right)
+                                                      .Thigh(Left, 0, 5)
+                                                      .Knee(Left, 90)
+                                                      .Foot(Left, 30)
+                                                      .Arms(-10, 10)
+                                                      .Elbows(10)
+                                                      .Hands(Open)});
+    poses.push_back(
+        {"shading the eyes, left hand", PoseBuilder().Salute(Left).Head(-5, -20).HandOnHip(Right)});
+    poses.push_back(
+        {"leaning to the other side",
+         PoseBuilder().HandBehindBack(Left).HandBehindBack(Right).Trunk(0, -12).WeightOn(Right).Head(0, 0,
+                                                                                                     -8)});
+    poses.push_back({"peering forward", PoseBuilder()
+                                            .HandBehindBack(Left)
+                                            .HandBehindBack(Right)
+                                            .Body(20)
+                                            .Thighs(22)
+                                            .FlatFeet()
+                                            .Trunk(15)
+                                            .Head(-25)});
+    AddBothSides(poses, "lunge", [](Side side) {
+        return PoseBuilder()
+            .Thigh(side, 40)
+            .Knee(side, 45)
+            .FlatFoot(side)
+            .Thigh(Other(side), -12)
+            .Knee(Other(side), 10)
+            .FlatFoot(Other(side), 15)
+            .HandOnHip(Left)
+            .HandOnHip(Right)
+            .Body(10)
+            .Trunk(5);
+    });
+    AddBothSides(poses, "kicking forward", [](Side side) {
+        return PoseBuilder()
+            .OnOneFoot(Other(side))
+            .Thigh(side, 45)
+            .Knee(side, 10)
+            .Foot(side, 20)
+            .Arm(side, -60, -30)
+            .Arm(Other(side), -40, 50)
+            .Elbows(40)
+            .Hands(Fist)
+            .Body(-8);
+    });
+    AddBothSides(poses, "on tiptoe, reaching up", [](Side side) {
+        return PoseBuilder()
+            .ArmUp(side)
+            .Shoulder(side, 30)
+            .ArmDown(Other(side))
+            .FlatFeet(30)
+            .Head(-25, Toward(side, 10));
+    });
+    AddBothSides(poses, "turning round", [](Side side) {
+        return PoseBuilder()
+            .Body(0, Toward(side, 60))
+            .Step(side, 15)
+            .Trunk(0, 0, Toward(Other(side), 25))
+            .Head(0, Toward(Other(side), 30))
+            .Arm(side, -60, -20)
+            .Arm(Other(side), -65, 30)
+            .Elbows(30);
+    });
+    AddBothSides(poses, "walking, waving", [](Side side) {
+        return PoseBuilder()
+            .Step(Other(side), 18)
+            .Wave(side)
+            .Arm(Other(side), -75, -15)
+            .Elbow(Other(side), 20)
+            .Head(0, Toward(side, 15), Toward(side, 6));
+    });
+    return poses;
 }
 
 }  // namespace kelvaro::poses

@@ -1,6 +1,7 @@
 // The preset-pose clip files as committed: every category offers its clips, every file is a static
-// clip in range, and every pose stands on the built-in avatar as its category says (on the floor, the
-// feet carrying the weight for standing categories, no hand or foot inside the torso).
+// clip in range, no two clips of a category are near-duplicates, and every pose stands on the built-in
+// avatar as its category says (on the floor, the feet carrying the weight for standing categories, no
+// hand or foot inside the torso).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "tests/tools/poses/builtin_avatar.h"
 #include "tools/poses/clip_folder.h"
 #include "tools/poses/pose_categories.h"
+#include "tools/poses/pose_distance.h"
 #include "tools/poses/pose_inspection.h"
 
 namespace kelvaro::poses {
@@ -76,6 +78,23 @@ TEST(PoseFilesTest, EachIsAStaticPoseWithMusclesInRange) {
         }
         const glm::quat& r = pose.bodyRotation;
         EXPECT_NEAR(std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w), 1.0f, 1e-4f);
+    }
+}
+
+TEST(PoseFilesTest, NoTwoClipsOfACategoryAreNearDuplicates) {
+    for (const PoseCategory& category : kPoseCategories) {
+        const auto files = CategoryClipFiles(kPosesFolder, category.name);
+        std::vector<HumanPose> poses;
+        for (const auto& path : files) {
+            const auto clip = ReadClipFile(path);
+            ASSERT_TRUE(clip.has_value()) << path << ": " << clip.error().message;
+            clip.value().Sample(0.0f, poses.emplace_back());
+        }
+        for (const auto& [first, second] : NearDuplicatePairs(poses)) {
+            ADD_FAILURE() << Describe({category, files[first]}) << " and "
+                          << Describe({category, files[second]}) << " differ by at most "
+                          << LargestMuscleDifference(poses[first], poses[second]);
+        }
     }
 }
 
