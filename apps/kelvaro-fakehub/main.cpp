@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "  --write-credential F   write a credential.json for this service to F (not over an existing file)\n"
     "  --oob                  the credential asks for typed codes instead of the loopback redirect\n"
     "  --token-lifetime S     access tokens expire after S seconds (default 3600)\n"
-    "faults: curl -X POST 'http://127.0.0.1:PORT/_fakehub/fault?kind=500|429|slow|truncate|foreign-next'\n";
+    "faults: curl -d kind=500|429|slow|truncate|foreign-next http://127.0.0.1:PORT/_fakehub/fault\n"
+    "tokens: curl -d '' http://127.0.0.1:PORT/_fakehub/expire-tokens (or revoke-tokens)\n";
 
 struct Arguments {
     kelvaro::fakehub::FakeHubOptions options;

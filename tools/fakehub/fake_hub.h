@@ -11,7 +11,8 @@
 //
 // Faults, each for the next `times` requests to /api/ (or the file host): answers 500 or 429 (with
 // Retry-After), slow answers, a truncated download, a next-page link to a foreign origin. Tokens can be
-// expired or revoked on request. The control API: POST /_fakehub/fault?kind=...&times=N,
+// expired or revoked on request. The control API (parameters in the query or a form body):
+// POST /_fakehub/fault with kind=500|429|slow|truncate|foreign-next and times=N,
 // POST /_fakehub/expire-tokens, POST /_fakehub/revoke-tokens, GET /_fakehub/stats.
 #pragma once
 
