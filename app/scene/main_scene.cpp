@@ -7,8 +7,10 @@
 #include "app/face/cheek_blush.h"
 #include "app/face/gaze_switch.h"
 #include "app/face/gaze_target_mount.h"
+#include "app/hub/hub_routes.h"
 #include "app/panels/face_panel.h"
 #include "app/panels/interface_kit.h"
+#include "app/panels/login_panel.h"
 #include "app/panels/mix_bar.h"
 #include "app/panels/placement_panel.h"
 #include "app/panels/pose_menu_panel.h"
@@ -45,6 +47,7 @@ constexpr SpeedRange kPlaybackSpeed{0.05f, 1.0f, 0.25f};
 constexpr glm::vec2 kCameraControlAreaSize{1080.0f, 1240.0f};
 constexpr float kPlacementButtonTop = 300.0f;
 constexpr float kFaceButtonTop = kPlacementButtonTop + 100.0f;
+constexpr float kHubButtonTop = kFaceButtonTop + 100.0f;
 // The camera moves this many units per pixel that the fingers spread: 400 pixels bring it 2 units closer.
 constexpr float kPinchZoomSpeed = 0.1f;
 
@@ -356,6 +359,22 @@ void WireObservation(Components& c, const Stage& stage, const SceneInput& input,
     gate.Guard({orbit, pan, c.posing});
 }
 
+// The Hub panels are built last, so the sign-in panel lies over everything else. The screens speak the
+// device's language.
+void WireHub(Scene& scene, GameObject& canvas, const hub::HubClientOptions& options) {
+    const HubPanels panels = BuildHubPanels(scene, canvas, kHubButtonTop);
+    auto& routes = AddSingle<HubRoutes>(scene, "HubRoutes", panels.root, options);
+    routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
+                                                         : hub::HubLocale::English);
+    const Ref<HubRoutes> hub = routes;
+    const LoginView& login = panels.root.login;
+    panels.hubButton->onClick.AddPersistentListener([hub] { hub->ShowLoginPanel(); }, hub.Get());
+    login.loginConnectButton->onClick.AddPersistentListener([hub] { hub->Login(); }, hub.Get());
+    login.loginButton->onClick.AddPersistentListener([hub] { hub->SendAuthorizeCode(); }, hub.Get());
+    login.logoutButton->onClick.AddPersistentListener([hub] { hub->Logout(); }, hub.Get());
+    login.closeButton->onClick.AddPersistentListener([hub] { hub->CloseLoginPanel(); }, hub.Get());
+}
+
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
@@ -389,6 +408,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     WirePlacementPanel(c, placing, ui.placement);
     WireObservation(c, stage, input, gate);
     WireFace(scene, c, ui.face, stage);
+    WireHub(scene, canvasObject, options.hub);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),

@@ -31,6 +31,8 @@
 //                     hand-off the sliders show the new avatar facing front.
 //   FaceButton        opens or closes the face panel: the current slot's automatic blink and its gaze at
 //                     the camera (face_panel.h); choosing a slot shows that slot's two states again.
+//   HubButton         opens the VRoid Hub sign-in panel (login_panel.h) of the Hub router ("HubRoutes"):
+//                     connect, typed-code login, logout and close call the router's operations.
 // A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
 // zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
 // The pose buttons and the random button are bound by the posing component at run time. The original
@@ -55,6 +57,7 @@
 #include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
+#include "platform/hubclient/hub_client.h"
 #include "platform/input/input.h"
 #include "platform/os/file_picker.h"
 #include "platform/render/camera.h"
@@ -70,6 +73,9 @@ struct MainSceneOptions {
     AssetPaths assets;
     // The file import builds an avatar over several frames, so the interface keeps drawing meanwhile.
     bool importOverFrames = true;
+    // Where the Hub screens find credential.json, the stored sign-in and the model cache; empty folders
+    // leave the Hub unusable (its panel says why).
+    hub::HubClientOptions hub = {};
 };
 
 // The parts of the main scene that programs and tests reach directly.

@@ -10,6 +10,7 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/app_folders.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -59,6 +60,14 @@ int main(int argc, char** argv) {
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
     runtimeOptions.screenSize = window.value()->DrawableSize();
+    // The Hub reads its credential from the config folder and keeps its sign-in in the data folder.
+    const AppFolders folders;
+    const FolderResult config = folders.ConfigFolder();
+    const FolderResult data = folders.DataFolder();
+    if (config && data) {
+        runtimeOptions.scene.hub.configFolder = *config;
+        runtimeOptions.scene.hub.dataFolder = *data;
+    }
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();
