@@ -33,7 +33,7 @@ LoginRenderer::LoginRenderer(const SignInModel& model)
 
 void LoginRenderer::Rendering(const HubRootView& root, const HubTranslator& texts) const {
     const LoginView& view = root.login;
-    Show(root.apiErrorMessage, false);
+    Show(root.apiErrorLine, false);
     if (panelActive_) Show(view.panel, true);
     const bool authorized = state_ == AuthorizationState::Authorized;
     const bool codeRequested = state_ == AuthorizationState::AuthorizationCodeRequested;
@@ -64,7 +64,7 @@ ApiErrorRenderer::ApiErrorRenderer(std::string message) : message_(std::move(mes
 
 void ApiErrorRenderer::Rendering(const HubRootView& root, const HubTranslator&) const {
     SetText(root.apiErrorMessage, message_);
-    Show(root.apiErrorMessage, true);
+    Show(root.apiErrorLine, true);
     LogError("VRoid Hub: " + message_);
 }
 

@@ -55,8 +55,8 @@ void HubRoutes::ShowLoginPanel() {
 void HubRoutes::CloseLoginPanel() {
     if (api_) {
         api_->CloseLogin(Respond());
-    } else if (views_.login.panel) {
-        views_.login.panel->SetActive(false);
+    } else {
+        Rendering(LoginRenderer(SignInModel{}));  // hides the panel and the error line
     }
 }
 

@@ -26,6 +26,7 @@ struct LoginView {
 };
 
 struct HubRootView {
+    Ref<GameObject> apiErrorLine;  // shown and hidden as one
     Ref<ui::Text> apiErrorMessage;
     LoginView login;
 };

@@ -34,8 +34,7 @@ HubPanels BuildHubPanels(Scene& scene, GameObject& canvas, float buttonTop) {
                                   "Hub", kOpenButton);
 
     LoginView& view = built.root.login;
-    ui::Image& card =
-        Panel(scene, "LoginView", canvas, TopCentre(kCardTop, kCardSize), kSurface, 36.0f, true);
+    ui::Image& card = Panel(scene, "LoginView", canvas, TopCentre(kCardTop, kCardSize), kWhite, 36.0f, true);
     GameObject& panel = card.gameObject();
     view.panel = &panel;
     GameObject& title = Element(scene, "LoginTitle", panel, TopLeft(kInset, 36.0f, {kRowWidth, 64.0f}));
@@ -80,10 +79,15 @@ HubPanels BuildHubPanels(Scene& scene, GameObject& canvas, float buttonTop) {
         part->SetActive(false);
     panel.SetActive(false);
 
-    GameObject& errorLine = Element(scene, "ApiErrorMessage", canvas,
-                                    TopCentre(kCardTop + kCardSize.y + 16.0f, {1000.0f, 64.0f}));
-    built.root.apiErrorMessage = &Label(scene, "ApiErrorMessageText", errorLine, "", 30.0f, kDanger);
-    errorLine.SetActive(false);
+    // Over the card's lower part, on a background of its own: it also shows while the panel is closed.
+    ui::Image& errorLine =
+        Panel(scene, "ApiErrorMessage", canvas,
+              TopCentre(kCardTop + kCardSize.y - 160.0f, {kRowWidth, 128.0f}), kDangerSoft, 20.0f);
+    GameObject& errorArea =
+        Element(scene, "ApiErrorMessageArea", errorLine.gameObject(), Centre({kRowWidth - 40.0f, 128.0f}));
+    built.root.apiErrorMessage = &Label(scene, "ApiErrorMessageText", errorArea, "", 28.0f, kDanger);
+    built.root.apiErrorLine = errorLine.gameObject();
+    errorLine.gameObject().SetActive(false);
     return built;
 }
 

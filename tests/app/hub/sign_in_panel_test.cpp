@@ -167,13 +167,14 @@ TEST_F(SignInPanelTest, WithoutACredentialThePanelSaysWhy) {
     EXPECT_EQ(routes.apiController(), nullptr);
     routes.ShowLoginPanel();
     EXPECT_TRUE(Shown(panels.root.login.panel));
-    EXPECT_TRUE(Shown(panels.root.apiErrorMessage));
+    EXPECT_TRUE(Shown(panels.root.apiErrorLine));
     EXPECT_EQ(panels.root.apiErrorMessage->text,
               "You have to place the credential.json.bytes in the Resources folder");
     EXPECT_FALSE(Shown(panels.root.login.loginConnectButton));
     routes.Login();  // nothing to sign in with
     routes.CloseLoginPanel();
     EXPECT_FALSE(Shown(panels.root.login.panel));
+    EXPECT_FALSE(Shown(panels.root.apiErrorLine));
 }
 
 }  // namespace
