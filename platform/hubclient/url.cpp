@@ -24,29 +24,6 @@ bool ValidHost(std::string_view host) {
     return true;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string Url::Origin() const {
@@ -125,20 +102,6 @@ std::string EncodeParameters(const Parameters& parameters) {
         out += PercentEncode(name) + "=" + PercentEncode(value);
     }
     return out;
-}
-
-std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
-    if (query.starts_with("?")) query.remove_prefix(1);
-    while (!query.empty()) {
-        const size_t end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        const size_t equals = pair.find('=');
-        if (PercentDecode(pair.substr(0, equals)) == name)
-            return equals == std::string_view::npos ? std::string() : PercentDecode(pair.substr(equals + 1));
-        if (end == std::string_view::npos) break;
-        query.remove_prefix(end + 1);
-    }
-    return std::nullopt;
 }
 
 }  // namespace kelvaro::hub

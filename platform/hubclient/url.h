@@ -1,6 +1,6 @@
 // Small URL helpers for the Hub client: splitting an absolute http(s) URL into origin and target,
-// resolving a service link against the base URL, percent-encoding query and form values, and reading
-// one query parameter. Only what the Hub protocol needs: no user info, no IPv6 literals, no fragments.
+// resolving a service link against the base URL, and percent-encoding query and form values. Only what the
+// Hub protocol needs: no user info, no IPv6 literals, no fragments.
 #pragma once
 
 #include <optional>
@@ -37,7 +37,5 @@ using Parameters = std::vector<std::pair<std::string, std::string>>;
 std::string PercentEncode(std::string_view text);
 // "a=1&b=2", every name and value percent-encoded: the query of a URL or an x-www-form-urlencoded body.
 std::string EncodeParameters(const Parameters& parameters);
-// The decoded value of `name` in a query ("a=1&b=2", with or without a leading '?'); '+' reads as space.
-std::optional<std::string> QueryParameter(std::string_view query, std::string_view name);
 
 }  // namespace kelvaro::hub

@@ -74,8 +74,6 @@ std::string WithQuery(const std::string& uri, const hub::Parameters& parameters)
     return uri + (uri.find('?') == std::string::npos ? "?" : "&") + hub::EncodeParameters(parameters);
 }
 
-}  // namespace
-
 bool ParseFault(const std::string& name, Fault& fault) {
     static const std::map<std::string, Fault> kNames = {{"500", Fault::ServerError},
                                                         {"429", Fault::RateLimit},
@@ -87,6 +85,8 @@ bool ParseFault(const std::string& name, Fault& fault) {
     fault = found->second;
     return true;
 }
+
+}  // namespace
 
 struct FakeHub::State {
     FakeCatalogue catalogue;

@@ -74,6 +74,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-bool ParseFault(const std::string& name, Fault& fault);
-
 }  // namespace kelvaro::fakehub

@@ -165,9 +165,8 @@ TEST(HubLinks, OnlyTheServicesOwnOriginResolves) {
     EXPECT_FALSE(ParseUrl("https://user@hub.vroid.com/"));
     EXPECT_FALSE(IsAllowedServiceUrl(*ParseUrl("http://hub.vroid.com")));
     EXPECT_TRUE(IsAllowedServiceUrl(*ParseUrl("http://127.0.0.1:8750")));
-    EXPECT_EQ(QueryParameter("?code=a%2Bb&state=x+y", "code"), "a+b");
-    EXPECT_EQ(QueryParameter("code=a&state=x+y", "state"), "x y");
-    EXPECT_FALSE(QueryParameter("code=a", "state"));
+    EXPECT_EQ(EncodeParameters({{"redirect_uri", "http://127.0.0.1:5"}, {"scope", "default heart"}}),
+              "redirect_uri=http%3A%2F%2F127.0.0.1%3A5&scope=default%20heart");
 }
 
 TEST(HubCredential, MissingFileGivesTheFixedErrorAndABadOneALogLineWithoutItsContent) {
