@@ -16,6 +16,9 @@ constexpr float kInset = 48.0f;
 constexpr float kRowWidth = kCardSize.x - 2.0f * kInset;
 constexpr glm::vec2 kWideButton{kRowWidth, 96.0f};
 
+// The code field stands out from the white card.
+constexpr Color kFieldFill = Rgb(0xF1F3F6);
+
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 
 Ref<ui::Text> Message(Scene& scene, const std::string& name, GameObject& card, float top, Color color) {
@@ -52,7 +55,7 @@ HubPanels BuildHubPanels(Scene& scene, GameObject& canvas, float buttonTop) {
     view.codeFieldLabel =
         &Label(scene, "LoginCodeFieldLabel", caption, "", 28.0f, kMutedInk, text::HorizontalAlignment::Left);
     ui::Image& box =
-        Panel(scene, "LoginCodeInput", field, TopLeft(0.0f, 56.0f, {kRowWidth, 80.0f}), kWhite, 20.0f);
+        Panel(scene, "LoginCodeInput", field, TopLeft(0.0f, 56.0f, {kRowWidth, 80.0f}), kFieldFill, 20.0f);
     GameObject& typedArea =
         Element(scene, "LoginCodeInputArea", box.gameObject(), Centre({kRowWidth - 48.0f, 80.0f}));
     ui::Text& typed =
