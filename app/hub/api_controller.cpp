@@ -100,6 +100,7 @@ void ApiController::LoginToVroidHub(const HubResponse& onResponse, AccountCallba
     hub::SignInSteps steps;
     steps.typedCode = isManual_;
     steps.askCode = [mailbox = typedCode_] { return mailbox->Wait(); };
+    steps.cancelled = [mailbox = typedCode_] { return mailbox->IsClosed(); };
     Request<bool>(
         [steps](hub::HubClient& client) -> hub::HubResult<bool> {
             KELVARO_TRY_VOID(client.SignIn(steps));
@@ -119,6 +120,11 @@ void ApiController::LoginToVroidHub(const HubResponse& onResponse, AccountCallba
             model_.state = AuthorizationState::ConnectionFailed;
             onResponse(LoginRenderer(model_));
         });
+}
+
+void ApiController::CheckLogin(const HubResponse& onResponse, AccountCallback onLoggedIn) {
+    if (!IsAuthorized()) OpenLogin(onResponse);
+    LoginToVroidHub(onResponse, std::move(onLoggedIn));
 }
 
 void ApiController::SendAuthorizationCode(const std::string& code) {

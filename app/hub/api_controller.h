@@ -38,6 +38,9 @@ public:
     void Login(const HubResponse& onResponse);
     void Logout(const HubResponse& onResponse);
     void LoginToVroidHub(const HubResponse& onResponse, AccountCallback onLoggedIn);
+    // The login check every data request of the screens starts with: signed out, the panel opens first;
+    // then the sign-in runs (or, signed in, the account is known at once) and `onLoggedIn` continues.
+    void CheckLogin(const HubResponse& onResponse, AccountCallback onLoggedIn);
     void GetAccountInfo(AccountCallback onAccount, std::function<void(const hub::HubError&)> onFailed);
     // Ignored unless a typed-code sign-in is waiting for it.
     void SendAuthorizationCode(const std::string& code);
@@ -59,7 +62,7 @@ public:
             });
     }
 
-    // Wakes a sign-in waiting for a typed code, so the worker can stop.
+    // Gives up a sign-in waiting for a typed code or for the browser, so the worker can stop.
     void Close();
 
 private:

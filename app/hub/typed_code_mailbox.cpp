@@ -30,4 +30,9 @@ void TypedCodeMailbox::Close() {
     arrived_.notify_all();
 }
 
+bool TypedCodeMailbox::IsClosed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
 }  // namespace kelvaro

@@ -16,9 +16,10 @@ public:
     // True when a sign-in was waiting and takes the code.
     bool Post(std::string code);
     void Close();
+    bool IsClosed() const;
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::optional<std::string> code_;
     bool waiting_ = false;

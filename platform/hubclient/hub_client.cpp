@@ -127,7 +127,10 @@ HubResult<void> HubClient::SignInThroughBrowser(const SignInSteps& steps) {
             return MakeHubError(HubErrorKind::SignInRefused, "the sign-in was cancelled: no code was given");
         code = *typedCode;
     } else {
-        const std::optional<RedirectAnswer> answer = receiver->Wait(signInTimeout_);
+        const std::optional<RedirectAnswer> answer = receiver->Wait(signInTimeout_, steps.cancelled);
+        if (!answer && steps.cancelled && steps.cancelled()) {
+            return MakeHubError(HubErrorKind::SignInRefused, "the sign-in was cancelled");
+        }
         if (!answer) {
             return MakeHubError(HubErrorKind::SignInRefused,
                                 "the sign-in was not finished in the browser within " +

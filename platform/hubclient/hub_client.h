@@ -54,6 +54,8 @@ struct SignInSteps {
     std::function<void(const std::string& url)> showUrl;
     // The code the user typed; nullopt cancels. Needed for typed codes.
     std::function<std::optional<std::string>()> askCode;
+    // Asked now and then while the browser step runs; true gives up the sign-in (the application closing).
+    std::function<bool()> cancelled;
 };
 
 class HubClient {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -68,11 +69,18 @@ std::string LoopbackReceiver::RedirectUri() const {
     return "http://127.0.0.1:" + std::to_string(state_->port);
 }
 
-std::optional<RedirectAnswer> LoopbackReceiver::Wait(std::chrono::seconds timeout) {
+std::optional<RedirectAnswer> LoopbackReceiver::Wait(std::chrono::seconds timeout,
+                                                     const std::function<bool()>& cancelled) {
+    constexpr auto kCancelCheck = std::chrono::milliseconds(200);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::optional<RedirectAnswer> answer;
     {
         std::unique_lock lock(state_->mutex);
-        state_->arrived.wait_for(lock, timeout, [this] { return state_->answer.has_value(); });
+        while (!state_->answer && std::chrono::steady_clock::now() < deadline &&
+               !(cancelled && cancelled())) {
+            state_->arrived.wait_until(lock,
+                                       std::min(deadline, std::chrono::steady_clock::now() + kCancelCheck));
+        }
         answer = state_->answer;
     }
     // Let the page reach the browser before the listener goes.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ public:
 
     int Port() const;
     std::string RedirectUri() const;  // "http://127.0.0.1:PORT"
-    // The first answer, or nullopt when none came in time. Stops listening either way.
-    std::optional<RedirectAnswer> Wait(std::chrono::seconds timeout);
+    // The first answer, or nullopt when none came in time or `cancelled` (asked now and then, may be
+    // empty) said so. Stops listening either way.
+    std::optional<RedirectAnswer> Wait(std::chrono::seconds timeout, const std::function<bool()>& cancelled);
 
     struct State;
 

@@ -162,6 +162,39 @@ TEST_F(SignInPanelTest, StoredUnexpiredSignInStartsAuthorizedAndAnExpiredOneSign
     EXPECT_EQ(service.service().Stats().codeExchanges, 1);
 }
 
+TEST_F(SignInPanelTest, LoginCheckOfADataRequestSignsInAndThenContinuesWithTheAccount) {
+    HubTestService service;
+    service.UseBrowser("follow");
+    HubRoutes& routes = Build(service.ClientOptions());
+    ApiController& api = *routes.apiController();
+    std::vector<std::string> continued;
+    api.CheckLogin([&](const HubRenderer& renderer) { routes.Rendering(renderer); },
+                   [&](const hub::HubUser& account) { continued.push_back(account.name); });
+    EXPECT_TRUE(Shown(panels.root.login.panel));
+    EXPECT_EQ(api.model().state, AuthorizationState::AuthorizationCodeRequested);
+    EXPECT_TRUE(continued.empty());
+    Settle(routes);
+    EXPECT_EQ(continued, std::vector<std::string>{"Aoi Fake"});
+    // Signed in now: the next check continues at once, from the account in memory.
+    const int requests = service.service().Stats().apiRequests;
+    api.CheckLogin([&](const HubRenderer& renderer) { routes.Rendering(renderer); },
+                   [&](const hub::HubUser& account) { continued.push_back(account.name); });
+    EXPECT_EQ(continued.size(), 2u);
+    EXPECT_EQ(service.service().Stats().apiRequests, requests);
+}
+
+TEST_F(SignInPanelTest, ClosingGivesUpASignInThatWaitsForTheBrowser) {
+    HubTestService service;
+    service.UseBrowser("stay");
+    HubRoutes& routes = Build(service.ClientOptions());
+    routes.Login();
+    EXPECT_FALSE(routes.IsIdle());
+    routes.apiController()->Close();
+    Settle(routes);
+    EXPECT_TRUE(routes.IsIdle());
+    EXPECT_EQ(routes.apiController()->model().state, AuthorizationState::ConnectionFailed);
+}
+
 TEST_F(SignInPanelTest, WithoutACredentialThePanelSaysWhy) {
     HubRoutes& routes = Build({});
     EXPECT_EQ(routes.apiController(), nullptr);

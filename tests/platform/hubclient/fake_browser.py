@@ -4,7 +4,7 @@ authorisation page's address.
 
 The stand-in service grants at once: its answer is a redirect to the client's loopback receiver, which
 this script follows (FAKE_BROWSER_MODE=wrong-state changes the state on the way, as a forged answer
-would), or, for the out-of-band redirect, a page showing the code, which the script writes to the file
+would; FAKE_BROWSER_MODE=stay opens nothing, as a user who never signs in), or, for the out-of-band redirect, a page showing the code, which the script writes to the file
 named by FAKE_BROWSER_CODE_FILE for the test to type in.
 """
 import os
@@ -23,6 +23,8 @@ class KeepRedirects(urllib.request.HTTPRedirectHandler):
 def main():
     url = sys.argv[1]
     mode = os.environ.get("FAKE_BROWSER_MODE", "follow")
+    if mode == "stay":
+        return
     opener = urllib.request.build_opener(urllib.request.ProxyHandler({}), KeepRedirects)
     try:
         page = opener.open(url, timeout=10).read().decode()
