@@ -1,5 +1,6 @@
 #include "platform/hubclient/model_downloader.h"
 
+#include "platform/engine/log.h"
 #include "platform/hubclient/model_file_check.h"
 
 namespace kelvaro::hub {
@@ -36,7 +37,9 @@ HubResult<DownloadedModel> ModelDownloader::Download(const std::string& modelId,
     Bytes bytes(response.body.begin(), response.body.end());
     if (const std::string problem = CheckModelFile(bytes); !problem.empty())
         return MakeHubError(HubErrorKind::Download, "the downloaded model was refused: " + problem);
-    KELVARO_TRY_VOID(cache_.Store(license.modelId, license.versionId, bytes));
+    // A cache that cannot be written costs a download next time, not this one.
+    if (auto stored = cache_.Store(license.modelId, license.versionId, bytes); !stored)
+        LogWarning(stored.error().message);
     if (progress) progress(1.0f);
     return DownloadedModel{std::move(bytes), std::move(license), false};
 }

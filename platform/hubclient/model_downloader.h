@@ -1,7 +1,8 @@
 // Fetching a model file: a download licence for the model's latest version, then the cache, else the
 // presigned address the licence redirects to, fetched *without* the user's token or the API header (the
 // file host is another party), streamed with progress, refused beyond a size limit, and checked
-// (model_file_check.h) before it is cached and handed out. A file that fails the check is never cached.
+// (model_file_check.h) before it is cached and handed out. A file that fails the check is never cached;
+// a cache that cannot be written is logged and the model is handed out all the same.
 #pragma once
 
 #include <cstdint>
