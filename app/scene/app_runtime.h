@@ -32,13 +32,13 @@
 #include "platform/render/render_result.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/draw/ui_renderer.h"
 #include "platform/ui/event_system.h"
 
 namespace kelvaro {
 
-// The settings store's file and the pose pictures' folder in the data folder.
-inline constexpr const char* kSettingsFileName = "settings.sqlite";
+// The pose pictures' folder in the data folder (beside the settings store's kSettingsFileName).
 inline constexpr const char* kPosePictureFolderName = "pose-pictures";
 
 struct AppRuntimeOptions {

@@ -9,6 +9,7 @@
 #include "app/face/expression_panel.h"
 #include "app/face/gaze_switch.h"
 #include "app/face/gaze_target_mount.h"
+#include "app/hub/hub_routes.h"
 #include "app/looks/background_color_memory.h"
 #include "app/looks/camera_follows_picker.h"
 #include "app/looks/capture_size_option.h"
@@ -24,6 +25,7 @@
 #include "app/panels/capture_overlay.h"
 #include "app/panels/face_panel.h"
 #include "app/panels/interface_kit.h"
+#include "app/panels/login_panel.h"
 #include "app/panels/looks_panel.h"
 #include "app/panels/mix_bar.h"
 #include "app/panels/placement_panel.h"
@@ -73,6 +75,7 @@ constexpr float kLooksButtonTop = kPlacementButtonTop;
 // The full grading tables have this many levels per channel, the soft (low-range) ones fewer.
 constexpr int kFullGradingLevels = 32;
 constexpr int kSoftGradingLevels = 16;
+constexpr float kHubButtonTop = kFaceButtonTop + 100.0f;
 // The camera moves this many units per pixel that the fingers spread: 400 pixels bring it 2 units closer.
 constexpr float kPinchZoomSpeed = 0.1f;
 
@@ -107,6 +110,7 @@ struct Interface {
     GameObject& cameraControlArea;
     SlotBar slotBar;
     PlacementPanel placement;
+    ui::Button& hubButton;
     FacePanel face;
     LooksPanel looks;
     PoseMenuPanel poseMenu;
@@ -124,6 +128,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     SlotBar slotBar = BuildSlotBar(scene, canvas);
     PlacementPanel placement =
         BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
+    ui::Button& hubButton = BuildHubButton(scene, canvas, kHubButtonTop);
     FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop, kMixBarHeight + kGapAboveMixBar);
     LooksPanel looks = BuildLooksPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kLooksButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
@@ -131,9 +136,10 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     PoseEditorPanel poseEditor =
         BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea,        std::move(slotBar),    std::move(placement),
-            std::move(face),   std::move(looks),      std::move(poseMenu),
-            std::move(mixBar), std::move(poseEditor), std::move(overlays)};
+    return {cameraArea,          std::move(slotBar), std::move(placement),
+            hubButton,           std::move(face),    std::move(looks),
+            std::move(poseMenu), std::move(mixBar),  std::move(poseEditor),
+            std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -732,6 +738,22 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireLight(scene, c, panel.light, stage, placement);
 }
 
+// The Hub panels are built last, so the sign-in panel lies over everything else. The screens speak the
+// device's language.
+void WireHub(Scene& scene, GameObject& canvas, ui::Button& hubButton, const hub::HubClientOptions& options) {
+    const HubRootView panels = BuildHubPanels(scene, canvas);
+    auto& routes = AddSingle<HubRoutes>(scene, "HubRoutes", panels, options);
+    routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
+                                                         : hub::HubLocale::English);
+    const Ref<HubRoutes> hub = routes;
+    const LoginView& login = panels.login;
+    hubButton.onClick.AddPersistentListener([hub] { hub->ShowLoginPanel(); }, hub.Get());
+    login.loginConnectButton->onClick.AddPersistentListener([hub] { hub->Login(); }, hub.Get());
+    login.loginButton->onClick.AddPersistentListener([hub] { hub->SendAuthorizeCode(); }, hub.Get());
+    login.logoutButton->onClick.AddPersistentListener([hub] { hub->Logout(); }, hub.Get());
+    login.closeButton->onClick.AddPersistentListener([hub] { hub->CloseLoginPanel(); }, hub.Get());
+}
+
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
@@ -768,6 +790,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     WireObservation(c, stage, input, gate);
     WireFace(scene, c, ui.face, stage);
     WireLooks(scene, c, ui, stage, canvas, placing.placement, ServicesFor(scene, options));
+    WireHub(scene, canvasObject, ui.hubButton, options.hub);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),

@@ -44,6 +44,8 @@
 //   CameraButton      takes a picture (picture_capture.h) and leaves its preview with ShareButton;
 //   HideInterfaceButton hides the interface; InterfaceAppearArea (a tap anywhere) brings it back and
 //                     closes the preview.
+//   HubButton         opens the VRoid Hub sign-in panel (login_panel.h) of the Hub router ("HubRoutes"):
+//                     connect, typed-code login, logout and close call the router's operations.
 // A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
 // zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
 //   CategoryButtonOriginal   shows the 60 original-pose slots in the menu; each loads its stored pose and
@@ -83,6 +85,7 @@
 #include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
+#include "platform/hubclient/hub_client.h"
 #include "platform/input/input.h"
 #include "platform/os/file_picker.h"
 #include "platform/render/camera.h"
@@ -105,6 +108,9 @@ struct MainSceneOptions {
     SettingsStore* settings = nullptr;
     // Where the pose buttons' pictures are kept from run to run; none, they last for the run.
     std::filesystem::path posePictureCache = {};
+    // Where the Hub screens find credential.json, the stored sign-in and the model cache; empty folders
+    // leave the Hub unusable (its panel says why).
+    hub::HubClientOptions hub = {};
 };
 
 // The parts of the main scene that programs and tests reach directly.

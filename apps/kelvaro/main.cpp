@@ -69,9 +69,13 @@ int main(int argc, char** argv) {
     runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
     runtimeOptions.posePictures = true;
-    if (auto data = AppFolders().DataFolder()) {
+    // The Hub reads its credential from the config folder and keeps its sign-in in the data folder.
+    const AppFolders folders;
+    if (const FolderResult config = folders.ConfigFolder()) runtimeOptions.scene.hub.configFolder = *config;
+    if (const FolderResult data = folders.DataFolder()) {
         runtimeOptions.settingsFile = data.value() / kSettingsFileName;
         runtimeOptions.scene.posePictureCache = data.value() / kPosePictureFolderName;
+        runtimeOptions.scene.hub.dataFolder = *data;
     } else {
         std::fprintf(stderr, "kelvaro: nothing made now is kept: %s\n", data.error().message.c_str());
     }

@@ -57,6 +57,20 @@ void AppFolders::SetPicturesFolder(std::filesystem::path folder) {
     picturesFolder_ = std::move(folder);
 }
 
+void AppFolders::SetConfigFolder(std::filesystem::path folder) {
+    configFolder_ = std::move(folder);
+}
+
+FolderResult AppFolders::ConfigFolder() const {
+    const std::string role = "config folder";
+    if (!configFolder_.empty()) return Created(configFolder_, role);
+    if (auto configHome = AbsoluteVariable(environment_, "XDG_CONFIG_HOME"))
+        return Created(*configHome / kAppFolderName, role);
+    const auto home = AbsoluteVariable(environment_, "HOME");
+    if (!home) return NotFound(role, "XDG_CONFIG_HOME and HOME");
+    return Created(*home / ".config" / kAppFolderName, role);
+}
+
 FolderResult AppFolders::DataFolder() const {
     const std::string role = "data folder";
     if (!dataFolder_.empty()) return Created(dataFolder_, role);

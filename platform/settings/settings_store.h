@@ -29,6 +29,9 @@ namespace kelvaro {
 
 class SettingsConnection;
 
+// The store's file in the application's data folder.
+inline constexpr std::string_view kSettingsFileName = "settings.sqlite";
+
 class SettingsStore {
 public:
     // Largest entry (key and value together), in bytes. Larger writes fail; a larger stored value reads as

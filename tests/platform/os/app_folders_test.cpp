@@ -67,6 +67,22 @@ TEST(AppFolders, DataFolderFollowsOverridesThenXdgThenHome) {
     ExpectCreatedFolder(fixed.DataFolder(), root + "/fixed");
 }
 
+TEST(AppFolders, ConfigFolderFollowsOverrideThenXdgThenHome) {
+    const TempFolder temp;
+    const std::string root = temp.path().string();
+    const std::string home = root + "/home";
+    ExpectCreatedFolder(
+        AppFolders(FakeEnvironment({{"XDG_CONFIG_HOME", root + "/xdg"}, {"HOME", home}})).ConfigFolder(),
+        root + "/xdg/kelvaro");
+    ExpectCreatedFolder(
+        AppFolders(FakeEnvironment({{"XDG_CONFIG_HOME", "xdg"}, {"HOME", home}})).ConfigFolder(),
+        home + "/.config/kelvaro");
+    AppFolders fixed(FakeEnvironment({{"XDG_CONFIG_HOME", root + "/xdg"}}));
+    fixed.SetConfigFolder(root + "/fixed");
+    ExpectCreatedFolder(fixed.ConfigFolder(), root + "/fixed");
+    EXPECT_FALSE(AppFolders(FakeEnvironment({})).ConfigFolder().has_value());
+}
+
 TEST(AppFolders, PicturesFolderFollowsOverridesThenUserDirsThenHome) {
     const TempFolder temp;
     const std::string root = temp.path().string();
