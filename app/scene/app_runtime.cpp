@@ -18,7 +18,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
     KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, options.scene));
+                                                    {runtime->input_, runtime->events_}, options.scene,
+                                                    options.stage));
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();
@@ -40,7 +41,7 @@ void AppRuntime::Step(float deltaTime) {
 }
 
 render::RenderStatus AppRuntime::Render() {
-    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, screenSize_.x, screenSize_.y);
+    if (auto status = stageRenderer_->Render(scene_, mainScene_.LiveCamera(), screenSize_.x, screenSize_.y);
         !status) {
         return status;
     }

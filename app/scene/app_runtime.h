@@ -31,6 +31,7 @@ namespace kelvaro {
 
 struct AppRuntimeOptions {
     MainSceneOptions scene;
+    StageOptions stage;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
 };

@@ -41,7 +41,9 @@
 // file, before anything is added to the scene.
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
@@ -52,6 +54,10 @@
 #include "app/shell/avatar_hand_off.h"
 #include "app/slots/model_slots.h"
 #include "app/stage/avatar_placement.h"
+#include "app/stage/stage_mode_switch.h"
+#include "app/stage/usage_reporter.h"
+#include "platform/ar/ar_framework.h"
+#include "platform/ar/ar_raycast_manager.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -72,6 +78,16 @@ struct MainSceneOptions {
     bool importOverFrames = true;
 };
 
+// What the stage's modes stand on.
+struct StageOptions {
+    // The device's AR framework; none: a desktop's, which has no AR (the stage is the 3D viewer).
+    std::shared_ptr<ar::ArFramework> ar;
+    // Where the stage's usage events go; empty: nowhere.
+    UsageReporter reportUsage;
+    // The user's start option "start in the 3D viewer"; empty: off.
+    std::function<bool()> startInViewerMode;
+};
+
 // The parts of the main scene that programs and tests reach directly.
 struct MainScene {
     Ref<ui::Canvas> canvas;
@@ -84,7 +100,11 @@ struct MainScene {
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
     Ref<AvatarPlacement> placement;
+    Ref<StageModeSwitch> modes;
+    Ref<ar::ArRaycastManager> arRaycaster;
 
+    // The camera the stage is drawn from in the mode it is in.
+    const render::Camera& LiveCamera() const { return modes ? modes->liveCamera() : *camera; }
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;
 };
@@ -97,6 +117,7 @@ struct SceneInput {
 
 // The picker and the pool (which imports and spring bones run on) must outlive the scene.
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
-                                      const SceneInput& input, const MainSceneOptions& options);
+                                      const SceneInput& input, const MainSceneOptions& options,
+                                      const StageOptions& stage = {});
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "apps/kelvaro/window_options.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
+#include "platform/os/analytics_sink.h"
+#include "platform/os/app_folders.h"
+#include "platform/os/local_clock.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -56,8 +60,19 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::GtkFilePicker> picker = host::GtkFilePicker::Create();
     if (!picker) return Fail("cannot open the desktop's file picker");
 
+    // Usage events stay on this computer, in the data folder; without one they go nowhere.
+    const SystemLocalClock clock;
+    std::optional<AnalyticsSink> analytics;
+    if (const FolderResult data = AppFolders().DataFolder()) analytics.emplace(data.value() / "analytics.jsonl", clock);
+
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);
+    if (analytics) {
+        runtimeOptions.stage.reportUsage = [&analytics](std::string_view event,
+                                                        const std::vector<AnalyticsParameter>& parameters) {
+            analytics->Report(event, parameters);
+        };
+    }
     runtimeOptions.screenSize = window.value()->DrawableSize();
     auto runtime = AppRuntime::Create(*picker, runtimeOptions);
     if (!runtime) return Fail(runtime.error().message);

@@ -1,0 +1,56 @@
+#include "app/panels/stage_controls.h"
+
+#include "app/panels/interface_kit.h"
+
+namespace kelvaro {
+
+using namespace kit;
+
+namespace {
+
+constexpr glm::vec2 kButtonSize{132.0f, 84.0f};
+constexpr float kLeftMargin = 24.0f;
+constexpr float kButtonPitch = 100.0f;
+constexpr glm::vec2 kNoteSize{700.0f, 64.0f};
+constexpr ButtonStyle kStageButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
+
+struct Texts {
+    const char* front;
+    const char* floorScan;
+    const char* arUnavailable;
+    const char* startInformation;
+};
+
+constexpr Texts kEnglish{"Front", "Floor scan", "AR is not available here: 3D viewer",
+                         "Find the floor with the camera, then drag the avatar onto it"};
+constexpr Texts kJapanese{"正面", "床を再検出", "この端末はARに対応していません：3Dビューア",
+                          "カメラで床を映し、アバターをドラッグして置いてください"};
+
+GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, const char* text) {
+    ui::Image& back = Panel(scene, name, canvas, TopCentre(top, kNoteSize), kSurface, 24.0f);
+    Label(scene, std::string(name) + "Label", back.gameObject(), text, 26.0f, kMutedInk);
+    return back.gameObject();
+}
+
+}  // namespace
+
+StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonTop) {
+    const Texts& texts = scene.language().IsJapanese() ? kJapanese : kEnglish;
+    StageControls built;
+    const auto button = [&](const char* name, int row, const char* label) -> ui::Button& {
+        return MakeButton(scene, name, canvas, TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize),
+                          label, kStageButton);
+    };
+    built.cameraResetButton = button("CameraResetButton", 0, texts.front);
+    built.modeButton = button("ModeChangeButton", 1, "AR");
+    built.planeResetButton = button("ARPlaneResetButton", 2, texts.floorScan);
+    built.planeResetButton->gameObject().SetActive(false);
+
+    const float noteTop = buttonTop;
+    built.arUnavailableNote = Note(scene, "SmartphoneModeText", canvas, noteTop, texts.arUnavailable);
+    built.arUnavailableNote->SetActive(false);
+    built.startInformation = Note(scene, "StartInformationText", canvas, noteTop, texts.startInformation);
+    return built;
+}
+
+}  // namespace kelvaro

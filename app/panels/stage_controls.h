@@ -1,0 +1,31 @@
+// The stage's own controls, in a column at the left edge of the stage under the slot bar, and its two notes.
+//
+// By name:
+//   CameraResetButton    "Front": frames the current avatar whole, from the front;
+//   ModeChangeButton     "AR" / "3D": switches between the 3D viewer and AR;
+//   ARPlaneResetButton   "Floor scan" (AR mode only): discards the planes found and looks again;
+//   SmartphoneModeText   the note that AR is unavailable and the stage is the 3D viewer (hidden at start);
+//   StartInformationText what to do in AR mode: find the floor and drag the avatar onto it (shown at
+//                        start, until the start decision hides it).
+// The texts follow the device language (Japanese or English). Nothing is wired here.
+#pragma once
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/button.h"
+
+namespace kelvaro {
+
+struct StageControls {
+    Ref<ui::Button> cameraResetButton;
+    Ref<ui::Button> modeButton;
+    Ref<ui::Button> planeResetButton;
+    Ref<GameObject> arUnavailableNote;
+    Ref<GameObject> startInformation;
+};
+
+// `buttonTop` is how far below the canvas's top the first button's top lies.
+StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonTop);
+
+}  // namespace kelvaro
