@@ -21,10 +21,10 @@ struct Texts {
     const char* startInformation;
 };
 
-constexpr Texts kEnglish{"Front", "Floor scan", "AR is not available here: 3D viewer",
-                         "Find the floor with the camera, then drag the avatar onto it"};
-constexpr Texts kJapanese{"正面", "床を再検出", "この端末はARに対応していません：3Dビューア",
-                          "カメラで床を映し、アバターをドラッグして置いてください"};
+constexpr Texts kEnglish{"Front", "Floor scan", "No AR on this device: 3D viewer",
+                         "Find the floor, then drag the avatar onto it"};
+constexpr Texts kJapanese{"正面", "床を再検出", "AR非対応の端末です：3Dビューア",
+                          "床を映して、アバターをドラッグで置こう"};
 
 GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, const char* text) {
     ui::Image& back = Panel(scene, name, canvas, TopCentre(top, kNoteSize), kSurface, 24.0f);

@@ -198,7 +198,7 @@ void ReadArDevice(const json& member, MemberReader& top, Scenario& scenario) {
         const std::optional<glm::vec3> position =
             isObject && camera.contains("position") ? ReadVector(camera.at("position")) : glm::vec3(0.0f);
         const std::optional<glm::vec3> rotation =
-            isObject && camera.contains("rotation") ? ReadVector(camera.at("rotation")) : glm::vec3(0.0f);
+            isObject && camera.contains("rotation") ? ReadVector(camera.at("rotation")) : glm::vec3(0.0f, 180.0f, 0.0f);
         if (!isObject || !position || !rotation || camera.size() > size_t(camera.contains("position")) +
                                                                         size_t(camera.contains("rotation"))) {
             device.Fail("\"camera\" must be {\"position\": [x, y, z], \"rotation\": [pitch, yaw, roll]}");

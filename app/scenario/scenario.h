@@ -21,7 +21,7 @@
 //   "availability": "ready" (default), "unsupported", "needsInstall" or "installing" — the answer of the
 //                   availability check, which takes three frames;
 //   "camera": {"position": [x, y, z], "rotation": [pitch, yaw, roll]} — the device camera's pose in metres
-//             and degrees (default: at the origin looking along +Z);
+//             and degrees (default: at the origin with yaw 180, looking along −Z);
 //   "planes": [{"center": [x, y, z], "size": [width, depth]}, …] — the floor planes found two frames after
 //             the session starts;
 //   "startInViewerMode": true — the user's start option.

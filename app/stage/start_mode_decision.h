@@ -28,8 +28,9 @@ namespace kelvaro {
 
 class StartModeDecision : public Component {
 public:
-    // Metres from the device where it starts: the avatar 2 m ahead and 0.85 m down, the floor 0.85 m down.
-    static constexpr glm::vec3 kArAvatarStart{0.0f, -0.85f, 2.0f};
+    // Metres from where the device starts: the avatar 2 m ahead and 0.85 m down, the floor 0.85 m down.
+    // The device starts looking along −Z, towards the front of avatars filed facing +Z, so "ahead" is −Z.
+    static constexpr glm::vec3 kArAvatarStart{0.0f, -0.85f, -2.0f};
     static constexpr glm::vec3 kArFloorStart{0.0f, -0.85f, 0.0f};
 
     struct Dependencies {

@@ -33,7 +33,7 @@ void ArCameraView::Awake() {
     const float height = 2.0f * distance * std::tan(glm::radians(camera_->fieldOfView) * 0.5f);
     quad.transform().SetLocalPosition({0.0f, 0.0f, distance});
     // The plane faces +Y; turned to face the camera, with the picture's top up.
-    quad.transform().SetLocalEulerAngles({-90.0f, 0.0f, 180.0f});
+    quad.transform().SetLocalEulerAngles({90.0f, 180.0f, 0.0f});
     auto& renderer = quad.AddComponent<render::MeshRenderer>();
     renderer.mesh = std::make_shared<render::Mesh>(render::MakePlane(height * kWidestAspect));
     renderer.materials = {picture_};

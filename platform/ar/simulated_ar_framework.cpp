@@ -59,11 +59,12 @@ render::TexturePtr MakeRoomPicture() {
         const bool wall = y < kHeight * 11 / 20;  // rows run top to bottom
         for (int x = 0; x < kWidth; ++x) {
             std::uint8_t* pixel = &picture->rgba[(size_t(y) * kWidth + x) * 4];
-            // Floor boards every eighth column, a little darker.
+            // Floor boards every eighth column, a little darker; a window in the wall's upper left.
             const bool seam = !wall && x % 8 == 0;
-            pixel[0] = wall ? 226 : (seam ? 140 : 171);
-            pixel[1] = wall ? 214 : (seam ? 100 : 128);
-            pixel[2] = wall ? 196 : (seam ? 70 : 92);
+            const bool window = x >= 8 && x < 24 && y >= 8 && y < 26;
+            pixel[0] = window ? 200 : wall ? 226 : (seam ? 140 : 171);
+            pixel[1] = window ? 228 : wall ? 214 : (seam ? 100 : 128);
+            pixel[2] = window ? 245 : wall ? 196 : (seam ? 70 : 92);
             pixel[3] = 255;
         }
     }

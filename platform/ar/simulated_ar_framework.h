@@ -17,7 +17,9 @@ namespace kelvaro::ar {
 struct SimulatedArScript {
     ArSessionState availability = ArSessionState::Ready;
     int checkFrames = 3;
-    CameraFrame camera;  // a camera without an image sees a plain room: wall above, floor below
+    // A camera without an image sees a plain room: wall above, floor below. It starts at the origin looking
+    // along −Z.
+    CameraFrame camera{glm::vec3(0.0f), glm::quat(0.0f, 0.0f, 1.0f, 0.0f), nullptr};
     std::vector<DetectedPlane> floorPlanes;
     int framesToFindPlanes = 2;
 };
@@ -51,7 +53,8 @@ private:
     std::vector<DetectedPlane> found_;
 };
 
-// The plain room picture a scripted camera sees when it is given none: a warm wall over a wooden floor.
+// The plain room picture a scripted camera sees when it is given none: a warm wall with a window at its
+// upper left over a wooden floor.
 render::TexturePtr MakeRoomPicture();
 
 }  // namespace kelvaro::ar
