@@ -88,6 +88,7 @@ struct Interface {
     FacePanel face;
     PoseMenuPanel poseMenu;
     MixBar mixBar;
+    StageControls stage;
     StatusOverlays overlays;
 };
 
@@ -103,9 +104,10 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
+    StageControls stage = BuildStageControls(scene, canvas, kStageButtonTop);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     return {cameraArea,          std::move(slotBar), std::move(placement), std::move(face),
-            std::move(poseMenu), std::move(mixBar),  std::move(overlays)};
+            std::move(poseMenu), std::move(mixBar),  std::move(stage), std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -381,13 +383,16 @@ struct ObservationControls {
 };
 
 ObservationControls WireObservation(Scene& scene, Components& c, const Stage& stage,
-                                    const PlacementComponents& placing, const SceneInput& input) {
+                                    const PlacementComponents& placing, const SceneInput& input,
+                                    const ui::Canvas& canvas) {
     auto& orbit = stage.pivot.AddComponent<OrbitCamera>(stage.camera, input.input);
     orbit.pinchZoomSpeed = kPinchZoomSpeed;
     // A mouse has no second finger: its wheel zooms, and its right or middle button pans.
     stage.pivot.AddComponent<ScrollZoom>(stage.camera, input.input, input.events);
     auto& pan = stage.pivot.AddComponent<CameraPan>(stage.camera.gameObject(), input.input);
-    stage.pivot.AddComponent<MousePan>(pan, input.input, input.events);
+    const Ref<const ui::Canvas> screen = canvas;
+    stage.pivot.AddComponent<MousePan>(pan, stage.camera, input.input, input.events,
+                                       [screen] { return screen->pixelSize.y; });
     // The AR turn takes the touches in AR mode only.
     auto& arTurn = AddSingle<ArPivotTurn>(scene, "ObservationObject", placing.placement, input.input);
     arTurn.SetEnabled(false);
@@ -495,7 +500,6 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);
-    const StageControls stageControls = BuildStageControls(scene, canvasObject, kStageButtonTop);
 
     ConfigurePosing(scene, c, ui, std::move(clips));
     ConfigureFace(scene, c, ui.face);
@@ -506,8 +510,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     WireMixBar(c, ui.mixBar);
     WirePlacementPanel(c, placing, ui.placement);
     GazeTargetMount& gaze = WireFace(scene, c, ui.face, stage, ar);
-    const ObservationControls observation = WireObservation(scene, c, stage, placing, input);
-    StageModeSwitch& modes = ConfigureStageModes(scene, c, stage, ar, placing, ui.placement, stageControls,
+    const ObservationControls observation = WireObservation(scene, c, stage, placing, input, canvas);
+    StageModeSwitch& modes = ConfigureStageModes(scene, c, stage, ar, placing, ui.placement, ui.stage,
                                                  observation, gaze, canvas, stageOptions, gate);
 
     // Both start after the posing component, which relabels the category buttons when it starts.

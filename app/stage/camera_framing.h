@@ -3,7 +3,9 @@
 // FrameCurrentAvatar, with an avatar in the current slot: the camera target glides onto the avatar (as
 // the placement's glide does), the pivot goes to the middle of the avatar's box and turns to the avatar's
 // own yaw with a slight look down and no roll, and the camera, straight behind the pivot on its depth axis,
-// steps back until the whole box fits the middle kFilledHeight of the picture's height (and its width).
+// steps back until the whole box fits kFilledHeight of the picture's height (and its width). The pivot
+// sits a little below the box's middle, so that the box stands in the middle of the band between the
+// slot bar and the mix bar, which lies kBandAboveMiddle of the picture's height above the picture's middle.
 // Pans and zooms made before are undone. An empty slot changes nothing.
 #pragma once
 
@@ -22,6 +24,7 @@ public:
     // The share of the picture's height the avatar fills, leaving room for the bars above and below.
     static constexpr float kFilledHeight = 0.62f;
     static constexpr float kLookDownDegrees = 4.0f;
+    static constexpr float kBandAboveMiddle = 0.03f;
 
     struct Dependencies {
         Ref<AvatarPlacement> placement;
