@@ -38,8 +38,9 @@ StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonT
     const Texts& texts = scene.language().IsJapanese() ? kJapanese : kEnglish;
     StageControls built;
     const auto button = [&](const char* name, int row, const char* label) -> ui::Button& {
-        return MakeButton(scene, name, canvas, TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize),
-                          label, kStageButton);
+        return MakeButton(scene, name, canvas,
+                          TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize), label,
+                          kStageButton);
     };
     built.cameraResetButton = button("CameraResetButton", 0, texts.front);
     built.modeButton = button("ModeChangeButton", 1, "AR");

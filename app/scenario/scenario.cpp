@@ -197,10 +197,11 @@ void ReadArDevice(const json& member, MemberReader& top, Scenario& scenario) {
         const bool isObject = camera.is_object();
         const std::optional<glm::vec3> position =
             isObject && camera.contains("position") ? ReadVector(camera.at("position")) : glm::vec3(0.0f);
-        const std::optional<glm::vec3> rotation =
-            isObject && camera.contains("rotation") ? ReadVector(camera.at("rotation")) : glm::vec3(0.0f, 180.0f, 0.0f);
-        if (!isObject || !position || !rotation || camera.size() > size_t(camera.contains("position")) +
-                                                                        size_t(camera.contains("rotation"))) {
+        const std::optional<glm::vec3> rotation = isObject && camera.contains("rotation")
+                                                      ? ReadVector(camera.at("rotation"))
+                                                      : glm::vec3(0.0f, 180.0f, 0.0f);
+        if (!isObject || !position || !rotation ||
+            camera.size() > size_t(camera.contains("position")) + size_t(camera.contains("rotation"))) {
             device.Fail("\"camera\" must be {\"position\": [x, y, z], \"rotation\": [pitch, yaw, roll]}");
         } else {
             script.camera.position = *position;
@@ -216,15 +217,16 @@ void ReadArDevice(const json& member, MemberReader& top, Scenario& scenario) {
                 plane.is_object() && plane.contains("center") ? ReadVector(plane.at("center")) : std::nullopt;
             const json* size = plane.is_object() && plane.contains("size") ? &plane.at("size") : nullptr;
             const bool sizeOk = size != nullptr && size->is_array() && size->size() == 2 &&
-                                (*size)[0].is_number() && (*size)[1].is_number() && (*size)[0].get<double>() > 0 &&
-                                (*size)[1].get<double>() > 0;
+                                (*size)[0].is_number() && (*size)[1].is_number() &&
+                                (*size)[0].get<double>() > 0 && (*size)[1].get<double>() > 0;
             if (!center || !sizeOk || plane.size() != 2) {
-                device.Fail("plane " + std::to_string(i + 1) +
-                            " must be {\"center\": [x, y, z], \"size\": [width, depth]} with a positive size");
+                device.Fail(
+                    "plane " + std::to_string(i + 1) +
+                    " must be {\"center\": [x, y, z], \"size\": [width, depth]} with a positive size");
                 break;
             }
-            script.floorPlanes.push_back(
-                {static_cast<int>(i) + 1, *center, glm::vec2((*size)[0].get<double>(), (*size)[1].get<double>())});
+            script.floorPlanes.push_back({static_cast<int>(i) + 1, *center,
+                                          glm::vec2((*size)[0].get<double>(), (*size)[1].get<double>())});
         }
     }
     if (device.Has("startInViewerMode")) scenario.startInViewerMode = device.Boolean("startInViewerMode");

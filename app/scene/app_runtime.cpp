@@ -17,9 +17,9 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
-    KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, options.scene,
-                                                    options.stage));
+    KELVARO_TRY(runtime->mainScene_,
+                BuildMainScene(runtime->scene_, picker, runtime->jobs_, {runtime->input_, runtime->events_},
+                               options.scene, options.stage));
     runtime->SetScreenSize(options.screenSize);
 
     auto stage = render::SceneRenderer::Create();

@@ -12,6 +12,7 @@
 #include "app/panels/mix_bar.h"
 #include "app/panels/placement_panel.h"
 #include "app/panels/pose_menu_panel.h"
+#include "app/panels/side_docking.h"
 #include "app/panels/slot_bar.h"
 #include "app/panels/slot_selection.h"
 #include "app/panels/stage_controls.h"
@@ -38,6 +39,7 @@
 #include "app/stage/pinch_scale.h"
 #include "app/stage/scroll_zoom.h"
 #include "app/stage/stage_mode_switch.h"
+#include "app/stage/stage_view_shift.h"
 #include "app/stage/start_mode_decision.h"
 #include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
@@ -99,15 +101,16 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     GameObject& cameraArea =
         kit::Element(scene, "CameraControlArea", canvas, kit::TopCentre(0.0f, kCameraControlAreaSize));
     SlotBar slotBar = BuildSlotBar(scene, canvas);
+    // Under the panels and the pose menu, which cover them while they are open.
+    StageControls stage = BuildStageControls(scene, canvas, kStageButtonTop);
     PlacementPanel placement =
         BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
     FacePanel face = BuildFacePanel(scene, canvas, kFaceButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
-    StageControls stage = BuildStageControls(scene, canvas, kStageButtonTop);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     return {cameraArea,          std::move(slotBar), std::move(placement), std::move(face),
-            std::move(poseMenu), std::move(mixBar),  std::move(stage), std::move(overlays)};
+            std::move(poseMenu), std::move(mixBar),  std::move(stage),     std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -279,17 +282,18 @@ struct PlacementComponents {
 
 // Created before the shell is configured, which records each avatar in the placement. Choosing a slot while
 // the panel is open shows that slot's avatar's angles on the rotation sliders.
-PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage,
-                                       const ArRig& ar, const PlacementPanel& panel, const SceneInput& input,
+PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage, const ArRig& ar,
+                                       const PlacementPanel& panel, const SceneInput& input,
                                        const ui::Canvas& canvas) {
-    const AvatarPlacement::Dependencies placementNeeds{.slots = c.slots,
-                                                       .input = input.input,
-                                                       .events = input.events,
-                                                       .cameraTarget = stage.cameraTarget,
-                                                       .shadowFloor = stage.shadowFloor,
-                                                       .speedLabel = panel.speedLabel,
-                                                       .arSession = Ref<Component>(ar.session),
-                                                       .planeRaycaster = Ref<ar::ArPlaneRaycaster>(ar.raycaster)};
+    const AvatarPlacement::Dependencies placementNeeds{
+        .slots = c.slots,
+        .input = input.input,
+        .events = input.events,
+        .cameraTarget = stage.cameraTarget,
+        .shadowFloor = stage.shadowFloor,
+        .speedLabel = panel.speedLabel,
+        .arSession = Ref<Component>(ar.session),
+        .planeRaycaster = Ref<ar::ArPlaneRaycaster>(ar.raycaster)};
     auto& placement = AddSingle<AvatarPlacement>(scene, "ModelPlace", placementNeeds);
     auto& rotation = AddSingle<AvatarRotation>(
         scene, "VRoidRotate", c.slots, placement,
@@ -305,8 +309,8 @@ PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const 
         const render::Camera& camera = session->enabled() ? *device : *viewer;
         return avatar != nullptr && IsScreenPointOverAvatar(camera, screen->pixelSize, *avatar, point);
     };
-    auto& pinchScale =
-        AddSingle<PinchScale>(scene, "VRoidPinchInOut", placement, input.input, std::move(isOverCurrentAvatar));
+    auto& pinchScale = AddSingle<PinchScale>(scene, "VRoidPinchInOut", placement, input.input,
+                                             std::move(isOverCurrentAvatar));
     return {placement, rotation, pinchScale};
 }
 
@@ -362,8 +366,9 @@ GazeTargetMount& WireFace(Scene& scene, Components& c, const FacePanel& panel, c
                           const ArRig& ar) {
     GameObject& target = scene.CreateObject("LookAtTarget");
     c.setUp->SetGazeTarget(target);
-    auto& mount = AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject(),
-                                             Ref<GameObject>(ar.camera.gameObject()));
+    auto& mount =
+        AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject(),
+                                   Ref<GameObject>(ar.camera.gameObject()));
     mount.MountOnViewerCamera();
 
     const Ref<GameObject> shown = panel.panel;
@@ -464,14 +469,56 @@ StageModeSwitch& ConfigureStageModes(Scene& scene, const Components& c, const St
     const Ref<StageModeSwitch> switcher = modes;
     controls.modeButton->onClick.AddPersistentListener([switcher] { switcher->ChangeMode(); }, &modes);
     const Ref<ArPlaneControls> planeControls = planes;
-    controls.planeResetButton->onClick.AddPersistentListener([planeControls] { planeControls->ResetPlanes(); },
-                                                             &planes);
+    controls.planeResetButton->onClick.AddPersistentListener(
+        [planeControls] { planeControls->ResetPlanes(); }, &planes);
     const Ref<CameraFraming> frame = framing;
     controls.cameraResetButton->onClick.AddPersistentListener([frame] { frame->FrameCurrentAvatar(); },
                                                               &framing);
     gate.Guard({observation.orbit, observation.arTurn, observation.pan,
                 [switcher] { switcher->ActivateObservation(); }});
     return modes;
+}
+
+ui::RectTransform& RectOf(const GameObject& object) {
+    auto* rect = object.GetComponent<ui::RectTransform>();
+    KELVARO_CHECK(rect != nullptr, "an interface element has a RectTransform");
+    return *rect;
+}
+
+// Shares of the picture by which the stage moves (and how far the view steps back) while a panel covers
+// part of it on a portrait screen: the placement panel covers the lower half, the face panel the right
+// of the upper body, the pose menu one side.
+constexpr glm::vec2 kAbovePlacementPanel{0.0f, 0.14f};
+constexpr float kStepBackFromPlacementPanel = 0.6f;
+constexpr glm::vec2 kBesideFacePanel{-0.12f, 0.0f};
+constexpr glm::vec2 kBesidePoseMenu{0.17f, 0.0f};
+
+// The panels dock at the sides of a wide window; on a narrower one the view moves the current avatar into
+// the part of the stage an open panel leaves free.
+SideDocking& ConfigurePanelRoom(Scene& scene, const Components& c, const Stage& stage, const Interface& ui,
+                                const ui::Canvas& canvas) {
+    auto& docking =
+        AddSingle<SideDocking>(scene, "SideDocking",
+                               SideDocking::Rects{RectOf(ui.placement.openButton->gameObject()),
+                                                  RectOf(ui.face.openButton->gameObject()),
+                                                  RectOf(*ui.face.panel), RectOf(*ui.placement.panel)},
+                               1080.0f);
+    const Ref<SideDocking> docked = docking;
+    const Ref<GameObject> placementPanel = ui.placement.panel;
+    const Ref<GameObject> facePanel = ui.face.panel;
+    const Ref<PoseLibrary> posing = c.posing;
+    const Ref<const ui::Canvas> screen = canvas;
+    stage.viewShift.AddComponent<StageViewShift>(StageViewShift::Dependencies{
+        .camera = stage.camera,
+        .panels = {{[placementPanel] { return placementPanel->activeSelf(); }, kAbovePlacementPanel,
+                    kStepBackFromPlacementPanel},
+                   {[facePanel] { return facePanel->activeSelf(); }, kBesideFacePanel, 0.0f},
+                   {[posing] { return posing->openSide() == PoseMenuSide::Left; }, kBesidePoseMenu, 0.0f},
+                   {[posing] { return posing->openSide() == PoseMenuSide::Right; }, -kBesidePoseMenu, 0.0f}},
+        .panelsDocked = [docked] { return docked->docked(); },
+        .aspect = [screen] { return screen->pixelSize.x / std::max(screen->pixelSize.y, 1.0f); },
+    });
+    return docking;
 }
 
 }  // namespace
@@ -482,6 +529,7 @@ void MainScene::FitToScreen(glm::ivec2 pixels) const {
     canvas->pixelSize = glm::vec2(pixels);
     const glm::vec2 scale = canvas->pixelSize / kReferenceScreen;
     canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
+    if (docking) docking->LayOut(canvas->pixelSize / canvas->scaleFactor);
 }
 
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
@@ -513,6 +561,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     const ObservationControls observation = WireObservation(scene, c, stage, placing, input, canvas);
     StageModeSwitch& modes = ConfigureStageModes(scene, c, stage, ar, placing, ui.placement, ui.stage,
                                                  observation, gaze, canvas, stageOptions, gate);
+    SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),
@@ -522,9 +571,9 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
-    MainScene built{canvas,     stage.camera, c.slots,           c.handOff->gameObject(),
-                    c.handOff,  c.deletion,   c.importer,        c.posing,
-                    c.mixer,    placing.placement, modes, ar.raycaster};
+    MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
+                    c.importer, c.posing,     c.mixer, placing.placement,       modes,     ar.raycaster,
+                    docking};
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

@@ -45,6 +45,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "app/panels/side_docking.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
@@ -102,6 +103,7 @@ struct MainScene {
     Ref<AvatarPlacement> placement;
     Ref<StageModeSwitch> modes;
     Ref<ar::ArRaycastManager> arRaycaster;
+    Ref<SideDocking> docking;
 
     // The camera the stage is drawn from in the mode it is in.
     const render::Camera& LiveCamera() const { return modes ? modes->liveCamera() : *camera; }

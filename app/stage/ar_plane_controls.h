@@ -15,7 +15,8 @@ namespace kelvaro {
 
 class ArPlaneControls : public Component {
 public:
-    ArPlaneControls(ar::ArSession& session, ar::ArPlaneManager& planes) : session_(session), planes_(planes) {}
+    ArPlaneControls(ar::ArSession& session, ar::ArPlaneManager& planes)
+        : session_(session), planes_(planes) {}
 
     void ResetPlanes() { session_->Reset(); }
     void HidePlanes();

@@ -30,7 +30,7 @@ public:
         Ref<AvatarPlacement> placement;
         Ref<GameObject> cameraTarget;  // the pivot's parent, glided onto the avatar
         Ref<GameObject> pivot;
-        Ref<render::Camera> camera;  // the pivot's child
+        Ref<render::Camera> camera;     // the pivot's child
         std::function<float()> aspect;  // the picture's width over its height
     };
 

@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "app/stage/camera_pan.h"
-#include "platform/render/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 
 namespace kelvaro {

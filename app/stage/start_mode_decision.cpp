@@ -47,7 +47,8 @@ void StartModeDecision::StartInViewerMode() {
 void StartModeDecision::StartInArMode() {
     ReportScreenVisit(d_.reportUsage, kArModeScreen);
     d_.session->SetEnabled(true);
-    if (GameObject* avatar = d_.placement->AvatarIn(Slot::At(0))) avatar->transform().SetPosition(kArAvatarStart);
+    if (GameObject* avatar = d_.placement->AvatarIn(Slot::At(0)))
+        avatar->transform().SetPosition(kArAvatarStart);
     d_.shadowFloor->transform().SetPosition(kArFloorStart);
     d_.modes->EnterArMode();
 }

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // Usage events stay on this computer, in the data folder; without one they go nowhere.
     const SystemLocalClock clock;
     std::optional<AnalyticsSink> analytics;
-    if (const FolderResult data = AppFolders().DataFolder()) analytics.emplace(data.value() / "analytics.jsonl", clock);
+    if (const FolderResult data = AppFolders().DataFolder())
+        analytics.emplace(data.value() / "analytics.jsonl", clock);
 
     AppRuntimeOptions runtimeOptions;
     runtimeOptions.scene.assets = AssetPaths::In(options.assets);

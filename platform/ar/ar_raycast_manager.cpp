@@ -12,7 +12,8 @@ ArRaycastManager::ArRaycastManager(const ArPlaneManager& planes, const render::C
 
 bool ArRaycastManager::Raycast(glm::vec2 screenPoint, std::vector<ArRaycastHit>& hits) {
     hits.clear();
-    const CameraGeometry geometry{camera_->ViewMatrix(), camera_->ProjectionMatrix(screenSize_.x / screenSize_.y),
+    const CameraGeometry geometry{camera_->ViewMatrix(),
+                                  camera_->ProjectionMatrix(screenSize_.x / screenSize_.y),
                                   Viewport{0.0f, 0.0f, screenSize_.x, screenSize_.y}};
     const Ray ray = geometry.ScreenPointToRay(screenPoint);
     for (const TrackedPlane& tracked : planes_->trackables()) {

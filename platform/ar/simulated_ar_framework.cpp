@@ -11,8 +11,8 @@ SimulatedArFramework::SimulatedArFramework(SimulatedArScript script) : script_(s
 
 ArSessionState SimulatedArFramework::CheckAvailability() {
     if (state_ != ArSessionState::None && state_ != ArSessionState::CheckingAvailability) return state_;
-    state_ = ++checkedFrames_ >= script_.checkFrames ? script_.availability
-                                                     : ArSessionState::CheckingAvailability;
+    state_ =
+        ++checkedFrames_ >= script_.checkFrames ? script_.availability : ArSessionState::CheckingAvailability;
     return state_;
 }
 

@@ -192,5 +192,49 @@ TEST_F(StageScenarioTest, InTheSimulatedArModeADragPutsTheAvatarOnTheFloorPlane)
         << "the viewer mode shows its studio, not the device camera";
 }
 
+TEST_F(StageScenarioTest, AnOpenPlacementPanelMovesTheAvatarIntoTheStageItLeavesFree) {
+    Run(R"({"do": "click", "control": "DeleteButton"}, {"do": "wait", "frames": 2},
+           {"do": "capture", "file": "empty.png"},
+           {"do": "click", "control": "PlacementButton"}, {"do": "wait", "frames": 2},
+           {"do": "capture", "file": "empty-panel.png"},
+           {"do": "click", "control": "PlacementButton"},
+           {"do": "click", "control": "SlotButton0"},)" +
+        LoadInto(0) + R"({"do": "wait", "frames": 30}, {"do": "capture", "file": "closed.png"},
+           {"do": "click", "control": "PlacementButton"}, {"do": "wait", "frames": 30},
+           {"do": "capture", "file": "open.png"},
+           {"do": "click", "control": "PlacementButton"}, {"do": "wait", "frames": 30},
+           {"do": "capture", "file": "closed-again.png"})");
+    const Picture empty = Read("empty.png");
+    const Picture emptyWithPanel = Read("empty-panel.png");
+    const Figure closed = FigureAgainst(Read("closed.png"), empty);
+    const Figure open = FigureAgainst(Read("open.png"), emptyWithPanel);
+    const Figure closedAgain = FigureAgainst(Read("closed-again.png"), empty);
+    ASSERT_GT(closed.pixels, 2000);
+    EXPECT_GT(open.pixels, closed.pixels / 3) << "the avatar stays in sight above the panel";
+    EXPECT_LT(open.lowestRow, closed.lowestRow - 40) << "it moved up, out from under the panel";
+    EXPECT_NEAR(closedAgain.lowestRow, closed.lowestRow, 3) << "closing the panel brings the view back";
+}
+
+TEST_F(StageScenarioTest, InALandscapeWindowThePanelsDockAtTheSidesOfTheStage) {
+    const std::string landscape = R"("size": [480, 270], )";
+    const std::string text = "{" + landscape + R"("seed": 11, "steps": [
+           {"do": "wait", "frames": 30}, {"do": "capture", "file": "closed.png"},
+           {"do": "click", "control": "PlacementButton"}, {"do": "click", "control": "FaceButton"},
+           {"do": "wait", "frames": 30}, {"do": "capture", "file": "open.png"}]})";
+    const std::filesystem::path file = assets.Write("run/scenario.json", text);
+    std::ostringstream errors;
+    ASSERT_EQ(RunScenarioCommand({"--scenario", file.string(), "--assets", assets.folder().string()}, errors),
+              0)
+        << errors.str();
+    const Picture closed = Read("closed.png");
+    const Picture open = Read("open.png");
+    // The middle third, where the avatar stands, between the slot bar and the mix bar.
+    int changed = 0;
+    for (int y = 50; y < 200; ++y) {
+        for (int x = 160; x < 320; ++x) changed += Differs(closed.At(x, y), open.At(x, y)) ? 1 : 0;
+    }
+    EXPECT_LT(changed, 150) << "neither panel lies over the middle of the stage";
+}
+
 }  // namespace
 }  // namespace kelvaro::testing

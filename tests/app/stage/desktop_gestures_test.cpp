@@ -63,25 +63,27 @@ protected:
     ModelSlots& slots = scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>();
     GameObject& cameraTarget = scene.CreateObject("CameraTarget");
     GameObject& floor = scene.CreateObject("ShadowFloor");
-    AvatarPlacement& placement = scene.CreateObject("ModelPlace").AddComponent<AvatarPlacement>(
-        AvatarPlacement::Dependencies{.slots = slots,
-                                      .input = input,
-                                      .events = events,
-                                      .cameraTarget = cameraTarget,
-                                      .shadowFloor = floor,
-                                      .speedLabel = scene.CreateObject("SpeedLabel").AddComponent<ui::Text>(),
-                                      .arSession = {},
-                                      .planeRaycaster = {}});
+    AvatarPlacement& placement =
+        scene.CreateObject("ModelPlace")
+            .AddComponent<AvatarPlacement>(AvatarPlacement::Dependencies{
+                .slots = slots,
+                .input = input,
+                .events = events,
+                .cameraTarget = cameraTarget,
+                .shadowFloor = floor,
+                .speedLabel = scene.CreateObject("SpeedLabel").AddComponent<ui::Text>(),
+                .arSession = {},
+                .planeRaycaster = {}});
     CameraPan& pan = rig.pivot->AddComponent<CameraPan>(rig.camera->gameObject(), input);
     MousePan& mousePan =
         rig.pivot->AddComponent<MousePan>(pan, *rig.camera, input, events, [] { return kScreenSize.y; });
     ScrollZoom& zoom = rig.pivot->AddComponent<ScrollZoom>(*rig.camera, input, events);
-    PinchScale& pinch = scene.CreateObject("VRoidPinchInOut")
-                            .AddComponent<PinchScale>(placement, input, [this](glm::vec2 point) {
-                                const GameObject* avatar = placement.CurrentAvatar();
-                                return avatar != nullptr &&
-                                       IsScreenPointOverAvatar(*rig.camera, kScreenSize, *avatar, point);
-                            });
+    PinchScale& pinch =
+        scene.CreateObject("VRoidPinchInOut")
+            .AddComponent<PinchScale>(placement, input, [this](glm::vec2 point) {
+                const GameObject* avatar = placement.CurrentAvatar();
+                return avatar != nullptr && IsScreenPointOverAvatar(*rig.camera, kScreenSize, *avatar, point);
+            });
 };
 
 TEST_F(DesktopGesturesTest, RightOrMiddleDragKeepsTheStageUnderThePointer) {
@@ -91,7 +93,8 @@ TEST_F(DesktopGesturesTest, RightOrMiddleDragKeepsTheStageUnderThePointer) {
         const glm::vec3 marked{0.0f, 1.0f, 0.0f};  // the pivot, at the middle of the picture
         const glm::vec2 start = OnScreen(*rig.camera, marked);
         Frame({MouseMove{start}, MouseButton{true, start, button}});
-        for (int step = 1; step <= 4; ++step) Frame({MouseMove{start + glm::vec2(30.0f, -20.0f) * float(step)}});
+        for (int step = 1; step <= 4; ++step)
+            Frame({MouseMove{start + glm::vec2(30.0f, -20.0f) * float(step)}});
         Frame({MouseButton{false, start + glm::vec2(120.0f, -80.0f), button}});
         const glm::vec2 now = OnScreen(*rig.camera, marked);
         EXPECT_NEAR(now.x - start.x, 120.0f, 1.0f) << "the point follows the pointer";

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/slots/model_slots.h"
-#include "platform/ar/ar_plane_raycaster.h"
 #include "app/stage/avatar_placement.h"
 #include "app/stage/avatar_rotation.h"
 #include "app/stage/pinch_scale.h"
+#include "platform/ar/ar_plane_raycaster.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"

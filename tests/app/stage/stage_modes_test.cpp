@@ -50,8 +50,9 @@ void ExpectAt(const GameObject& object, glm::vec3 expected, const char* what) {
 // Everything the mode switch acts on, with avatars as plain objects in slots 0 and 1.
 class StageModesTest : public ::testing::Test {
 protected:
-    explicit StageModesTest(std::shared_ptr<ar::ArFramework> framework = std::make_shared<ar::SimulatedArFramework>(
-                                Script(ar::ArSessionState::Ready, 3)))
+    explicit StageModesTest(std::shared_ptr<ar::ArFramework> framework =
+                                std::make_shared<ar::SimulatedArFramework>(Script(ar::ArSessionState::Ready,
+                                                                                  3)))
         : device(std::move(framework)),
           slots(scene.CreateObject("ModelNumberManager").AddComponent<ModelSlots>()),
           session(scene.CreateObject("ARSession").AddComponent<ar::ArSession>(device)),
@@ -79,24 +80,25 @@ protected:
           gaze(scene.CreateObject("LookAtTargetParentChange")
                    .AddComponent<GazeTargetMount>(gazeTarget, viewerCamera.gameObject(),
                                                   Ref<GameObject>(arCamera.gameObject()))),
-          modes(scene.CreateObject("ModeChanger").AddComponent<StageModeSwitch>(StageModeSwitch::Dependencies{
-              .session = session,
-              .arCamera = arCamera,
-              .viewerCamera = viewerCamera,
-              .planeResetButton = planeResetButton,
-              .heightResetButton = heightResetButton,
-              .positionResetButton = positionResetButton,
-              .backgroundButton = Ref<GameObject>(backgroundButton),
-              .shadowFloor = shadowFloor,
-              .placement = placement,
-              .orbit = Ref<Component>(orbit),
-              .arTurn = Ref<Component>(arTurn),
-              .mountGazeOnArCamera = [this] { gaze.MountOnArCamera(); },
-              .mountGazeOnViewerCamera = [this] { gaze.MountOnViewerCamera(); },
-              .isPosePanelOpen = [this] { return posePanelOpen; },
-              .redrawPosePanel = [this] { ++redraws; },
-              .reportUsage = Recorder(),
-          })) {
+          modes(scene.CreateObject("ModeChanger")
+                    .AddComponent<StageModeSwitch>(StageModeSwitch::Dependencies{
+                        .session = session,
+                        .arCamera = arCamera,
+                        .viewerCamera = viewerCamera,
+                        .planeResetButton = planeResetButton,
+                        .heightResetButton = heightResetButton,
+                        .positionResetButton = positionResetButton,
+                        .backgroundButton = Ref<GameObject>(backgroundButton),
+                        .shadowFloor = shadowFloor,
+                        .placement = placement,
+                        .orbit = Ref<Component>(orbit),
+                        .arTurn = Ref<Component>(arTurn),
+                        .mountGazeOnArCamera = [this] { gaze.MountOnArCamera(); },
+                        .mountGazeOnViewerCamera = [this] { gaze.MountOnViewerCamera(); },
+                        .isPosePanelOpen = [this] { return posePanelOpen; },
+                        .redrawPosePanel = [this] { ++redraws; },
+                        .reportUsage = Recorder(),
+                    })) {
         session.SetEnabled(false);
         arTurn.SetEnabled(false);
         arUnavailableNote.SetActive(false);  // as the scene starts
@@ -198,8 +200,9 @@ TEST_F(StageModesTest, ChangeModeTogglesByTheSessionAndReportsEachVisit) {
     ExpectMode(true);
     modes.ChangeMode();
     ExpectMode(false);
-    EXPECT_EQ(reported, (std::vector<std::string>{"screen_view screen_name=ARMode from_screen=SmartphoneMode",
-                                                  "screen_view screen_name=SmartphoneMode from_screen=ARMode"}));
+    EXPECT_EQ(reported,
+              (std::vector<std::string>{"screen_view screen_name=ARMode from_screen=SmartphoneMode",
+                                        "screen_view screen_name=SmartphoneMode from_screen=ARMode"}));
 }
 
 TEST_F(StageModesTest, LeavingArPutsEveryHeightAndTheFloorBackAndEnteringAgainLeavesThem) {
@@ -281,7 +284,8 @@ TEST_F(StageModesTest, TheStartOptionStartsAnArDeviceInTheViewerWithTheModeButto
     ExpectMode(true);
 }
 
-class StageModesWithoutArTest : public StageModesTest, public ::testing::WithParamInterface<ar::ArSessionState> {
+class StageModesWithoutArTest : public StageModesTest,
+                                public ::testing::WithParamInterface<ar::ArSessionState> {
 protected:
     StageModesWithoutArTest()
         : StageModesTest(GetParam() == ar::ArSessionState::Unsupported

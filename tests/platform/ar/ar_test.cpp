@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/glm.hpp>
 #include <memory>
 #include <utility>
@@ -93,6 +92,7 @@ protected:
         camera.fieldOfView = 60.0f;
         cameraObject.AddComponent<ArCameraView>(device, camera);
         raycaster.SetScreenSize(kScreen);
+        device->MoveCamera(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // looking along +Z
         session.SetEnabled(false);
         device->CheckAvailability();
     }
