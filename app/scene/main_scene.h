@@ -31,8 +31,15 @@
 //                     hand-off the sliders show the new avatar facing front.
 //   FaceButton        opens or closes the face panel: the current slot's automatic blink and its gaze at
 //                     the camera (face_panel.h); choosing a slot shows that slot's two states again.
-// A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
-// zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
+//   CameraResetButton frames the current avatar whole, from its front (camera_framing.h);
+//   ModeChangeButton  switches between the 3D viewer and AR (hidden where there is no AR, with the note
+//                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes.
+// A drag on the open stage orbits the camera around its pivot (in AR mode it turns all avatars around the
+// current one, and places the current one on the floor plane under the finger), a two-finger spread or
+// the mouse wheel zooms, and the first of two fingers or a right- or middle-drag pans; control+wheel over
+// the current avatar scales it while "Pinch size" is on. A press that begins on the interface does none of
+// these. An open panel moves the view so that the current avatar stays in sight; a wide window docks the
+// panels at the sides (side_docking.h).
 // The pose buttons and the random button are bound by the posing component at run time. The original
 // category button and the pose-catalogue button have nothing to call yet: the original-pose store and
 // the outreach links are not part of the application.
