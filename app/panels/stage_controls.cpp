@@ -44,6 +44,7 @@ StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonT
     };
     built.cameraResetButton = button("CameraResetButton", 0, texts.front);
     built.modeButton = button("ModeChangeButton", 1, "AR");
+    built.modeLabel = built.modeButton->gameObject().GetComponentInChildren<ui::Text>();
     built.planeResetButton = button("ARPlaneResetButton", 2, texts.floorScan);
     built.planeResetButton->gameObject().SetActive(false);
 

@@ -2,7 +2,8 @@
 //
 // By name:
 //   CameraResetButton    "Front": frames the current avatar whole, from the front;
-//   ModeChangeButton     "AR" / "3D": switches between the 3D viewer and AR;
+//   ModeChangeButton     switches between the 3D viewer and AR; labelled with the mode it goes to ("AR" at
+//                        start; the mode switch relabels it);
 //   ARPlaneResetButton   "Floor scan" (AR mode only): discards the planes found and looks again;
 //   SmartphoneModeText   the note that AR is unavailable and the stage is the 3D viewer (hidden at start);
 //   StartInformationText what to do in AR mode: find the floor and drag the avatar onto it (shown at
@@ -14,12 +15,14 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace kelvaro {
 
 struct StageControls {
     Ref<ui::Button> cameraResetButton;
     Ref<ui::Button> modeButton;
+    Ref<ui::Text> modeLabel;
     Ref<ui::Button> planeResetButton;
     Ref<GameObject> arUnavailableNote;
     Ref<GameObject> startInformation;

@@ -425,6 +425,7 @@ StageModeSwitch& ConfigureStageModes(Scene& scene, const Components& c, const St
             .heightResetButton = panel.resetHeightButton->gameObject(),
             .positionResetButton = panel.resetPositionButton->gameObject(),
             .backgroundButton = {},
+            .modeButtonLabel = controls.modeLabel,
             .shadowFloor = stage.shadowFloor,
             .placement = placing.placement,
             .orbit = Ref<Component>(observation.orbit),

@@ -62,6 +62,7 @@ void StageModeSwitch::EnterArMode() {
 
 void StageModeSwitch::ShowModeButtons(bool arMode) const {
     if (GameObject* background = d_.backgroundButton.Get()) background->SetActive(!arMode);
+    if (ui::Text* label = d_.modeButtonLabel.Get()) label->text = arMode ? "3D" : "AR";
     d_.positionResetButton->SetActive(!arMode);
     d_.planeResetButton->SetActive(arMode);
     d_.heightResetButton->SetActive(arMode);

@@ -12,9 +12,10 @@
 // it is off, neither changes, so both stay off); the pose panel is redrawn.
 // EnterArMode, in this order: flag on and session enabled; the AR camera shown and the viewer camera
 // hidden; the gaze target under the AR camera; the background and position-reset buttons hidden, the
-// plane-reset and height-reset buttons shown; if the orbit is on it goes off and the AR turn on (else
-// neither changes); the pose panel is redrawn. Avatars and the floor stay where they are.
-// ChangeMode reports the visit of the mode it enters (with the mode it leaves) and enters it.
+// plane-reset and height-reset buttons shown (and in either mode the mode button names the other one); if the
+// orbit is on it goes off and the AR turn on (else neither changes); the pose panel is redrawn. Avatars and
+// the floor stay where they are. ChangeMode reports the visit of the mode it enters (with the mode it leaves)
+// and enters it.
 //
 // The observation operations act on the control of the current mode (by the flag): the AR turn in AR
 // mode, the orbit otherwise.
@@ -29,6 +30,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 
 namespace kelvaro {
 
@@ -42,6 +44,7 @@ public:
         Ref<GameObject> heightResetButton;
         Ref<GameObject> positionResetButton;
         OptionalRef<GameObject> backgroundButton;  // the interface has none yet
+        OptionalRef<ui::Text> modeButtonLabel;     // shows the mode the button goes to: "AR" or "3D"
         Ref<GameObject> shadowFloor;
         Ref<AvatarPlacement> placement;
         Ref<Component> orbit;   // the viewer's orbit camera

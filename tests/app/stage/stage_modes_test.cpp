@@ -89,6 +89,7 @@ protected:
                         .heightResetButton = heightResetButton,
                         .positionResetButton = positionResetButton,
                         .backgroundButton = Ref<GameObject>(backgroundButton),
+                        .modeButtonLabel = modeLabel,
                         .shadowFloor = shadowFloor,
                         .placement = placement,
                         .orbit = Ref<Component>(orbit),
@@ -152,6 +153,7 @@ protected:
         EXPECT_EQ(heightResetButton.activeSelf(), ar);
         EXPECT_EQ(positionResetButton.activeSelf(), !ar);
         EXPECT_EQ(backgroundButton.activeSelf(), !ar);
+        EXPECT_EQ(modeLabel.text, ar ? "3D" : "AR") << "the mode button names the other mode";
     }
 
     Scene scene;
@@ -169,6 +171,7 @@ protected:
     GameObject& positionResetButton;
     GameObject& backgroundButton;
     GameObject& gazeTarget;
+    ui::Text& modeLabel = scene.CreateObject("ModeChangeButtonLabel").AddComponent<ui::Text>();
     AvatarPlacement& placement;
     Switchable& orbit;
     Switchable& arTurn;
