@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/engine/json_nesting.h"
+#include "platform/engine/transform.h"
 
 namespace kelvaro {
 namespace {
@@ -163,6 +164,76 @@ std::optional<int> FramesFor(double seconds, float frameStep) {
     return static_cast<int>(frames);
 }
 
+// Three numbers [x, y, z].
+std::optional<glm::vec3> ReadVector(const json& value) {
+    if (!value.is_array() || value.size() != 3) return std::nullopt;
+    for (const json& number : value) {
+        if (!number.is_number() || !std::isfinite(number.get<double>())) return std::nullopt;
+    }
+    return glm::vec3(value[0].get<double>(), value[1].get<double>(), value[2].get<double>());
+}
+
+std::optional<ar::ArSessionState> ReadAvailability(const std::string& name) {
+    if (name == "ready") return ar::ArSessionState::Ready;
+    if (name == "unsupported") return ar::ArSessionState::Unsupported;
+    if (name == "needsInstall") return ar::ArSessionState::NeedsInstall;
+    if (name == "installing") return ar::ArSessionState::Installing;
+    return std::nullopt;
+}
+
+// The simulated AR device of the "ar" member; a problem is reported through `top`.
+void ReadArDevice(const json& member, MemberReader& top, Scenario& scenario) {
+    if (!member.is_object()) return top.Fail("\"ar\" must be an object");
+    MemberReader device(member, "the \"ar\" member");
+    device.AllowOnly({"availability", "camera", "planes", "startInViewerMode"});
+    ar::SimulatedArScript script;
+    if (device.Has("availability")) {
+        const std::optional<ar::ArSessionState> state = ReadAvailability(device.Text("availability"));
+        if (!state) device.Fail("\"availability\" must be ready, unsupported, needsInstall or installing");
+        script.availability = state.value_or(ar::ArSessionState::Ready);
+    }
+    if (device.Has("camera")) {
+        const json& camera = member.at("camera");
+        const bool isObject = camera.is_object();
+        const std::optional<glm::vec3> position =
+            isObject && camera.contains("position") ? ReadVector(camera.at("position")) : glm::vec3(0.0f);
+        const std::optional<glm::vec3> rotation = isObject && camera.contains("rotation")
+                                                      ? ReadVector(camera.at("rotation"))
+                                                      : glm::vec3(0.0f, 180.0f, 0.0f);
+        if (!isObject || !position || !rotation ||
+            camera.size() > size_t(camera.contains("position")) + size_t(camera.contains("rotation"))) {
+            device.Fail("\"camera\" must be {\"position\": [x, y, z], \"rotation\": [pitch, yaw, roll]}");
+        } else {
+            script.camera.position = *position;
+            script.camera.rotation = EulerToQuat(*rotation);
+        }
+    }
+    if (device.Has("planes")) {
+        const json& planes = member.at("planes");
+        if (!planes.is_array()) device.Fail("\"planes\" must be a list");
+        for (size_t i = 0; planes.is_array() && i < planes.size(); ++i) {
+            const json& plane = planes[i];
+            const std::optional<glm::vec3> center =
+                plane.is_object() && plane.contains("center") ? ReadVector(plane.at("center")) : std::nullopt;
+            const json* size = plane.is_object() && plane.contains("size") ? &plane.at("size") : nullptr;
+            const bool sizeOk = size != nullptr && size->is_array() && size->size() == 2 &&
+                                (*size)[0].is_number() && (*size)[1].is_number() &&
+                                (*size)[0].get<double>() > 0 && (*size)[1].get<double>() > 0;
+            if (!center || !sizeOk || plane.size() != 2) {
+                device.Fail(
+                    "plane " + std::to_string(i + 1) +
+                    " must be {\"center\": [x, y, z], \"size\": [width, depth]} with a positive size");
+                break;
+            }
+            script.floorPlanes.push_back({static_cast<int>(i) + 1, *center,
+                                          glm::vec2((*size)[0].get<double>(), (*size)[1].get<double>())});
+        }
+    }
+    if (device.Has("startInViewerMode")) scenario.startInViewerMode = device.Boolean("startInViewerMode");
+    if (!device.problem().empty()) return top.Fail(device.problem().substr(std::string("the").size() + 1));
+    scenario.ar = std::move(script);
+}
+
 // The action of one step and how messages name it.
 struct ReadAction {
     Action action;
@@ -257,7 +328,7 @@ SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem
 
     Scenario scenario;
     MemberReader top(document, "the scenario");
-    top.AllowOnly({"size", "seed", "frameStep", "steps"});
+    top.AllowOnly({"size", "seed", "frameStep", "ar", "steps"});
     if (top.Has("size")) {
         const json& size = document.at("size");
         if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
@@ -276,6 +347,7 @@ SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem
             top.Fail("\"frameStep\" must be more than 0 and at most 1 second");
         }
     }
+    if (top.Has("ar")) ReadArDevice(document.at("ar"), top, scenario);
     if (!top.Has("steps") || !document.at("steps").is_array()) top.Fail("needs \"steps\", a list");
     if (!top.problem().empty()) return SceneError{top.problem()};
 

@@ -5,6 +5,7 @@
 //     "size": [1080, 1920],        optional: the screen in pixels (default 1080 × 1920)
 //     "seed": 7,                   optional: seeds the scene's random source, for a repeatable run
 //     "frameStep": 0.0166667,      optional: seconds per frame (default 1/60)
+//     "ar": { … },                 optional: a simulated AR device instead of the desktop, which has none
 //     "steps": [ {"do": "click", "control": "LoadButton2"}, … ]
 //   }
 //
@@ -16,6 +17,14 @@
 // Parsing refuses, with a message naming the step: a file over 1 MiB, text that is not JSON or nests
 // deeper than 128 levels, a member that is unknown, missing or of the wrong type, a size outside
 // 16–8192, a frame step outside (0, 1] s, more than 10 000 steps, a wait of more than 100 000 frames.
+// The "ar" member (all of its members optional):
+//   "availability": "ready" (default), "unsupported", "needsInstall" or "installing" — the answer of the
+//                   availability check, which takes three frames;
+//   "camera": {"position": [x, y, z], "rotation": [pitch, yaw, roll]} — the device camera's pose in metres
+//             and degrees (default: at the origin with yaw 180, looking along −Z);
+//   "planes": [{"center": [x, y, z], "size": [width, depth]}, …] — the floor planes found two frames after
+//             the session starts;
+//   "startInViewerMode": true — the user's start option.
 // Nothing is run from a scenario that does not parse.
 #pragma once
 
@@ -30,6 +39,7 @@
 #include <vector>
 
 #include "app/scene/scene_result.h"
+#include "platform/ar/simulated_ar_framework.h"
 
 namespace kelvaro {
 
@@ -99,6 +109,8 @@ struct Scenario {
     glm::ivec2 size{1080, 1920};
     std::optional<std::uint32_t> seed;
     float frameStep = 1.0f / 60.0f;
+    std::optional<ar::SimulatedArScript> ar;
+    bool startInViewerMode = false;
     std::vector<scenario::Step> steps;
 };
 

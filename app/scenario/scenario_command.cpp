@@ -1,10 +1,12 @@
 #include "app/scenario/scenario_command.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/scenario/scenario_runner.h"
 #include "app/scene/app_runtime.h"
+#include "platform/ar/simulated_ar_framework.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
 
@@ -68,6 +70,11 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     if (!line->data.empty()) {
         options.settingsFile = line->data / kSettingsFileName;
         options.scene.posePictureCache = line->data / kPosePictureFolderName;
+    }
+    if (scenario.value().ar) {
+        options.stage.ar = std::make_shared<ar::SimulatedArFramework>(*scenario.value().ar);
+        const bool startInViewerMode = scenario.value().startInViewerMode;
+        options.stage.startInViewerMode = [startInViewerMode] { return startInViewerMode; };
     }
     SceneResult<std::unique_ptr<AppRuntime>> runtime = AppRuntime::Create(picker, options);
     if (!runtime) {

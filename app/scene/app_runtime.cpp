@@ -29,8 +29,17 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     MainSceneOptions sceneOptions = options.scene;
     if (sceneOptions.services == nullptr) sceneOptions.services = &runtime->services_.capture();
     if (sceneOptions.settings == nullptr) sceneOptions.settings = &runtime->services_.settings();
-    KELVARO_TRY(runtime->mainScene_, BuildMainScene(runtime->scene_, picker, runtime->jobs_,
-                                                    {runtime->input_, runtime->events_}, sceneOptions));
+    StageOptions stageOptions = options.stage;
+    if (!stageOptions.reportUsage) {
+        const AnalyticsSink& analytics = runtime->services_.capture().analytics;
+        stageOptions.reportUsage = [&analytics](std::string_view event,
+                                                const std::vector<AnalyticsParameter>& parameters) {
+            analytics.Report(event, parameters);
+        };
+    }
+    KELVARO_TRY(runtime->mainScene_,
+                BuildMainScene(runtime->scene_, picker, runtime->jobs_, {runtime->input_, runtime->events_},
+                               sceneOptions, stageOptions));
     runtime->posePictures_ = options.posePictures;
     runtime->posePictureAvatar_ = options.scene.assets.builtInAvatar;
     runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
@@ -104,7 +113,7 @@ render::RenderStatus AppRuntime::Render() {
 }
 
 render::RenderStatus AppRuntime::DrawFrame(glm::ivec2 size) {
-    if (auto status = stageRenderer_->Render(scene_, *mainScene_.camera, size.x, size.y); !status)
+    if (auto status = stageRenderer_->Render(scene_, mainScene_.LiveCamera(), size.x, size.y); !status)
         return status;
     stageRenderer_->DrawOver([this, size] { interfaceRenderer_->Submit(size); });
     return {};

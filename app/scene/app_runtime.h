@@ -43,6 +43,7 @@ inline constexpr const char* kPosePictureFolderName = "pose-pictures";
 
 struct AppRuntimeOptions {
     MainSceneOptions scene;
+    StageOptions stage;
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
     ShareSheet* shareSheet = nullptr;   // none: shares answer false; else it must outlive the runtime

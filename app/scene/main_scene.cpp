@@ -31,9 +31,12 @@
 #include "app/panels/placement_panel.h"
 #include "app/panels/pose_editor_panel.h"
 #include "app/panels/pose_menu_panel.h"
+#include "app/panels/side_docking.h"
 #include "app/panels/slot_bar.h"
 #include "app/panels/slot_selection.h"
+#include "app/panels/stage_controls.h"
 #include "app/panels/status_overlays.h"
+#include "app/scene/ar_rig.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
 #include "app/scene/observation_touch_gate.h"
@@ -43,13 +46,21 @@
 #include "app/shell/avatar_set_up.h"
 #include "app/shell/license_buttons.h"
 #include "app/shell/slot_rings.h"
+#include "app/stage/ar_pivot_turn.h"
+#include "app/stage/ar_plane_controls.h"
+#include "app/stage/avatar_bounds.h"
 #include "app/stage/avatar_placement.h"
 #include "app/stage/avatar_rotation.h"
+#include "app/stage/camera_framing.h"
 #include "app/stage/camera_pan.h"
+#include "app/stage/mouse_pan.h"
 #include "app/stage/move_direction.h"
 #include "app/stage/orbit_camera.h"
 #include "app/stage/pinch_scale.h"
 #include "app/stage/scroll_zoom.h"
+#include "app/stage/stage_mode_switch.h"
+#include "app/stage/stage_view_shift.h"
+#include "app/stage/start_mode_decision.h"
 #include "app/ui/button_language.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/render/light.h"
@@ -76,6 +87,10 @@ constexpr float kLooksButtonTop = kPlacementButtonTop;
 constexpr int kFullGradingLevels = 32;
 constexpr int kSoftGradingLevels = 16;
 constexpr float kHubButtonTop = kFaceButtonTop + 100.0f;
+// The stage controls continue the left column under the looks panel's three buttons.
+constexpr float kStageButtonTop = kLooksButtonTop + 300.0f;
+// The stage's notes lie just under the slot bar, above the avatar's head.
+constexpr float kStageNoteTop = kPoseMenuTop;
 // The camera moves this many units per pixel that the fingers spread: 400 pixels bring it 2 units closer.
 constexpr float kPinchZoomSpeed = 0.1f;
 
@@ -89,6 +104,7 @@ T& AddSingle(Scene& scene, const char* name, Args&&... args) {
 struct Components {
     ModelSlots& slots;
     vrm::FastSpringBoneSystem& springs;
+    ar::ArSession& arSession;
     // Made by ConfigurePosing and ConfigureFace, which need the interface.
     Ref<PoseLibrary> posing = {};
     Ref<PoseMixer> mixer = {};
@@ -116,6 +132,7 @@ struct Interface {
     PoseMenuPanel poseMenu;
     MixBar mixBar;
     PoseEditorPanel poseEditor;
+    StageControls stage;
     StatusOverlays overlays;
 };
 
@@ -126,6 +143,8 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     GameObject& cameraArea =
         kit::Element(scene, "CameraControlArea", canvas, kit::TopCentre(0.0f, kCameraControlAreaSize));
     SlotBar slotBar = BuildSlotBar(scene, canvas);
+    // Under the panels and the pose menu, which cover them while they are open.
+    StageControls stage = BuildStageControls(scene, canvas, kStageButtonTop, kStageNoteTop);
     PlacementPanel placement =
         BuildPlacementPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kPlacementButtonTop);
     ui::Button& hubButton = BuildHubButton(scene, canvas, kHubButtonTop);
@@ -139,7 +158,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     return {cameraArea,          std::move(slotBar), std::move(placement),
             hubButton,           std::move(face),    std::move(looks),
             std::move(poseMenu), std::move(mixBar),  std::move(poseEditor),
-            std::move(overlays)};
+            std::move(stage),    std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -232,6 +251,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     dependencies.slots = c.slots;
     dependencies.language = language;
     dependencies.mixer = c.mixer;
+    dependencies.isArMode = [session = Ref<ar::ArSession>(c.arSession)] { return session->enabled(); };
     c.posing = AddSingle<PoseLibrary>(scene, "ChangeAnimationClip", std::move(clips), std::move(controls),
                                       std::move(dependencies));
 }
@@ -449,21 +469,35 @@ struct PlacementComponents {
 
 // Created before the shell is configured, which records each avatar in the placement. Choosing a slot while
 // the panel is open shows that slot's avatar's angles on the rotation sliders.
-PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage,
-                                       const PlacementPanel& panel, const SceneInput& input) {
-    const AvatarPlacement::Dependencies placementNeeds{.slots = c.slots,
-                                                       .input = input.input,
-                                                       .events = input.events,
-                                                       .cameraTarget = stage.cameraTarget,
-                                                       .shadowFloor = stage.shadowFloor,
-                                                       .speedLabel = panel.speedLabel,
-                                                       .arSession = {},
-                                                       .planeRaycaster = {}};
+PlacementComponents ConfigurePlacement(Scene& scene, const Components& c, const Stage& stage, const ArRig& ar,
+                                       const PlacementPanel& panel, const SceneInput& input,
+                                       const ui::Canvas& canvas) {
+    const AvatarPlacement::Dependencies placementNeeds{
+        .slots = c.slots,
+        .input = input.input,
+        .events = input.events,
+        .cameraTarget = stage.cameraTarget,
+        .shadowFloor = stage.shadowFloor,
+        .speedLabel = panel.speedLabel,
+        .arSession = Ref<Component>(ar.session),
+        .planeRaycaster = Ref<ar::ArPlaneRaycaster>(ar.raycaster)};
     auto& placement = AddSingle<AvatarPlacement>(scene, "ModelPlace", placementNeeds);
     auto& rotation = AddSingle<AvatarRotation>(
         scene, "VRoidRotate", c.slots, placement,
         AvatarRotation::Controls{panel.turnSlider, panel.tiltSlider, panel.rollSlider, panel.panel});
-    auto& pinchScale = AddSingle<PinchScale>(scene, "VRoidPinchInOut", placement, input.input);
+    // The mouse's pinch acts where the pointer is over the current avatar, seen by the live camera.
+    const Ref<AvatarPlacement> placed = placement;
+    const Ref<const ui::Canvas> screen = canvas;
+    const Ref<ar::ArSession> session = ar.session;
+    const Ref<render::Camera> viewer = stage.camera;
+    const Ref<render::Camera> device = ar.camera;
+    auto isOverCurrentAvatar = [placed, screen, session, viewer, device](glm::vec2 point) {
+        const GameObject* avatar = placed->CurrentAvatar();
+        const render::Camera& camera = session->enabled() ? *device : *viewer;
+        return avatar != nullptr && IsScreenPointOverAvatar(camera, screen->pixelSize, *avatar, point);
+    };
+    auto& pinchScale = AddSingle<PinchScale>(scene, "VRoidPinchInOut", placement, input.input,
+                                             std::move(isOverCurrentAvatar));
     return {placement, rotation, pinchScale};
 }
 
@@ -515,11 +549,14 @@ void WirePlacementPanel(const Components& c, const PlacementComponents& placing,
 
 // Every avatar looks at one shared target, which hangs under the viewer camera. The switches show the
 // current slot's state, and show it again whenever a slot is chosen.
-void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage) {
+GazeTargetMount& WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& stage,
+                          const ArRig& ar) {
     GameObject& target = scene.CreateObject("LookAtTarget");
     c.setUp->SetGazeTarget(target);
-    AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject())
-        .MountOnViewerCamera();
+    auto& mount =
+        AddSingle<GazeTargetMount>(scene, "LookAtTargetParentChange", target, stage.camera.gameObject(),
+                                   Ref<GameObject>(ar.camera.gameObject()));
+    mount.MountOnViewerCamera();
 
     // Opening the panel shows the current avatar's face afresh.
     const Ref<GameObject> shown = panel.panel;
@@ -531,19 +568,151 @@ void WireFace(Scene& scene, Components& c, const FacePanel& panel, const Stage& 
         },
         shown.Get());
     CloseWhenThePoseMenuOpens(c, shown);
+    return mount;
 }
 
 // The orbit and the pan sit on the pivot, so that the pan follows the view. The posing component
 // switches the orbit off while its menu is open; the gate keeps both off while a press on the interface
 // lasts.
-void WireObservation(Components& c, const Stage& stage, const SceneInput& input, ObservationTouchGate& gate) {
+struct ObservationControls {
+    OrbitCamera& orbit;
+    ArPivotTurn& arTurn;
+    CameraPan& pan;
+};
+
+ObservationControls WireObservation(Scene& scene, Components& c, const Stage& stage,
+                                    const PlacementComponents& placing, const SceneInput& input,
+                                    const ui::Canvas& canvas) {
     auto& orbit = stage.pivot.AddComponent<OrbitCamera>(stage.camera, input.input);
     orbit.pinchZoomSpeed = kPinchZoomSpeed;
-    // A mouse has no second finger: its wheel zooms.
+    // A mouse has no second finger: its wheel zooms, and its right or middle button pans.
     stage.pivot.AddComponent<ScrollZoom>(stage.camera, input.input, input.events);
     auto& pan = stage.pivot.AddComponent<CameraPan>(stage.camera.gameObject(), input.input);
-    c.posing->SetCameraControls({orbit, {}});
-    gate.Guard({orbit, pan, c.posing});
+    const Ref<const ui::Canvas> screen = canvas;
+    stage.pivot.AddComponent<MousePan>(pan, stage.camera, input.input, input.events,
+                                       [screen] { return screen->pixelSize.y; });
+    // The AR turn takes the touches in AR mode only.
+    auto& arTurn = AddSingle<ArPivotTurn>(scene, "ObservationObject", placing.placement, input.input);
+    arTurn.SetEnabled(false);
+    c.posing->SetCameraControls({orbit, arTurn});
+    return {orbit, arTurn, pan};
+}
+
+// The two modes of the stage, decided once at start, the camera reset and the floor-plane reset; the gate
+// gives the touches back to the mode's observation control after each press on the interface.
+StageModeSwitch& ConfigureStageModes(Scene& scene, const Components& c, const Stage& stage, const ArRig& ar,
+                                     const PlacementComponents& placing, const PlacementPanel& panel,
+                                     const StageControls& controls, const ObservationControls& observation,
+                                     GazeTargetMount& gaze, const ui::Canvas& canvas,
+                                     const StageOptions& options, ObservationTouchGate& gate) {
+    const Ref<GazeTargetMount> mount = gaze;
+    const Ref<PoseLibrary> posing = c.posing;
+    const Ref<ModelSlots> slots = c.slots;
+    auto& modes = AddSingle<StageModeSwitch>(
+        scene, "ModeChanger",
+        StageModeSwitch::Dependencies{
+            .session = ar.session,
+            .arCamera = ar.camera,
+            .viewerCamera = stage.camera,
+            .planeResetButton = controls.planeResetButton->gameObject(),
+            .heightResetButton = panel.resetHeightButton->gameObject(),
+            .positionResetButton = panel.resetPositionButton->gameObject(),
+            .backgroundButton = {},
+            .modeButtonLabel = controls.modeLabel,
+            .shadowFloor = stage.shadowFloor,
+            .placement = placing.placement,
+            .orbit = Ref<Component>(observation.orbit),
+            .arTurn = Ref<Component>(observation.arTurn),
+            .mountGazeOnArCamera = [mount] { mount->MountOnArCamera(); },
+            .mountGazeOnViewerCamera = [mount] { mount->MountOnViewerCamera(); },
+            .isPosePanelOpen = [posing] { return posing->openSide() != PoseMenuSide::None; },
+            .redrawPosePanel =
+                [posing, slots] {
+                    if (posing->showsOriginalInterface(slots->current())) {
+                        posing->ShowOriginalInterface();
+                    } else {
+                        posing->ShowPresetInterface();
+                    }
+                },
+            .reportUsage = options.reportUsage,
+        });
+    AddSingle<StartModeDecision>(scene, "AR_SessionState",
+                                 StartModeDecision::Dependencies{
+                                     .session = ar.session,
+                                     .modes = modes,
+                                     .placement = placing.placement,
+                                     .shadowFloor = stage.shadowFloor,
+                                     .arUnavailableNote = controls.arUnavailableNote,
+                                     .startInformation = controls.startInformation,
+                                     .modeButton = controls.modeButton->gameObject(),
+                                     .startInViewerMode = options.startInViewerMode,
+                                     .reportUsage = options.reportUsage,
+                                 });
+    auto& planes = AddSingle<ArPlaneControls>(scene, "SetPlane", ar.session, ar.planes);
+    const Ref<const ui::Canvas> screen = canvas;
+    auto& framing = AddSingle<CameraFraming>(
+        scene, "CameraFraming",
+        CameraFraming::Dependencies{
+            .placement = placing.placement,
+            .cameraTarget = stage.cameraTarget,
+            .pivot = stage.pivot,
+            .camera = stage.camera,
+            .aspect = [screen] { return screen->pixelSize.x / std::max(screen->pixelSize.y, 1.0f); },
+        });
+
+    const Ref<StageModeSwitch> switcher = modes;
+    controls.modeButton->onClick.AddPersistentListener([switcher] { switcher->ChangeMode(); }, &modes);
+    const Ref<ArPlaneControls> planeControls = planes;
+    controls.planeResetButton->onClick.AddPersistentListener(
+        [planeControls] { planeControls->ResetPlanes(); }, &planes);
+    const Ref<CameraFraming> frame = framing;
+    controls.cameraResetButton->onClick.AddPersistentListener([frame] { frame->FrameCurrentAvatar(); },
+                                                              &framing);
+    gate.Guard({observation.orbit, observation.arTurn, observation.pan,
+                [switcher] { switcher->ActivateObservation(); }});
+    return modes;
+}
+
+ui::RectTransform& RectOf(const GameObject& object) {
+    auto* rect = object.GetComponent<ui::RectTransform>();
+    KELVARO_CHECK(rect != nullptr, "an interface element has a RectTransform");
+    return *rect;
+}
+
+// Shares of the picture by which the stage moves (and how far the view steps back) while a panel covers
+// part of it on a portrait screen: the placement panel covers the lower half, the face panel the right
+// of the upper body, the pose menu one side.
+constexpr glm::vec2 kAbovePlacementPanel{0.0f, 0.14f};
+constexpr float kStepBackFromPlacementPanel = 0.6f;
+constexpr glm::vec2 kBesideFacePanel{-0.12f, 0.0f};
+constexpr glm::vec2 kBesidePoseMenu{0.17f, 0.0f};
+
+// The panels dock at the sides of a wide window; on a narrower one the view moves the current avatar into
+// the part of the stage an open panel leaves free.
+SideDocking& ConfigurePanelRoom(Scene& scene, const Components& c, const Stage& stage, const Interface& ui,
+                                const ui::Canvas& canvas) {
+    auto& docking =
+        AddSingle<SideDocking>(scene, "SideDocking",
+                               SideDocking::Rects{RectOf(ui.placement.openButton->gameObject()),
+                                                  RectOf(ui.face.openButton->gameObject()),
+                                                  RectOf(*ui.face.panel), RectOf(*ui.placement.panel)},
+                               1080.0f);
+    const Ref<SideDocking> docked = docking;
+    const Ref<GameObject> placementPanel = ui.placement.panel;
+    const Ref<GameObject> facePanel = ui.face.panel;
+    const Ref<PoseLibrary> posing = c.posing;
+    const Ref<const ui::Canvas> screen = canvas;
+    stage.viewShift.AddComponent<StageViewShift>(StageViewShift::Dependencies{
+        .camera = stage.camera,
+        .panels = {{[placementPanel] { return placementPanel->activeSelf(); }, kAbovePlacementPanel,
+                    kStepBackFromPlacementPanel},
+                   {[facePanel] { return facePanel->activeSelf(); }, kBesideFacePanel, 0.0f},
+                   {[posing] { return posing->openSide() == PoseMenuSide::Left; }, kBesidePoseMenu, 0.0f},
+                   {[posing] { return posing->openSide() == PoseMenuSide::Right; }, -kBesidePoseMenu, 0.0f}},
+        .panelsDocked = [docked] { return docked->docked(); },
+        .aspect = [screen] { return screen->pixelSize.x / std::max(screen->pixelSize.y, 1.0f); },
+    });
+    return docking;
 }
 
 // The given services, or the scene's own ones without a data folder (kept on an object of the scene).
@@ -757,14 +926,17 @@ void WireHub(Scene& scene, GameObject& canvas, ui::Button& hubButton, const hub:
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
+    if (arRaycaster) arRaycaster->SetScreenSize(glm::vec2(pixels));
     if (!canvas) return;
     canvas->pixelSize = glm::vec2(pixels);
     const glm::vec2 scale = canvas->pixelSize / kReferenceScreen;
     canvas->scaleFactor = std::max(std::min(scale.x, scale.y), 1e-3f);
+    if (docking) docking->LayOut(canvas->pixelSize / canvas->scaleFactor);
 }
 
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
-                                      const SceneInput& input, const MainSceneOptions& options) {
+                                      const SceneInput& input, const MainSceneOptions& options,
+                                      const StageOptions& stageOptions) {
     KELVARO_TRY(PoseCategoryClips clips, LoadPoseCategories(options.assets.poses));
     KELVARO_TRY(vrm::LoadedAvatar builtIn, LoadBuiltInAvatar(scene, jobs, options.assets.builtInAvatar));
     auto posePictureSubjects = PresetPoseSubjects(options.assets.poses, clips);
@@ -772,8 +944,10 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     // First of all, so that it sees each press before the camera controls do.
     auto& gate = AddSingle<ObservationTouchGate>(scene, "ObservationTouchGate", input.input, input.events);
     const Stage stage = BuildStage(scene);
+    const ArRig ar = BuildArRig(scene, stageOptions.ar);
     Components c{.slots = AddSingle<ModelSlots>(scene, "ModelNumberManager"),
                  .springs = AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
+                 .arSession = ar.session,
                  .keys = &input.input};
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
@@ -781,14 +955,17 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
 
     ConfigurePosing(scene, c, ui, std::move(clips));
     ConfigureFace(scene, c, ui.face, builtIn.root());
-    const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ui.placement, input);
+    const PlacementComponents placing = ConfigurePlacement(scene, c, stage, ar, ui.placement, input, canvas);
     ConfigureShell(scene, c, ui, placing.placement, picker, jobs, options.importOverFrames);
     WireSlotBar(scene, c, ui.slotBar);
     WirePoseMenu(c, ui.poseMenu);
     WireMixBar(c, ui.mixBar);
     WirePlacementPanel(c, placing, ui.placement);
-    WireObservation(c, stage, input, gate);
-    WireFace(scene, c, ui.face, stage);
+    GazeTargetMount& gaze = WireFace(scene, c, ui.face, stage, ar);
+    const ObservationControls observation = WireObservation(scene, c, stage, placing, input, canvas);
+    StageModeSwitch& modes = ConfigureStageModes(scene, c, stage, ar, placing, ui.placement, ui.stage,
+                                                 observation, gaze, canvas, stageOptions, gate);
+    SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
     WireLooks(scene, c, ui, stage, canvas, placing.placement, ServicesFor(scene, options));
     WireHub(scene, canvasObject, ui.hubButton, options.hub);
 
@@ -801,7 +978,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                              Ref<vrm::FastSpringBoneSystem>(c.springs));
 
     MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
-                    c.importer, c.posing,     c.mixer, placing.placement};
+                    c.importer, c.posing,     c.mixer, placing.placement,       modes,     ar.raycaster,
+                    docking};
     ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
     WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),

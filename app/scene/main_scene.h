@@ -46,8 +46,9 @@
 //                     closes the preview.
 //   HubButton         opens the VRoid Hub sign-in panel (login_panel.h) of the Hub router ("HubRoutes"):
 //                     connect, typed-code login, logout and close call the router's operations.
-// A drag on the open stage orbits the camera around its pivot, a two-finger spread or the mouse wheel
-// zooms, and the first of two fingers pans; a press that begins on the interface does none of these.
+//   CameraResetButton frames the current avatar whole, from its front (camera_framing.h);
+//   ModeChangeButton  switches between the 3D viewer and AR (hidden where there is no AR, with the note
+//                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes.
 //   CategoryButtonOriginal   shows the 60 original-pose slots in the menu; each loads its stored pose and
 //                     switches to the original-pose interface: the pose editor's panel, the hand pictures,
 //                     the store's buttons and the note (pose_editor_panel.h);
@@ -59,6 +60,12 @@
 //   OriginalSaveButton   asks in PoseEditCompleteWindow, whose yes button saves the edited pose into the
 //                     slot loaded last; OriginalCancelButton loads that slot again; CopyPoseButton /
 //                     PastePoseButton copy the current avatar's pose and paste it into that slot.
+// A drag on the open stage orbits the camera around its pivot (in AR mode it turns all avatars around the
+// current one, and places the current one on the floor plane under the finger), a two-finger spread or
+// the mouse wheel zooms, and the first of two fingers or a right- or middle-drag pans; control+wheel over
+// the current avatar scales it while "Pinch size" is on. A press that begins on the interface does none of
+// these. An open panel moves the view so that the current avatar stays in sight; a wide window docks the
+// panels at the sides (side_docking.h).
 // The pose buttons and the random button are bound by the posing component at run time. The
 // pose-catalogue button has nothing to call yet: the outreach links are not part of the application.
 //
@@ -67,9 +74,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "app/looks/capture_services.h"
+#include "app/panels/side_docking.h"
 #include "app/posing/original_pose_store.h"
 #include "app/posing/pose_editor.h"
 #include "app/posing/pose_library.h"
@@ -82,6 +92,10 @@
 #include "app/shell/avatar_hand_off.h"
 #include "app/slots/model_slots.h"
 #include "app/stage/avatar_placement.h"
+#include "app/stage/stage_mode_switch.h"
+#include "app/stage/usage_reporter.h"
+#include "platform/ar/ar_framework.h"
+#include "platform/ar/ar_raycast_manager.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
@@ -113,6 +127,16 @@ struct MainSceneOptions {
     hub::HubClientOptions hub = {};
 };
 
+// What the stage's modes stand on.
+struct StageOptions {
+    // The device's AR framework; none: a desktop's, which has no AR (the stage is the 3D viewer).
+    std::shared_ptr<ar::ArFramework> ar;
+    // Where the stage's usage events go; empty: nowhere.
+    UsageReporter reportUsage;
+    // The user's start option "start in the 3D viewer"; empty: off.
+    std::function<bool()> startInViewerMode;
+};
+
 // The parts of the main scene that programs and tests reach directly.
 struct MainScene {
     Ref<ui::Canvas> canvas;
@@ -125,10 +149,15 @@ struct MainScene {
     Ref<PoseLibrary> posing;
     Ref<PoseMixer> mixer;
     Ref<AvatarPlacement> placement;
+    Ref<StageModeSwitch> modes;
+    Ref<ar::ArRaycastManager> arRaycaster;
+    Ref<SideDocking> docking;
     Ref<PoseEditor> poseEditor = {};
     Ref<OriginalPoseStore> originalPoses = {};
     Ref<PosePictures> posePictures = {};
 
+    // The camera the stage is drawn from in the mode it is in.
+    const render::Camera& LiveCamera() const { return modes ? modes->liveCamera() : *camera; }
     // Sizes the canvas to a screen of this many pixels: the reference screen, scaled to fit inside it.
     void FitToScreen(glm::ivec2 pixels) const;
 };
@@ -141,6 +170,7 @@ struct SceneInput {
 
 // The picker and the pool (which imports and spring bones run on) must outlive the scene.
 SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool& jobs,
-                                      const SceneInput& input, const MainSceneOptions& options);
+                                      const SceneInput& input, const MainSceneOptions& options,
+                                      const StageOptions& stage = {});
 
 }  // namespace kelvaro

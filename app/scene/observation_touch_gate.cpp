@@ -3,18 +3,18 @@
 namespace kelvaro {
 
 void ObservationTouchGate::Guard(const GuardedControls& controls) {
-    orbit_ = RequireRef(controls.orbit, "the orbit control");
-    pan_ = RequireRef(controls.pan, "the pan control");
-    posing_ = RequireRef(controls.posing, "the posing component");
+    controls_ = controls;
+    RequireRef(controls_.orbit, "the orbit control");
+    RequireRef(controls_.arTurn, "the AR turn control");
+    RequireRef(controls_.pan, "the pan control");
+    KELVARO_CHECK(controls_.activateObservation, "the gate needs the observation switch");
     guarding_ = true;
 }
 
 void ObservationTouchGate::Update() {
     if (!guarding_) return;
     if (!holding_ && PressBeganOverInterface()) {
-        holding_ = true;
-        Hold(orbit_, holdsOrbit_);
-        Hold(pan_, holdsPan_);
+        Hold();
     } else if (holding_ && AllReleased()) {
         Release();
     }
@@ -38,17 +38,20 @@ bool ObservationTouchGate::AllReleased() const {
     return !input_.pointer().held;
 }
 
-void ObservationTouchGate::Hold(const Ref<Component>& control, bool& heldFlag) {
-    heldFlag = control->enabled();
-    if (heldFlag) control->SetEnabled(false);
+void ObservationTouchGate::Hold() {
+    holding_ = true;
+    holdsObservation_ = controls_.orbit->enabled() || controls_.arTurn->enabled();
+    controls_.orbit->SetEnabled(false);
+    controls_.arTurn->SetEnabled(false);
+    holdsPan_ = controls_.pan->enabled();
+    controls_.pan->SetEnabled(false);
 }
 
 void ObservationTouchGate::Release() {
     holding_ = false;
-    const bool menuOpen = posing_->openSide() != PoseMenuSide::None;
-    if (holdsOrbit_ && !menuOpen) orbit_->SetEnabled(true);
-    if (holdsPan_) pan_->SetEnabled(true);
-    holdsOrbit_ = holdsPan_ = false;
+    if (holdsObservation_) controls_.activateObservation();
+    if (holdsPan_) controls_.pan->SetEnabled(true);
+    holdsObservation_ = holdsPan_ = false;
 }
 
 }  // namespace kelvaro

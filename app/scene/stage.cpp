@@ -41,14 +41,15 @@ Stage BuildStage(Scene& scene) {
     const float pitch = glm::degrees(std::atan2(toEye.y, glm::length(glm::vec2(toEye.x, toEye.z))));
     pivot.transform().SetLocalEulerAngles({pitch, kPivotYaw, 0.0f});
 
-    GameObject& cameraObject = scene.CreateObject("StageCamera", &pivot);
+    GameObject& viewShift = scene.CreateObject("ViewShift", &pivot);
+    GameObject& cameraObject = scene.CreateObject("StageCamera", &viewShift);
     auto& camera = cameraObject.AddComponent<render::Camera>();
     camera.clearColor = kBackground;
     camera.fieldOfView = 30.0f;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 60.0f;
     cameraObject.transform().SetLocalPosition({0.0f, 0.0f, -glm::length(toEye)});
-    return {camera, target, pivot, floorObject};
+    return {camera, target, pivot, viewShift, floorObject};
 }
 
 }  // namespace kelvaro

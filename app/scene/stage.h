@@ -4,7 +4,8 @@
 //
 // The rig: "CameraTarget" stands where the avatar stands (the placement component glides it onto the
 // current avatar); its child "ObservationPivot", a little below the middle of a standing avatar, turns to
-// orbit; the camera ("StageCamera") is the pivot's child on its depth axis, looking at it. At start the
+// orbit; "ViewShift", the pivot's child, moves the view aside while a panel covers the stage; the camera
+// ("StageCamera") is its child on the pivot's depth axis, looking at the pivot. At start the
 // camera frames a standing avatar at the origin, facing +Z (towards the camera), in the space between the
 // slot bar and the mix bar. Nothing here moves; the orbit and placement components do.
 #pragma once
@@ -19,6 +20,7 @@ struct Stage {
     render::Camera& camera;
     GameObject& cameraTarget;
     GameObject& pivot;
+    GameObject& viewShift;
     GameObject& shadowFloor;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
+#include "app/stage/avatar_bounds.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/scene.h"
 
@@ -36,6 +38,25 @@ AvatarPlacement::AvatarPlacement(const Dependencies& dependencies)
 
 void AvatarPlacement::Record(Slot slot, GameObject& avatar) {
     avatars_[slot] = avatar;
+    newcomers_.push_back(slot);
+}
+
+void AvatarPlacement::PlaceBesideOthers(Slot slot) {
+    GameObject* avatar = AvatarIn(slot);
+    if (avatar == nullptr) return;
+    render::Bounds others;
+    for (const Slot other : Slot::All()) {
+        const GameObject* neighbour = AvatarIn(other);
+        if (other != slot && neighbour != nullptr) others.Encapsulate(AvatarBounds(*neighbour));
+    }
+    const render::Bounds own = AvatarBounds(*avatar);
+    if (others.empty || own.empty) return;
+    // Shift the box so that its left side lies the gap to the right of the others.
+    Transform& placed = avatar->transform();
+    const glm::vec3 at = placed.position();
+    placed.SetPosition({at.x + others.max.x + kGapShare * own.size().x - own.min.x,
+                        shadowFloor_->transform().position().y, at.z - own.center().z});
+    if (slot == slots_->current()) GlideCameraToAvatar();
 }
 
 GameObject* AvatarPlacement::AvatarIn(Slot slot) const {
@@ -47,6 +68,7 @@ GameObject* AvatarPlacement::CurrentAvatar() const {
 }
 
 void AvatarPlacement::Update() {
+    for (const Slot slot : std::exchange(newcomers_, {})) PlaceBesideOthers(slot);
     TrackFingersFromInterface();
     GameObject* avatar = CurrentAvatar();
     if (avatar == nullptr) return;
@@ -91,7 +113,7 @@ void AvatarPlacement::PlaceOnTouchedPlane(GameObject& avatar) {
     const Touch& touch = input_.GetTouch(0);
     if (events_.IsPointerOverUI(touch.fingerId) || IsFromInterface(touch)) return;
     if (touch.phase != TouchPhase::Moved && !input_.pointer().pressedThisFrame) return;
-    ArPlaneRaycaster* raycaster = planeRaycaster_.Get();
+    ar::ArPlaneRaycaster* raycaster = planeRaycaster_.Get();
     if (raycaster == nullptr || !raycaster->Raycast(touch.position, hits_)) return;
     const glm::vec3 floor = hits_.front().posePosition;
     avatar.transform().SetPosition(floor);

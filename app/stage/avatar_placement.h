@@ -4,6 +4,13 @@
 // (Record); an entry reads empty once its avatar has been deleted, so a slot counts as empty when nothing
 // was filed there or its avatar is gone. The rotation, the pinch scale and the AR pivot turn read it too.
 //
+// A newly recorded avatar joins the others side by side: in the next frame, once it stands in its first
+// pose, it goes onto the floor (the shadow floor's height) to the right of every other avatar on stage
+// (as the viewer first sees them, along world +x), kGapShare of its own width clear of their boxes and
+// centred on z = 0, and the camera target glides to it when its slot is current. On an empty stage it
+// stays where the shell filed it (the origin), and so does an avatar without anything drawn. The
+// arrows, the resets and the AR drag can move it anywhere afterwards.
+//
 // Every frame, in the ordinary pass:
 //   1. held arrows: for each held direction, in the order of MoveDirection, the current avatar moves one
 //      step of kStep × the speed multiplier along the direction's world axis (move_direction.h). The step
@@ -26,8 +33,8 @@
 #include "app/slots/model_slots.h"
 #include "app/slots/per_slot.h"
 #include "app/slots/slot.h"
-#include "app/stage/ar_plane_raycaster.h"
 #include "app/stage/move_direction.h"
+#include "platform/ar/ar_plane_raycaster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -43,6 +50,8 @@ public:
     // the avatar in seconds. Fixed values of the component, not scene settings.
     static constexpr float kStep = 0.01f;
     static constexpr float kGlideSeconds = 0.35f;
+    // The gap between a new avatar and the ones already on stage, as a share of its own width.
+    static constexpr float kGapShare = 0.3f;
 
     struct Dependencies {
         Ref<ModelSlots> slots;
@@ -54,12 +63,12 @@ public:
         // AR mode is on exactly while the session is given and enabled. The desktop application has none,
         // and no plane raycaster either.
         OptionalRef<Component> arSession;
-        OptionalRef<ArPlaneRaycaster> planeRaycaster;
+        OptionalRef<ar::ArPlaneRaycaster> planeRaycaster;
     };
 
     explicit AvatarPlacement(const Dependencies& dependencies);
 
-    // Files `avatar` as the slot's avatar on stage.
+    // Files `avatar` as the slot's avatar on stage; it is put beside the others in the next frame.
     void Record(Slot slot, GameObject& avatar);
     // The avatar filed in this slot, or nullptr when the slot is empty.
     GameObject* AvatarIn(Slot slot) const;
@@ -93,6 +102,7 @@ protected:
     void Update() override;
 
 private:
+    void PlaceBesideOthers(Slot slot);
     void MoveByHeldArrows(GameObject& avatar) const;
     void PlaceOnTouchedPlane(GameObject& avatar);
     bool IsArModeOn() const;
@@ -107,14 +117,15 @@ private:
     Ref<GameObject> shadowFloor_;
     Ref<ui::Text> speedLabel_;
     OptionalRef<Component> arSession_;
-    OptionalRef<ArPlaneRaycaster> planeRaycaster_;
+    OptionalRef<ar::ArPlaneRaycaster> planeRaycaster_;
 
     PerSlot<Ref<GameObject>> avatars_;
     std::array<bool, kMoveDirectionCount> held_{};
     bool arDragPlacement_ = true;
     float speedMultiplier_ = 1.0f;
-    std::vector<ArRaycastHit> hits_;  // reused for every plane ray
+    std::vector<ar::ArRaycastHit> hits_;  // reused for every plane ray
     std::vector<int> fingersFromInterface_;
+    std::vector<Slot> newcomers_;  // recorded, to be put beside the others
 };
 
 }  // namespace kelvaro

@@ -15,10 +15,12 @@ void CameraPan::Update() {
     if (second.phase == TouchPhase::Began) beforePoint = {first.position, second.position};
     if (second.phase != TouchPhase::Moved) return;
     nowPoint = {first.position, second.position};
+    PanBy(nowPoint[0] - beforePoint[0], scene().time().deltaTime);
+    beforePoint = nowPoint;
+}
 
+void CameraPan::PanBy(glm::vec2 travel, float seconds) {
     Transform& cameraTransform = camera_->transform();
-    const float seconds = scene().time().deltaTime;
-    const glm::vec2 travel = nowPoint[0] - beforePoint[0];
     if (travel.x != 0.0f) {
         lastSideStep = travel.x * moveSpeed * seconds;
         MoveCamera(cameraTransform, -glm::vec3(lastSideStep * kScreenRightAlongLocalX, 0.0f, 0.0f));
@@ -27,7 +29,6 @@ void CameraPan::Update() {
         lastVerticalStep = -travel.y * moveSpeed * seconds;
         MoveCamera(cameraTransform, {0.0f, lastVerticalStep, 0.0f});
     }
-    beforePoint = nowPoint;
 }
 
 void CameraPan::MoveCamera(Transform& cameraTransform, glm::vec3 step) const {

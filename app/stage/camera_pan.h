@@ -12,7 +12,7 @@
 // The scene therefore follows the fingers: fingers going right move the camera left. The second finger's
 // positions are recorded but do not steer. The pan runs apart from the pinch zoom, so one gesture can do
 // both. The pan follows the view only if the holding object turns with the orbit pivot (the pivot
-// itself, or one of its children).
+// itself, or one of its children). PanBy makes the same step for other pointers (the mouse's pan buttons).
 #pragma once
 
 #include <array>
@@ -36,6 +36,9 @@ public:
     std::array<glm::vec2, 2> nowPoint{};     // touches 0 and 1 at this pan step
     float lastSideStep = 0.0f;
     float lastVerticalStep = 0.0f;
+
+    // One pan step for the first finger's travel (pixels, +y up) over a frame of `seconds`.
+    void PanBy(glm::vec2 travel, float seconds);
 
 protected:
     void Update() override;

@@ -7,10 +7,15 @@
 // now become those of before. Spreading the fingers enlarges the avatar, pinching shrinks it; nothing
 // stops the scale at zero or below. Pinch scaling is off at start.
 //
+// The mouse's pinch: while pinch scaling is on, a wheel turn with the control key held and the pointer over
+// the current avatar (isOverCurrentAvatar) changes its local scale by kWheelStep per notch on every axis,
+// growing for a turn away from the user. The wheel zoom leaves control-turns to this (scroll_zoom.h).
+//
 // The orbit camera reacts to the same two fingers unless the interface has switched it off.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "app/stage/avatar_placement.h"
@@ -24,8 +29,12 @@ class PinchScale : public Component {
 public:
     // Scale change per pixel of finger spread per second. A fixed value, not a scene setting.
     static constexpr float kPinchSpeed = 0.05f;
+    static constexpr float kWheelStep = 0.05f;
 
-    PinchScale(const AvatarPlacement& placement, const Input& input);
+    // `isOverCurrentAvatar` tells whether a screen point lies over the current avatar; empty, the wheel
+    // never scales.
+    PinchScale(const AvatarPlacement& placement, const Input& input,
+               std::function<bool(glm::vec2)> isOverCurrentAvatar = {});
 
     std::array<glm::vec2, 2> beforePoint{};  // touches 0 and 1 when last measured
     std::array<glm::vec2, 2> nowPoint{};     // touches 0 and 1 this frame
@@ -38,8 +47,12 @@ protected:
     void Update() override;
 
 private:
+    void ScaleByWheel(GameObject& avatar) const;
+    void ScaleByFingers(GameObject& avatar);
+
     Ref<const AvatarPlacement> placement_;
     const Input& input_;
+    std::function<bool(glm::vec2)> isOverCurrentAvatar_;
     bool scaling_ = false;
 };
 

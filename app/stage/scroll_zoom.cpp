@@ -11,7 +11,7 @@ ScrollZoom::ScrollZoom(render::Camera& camera, const Input& input, const ui::Eve
 
 void ScrollZoom::Update() {
     const float notches = input_.pointer().scrollDelta.y;
-    if (notches == 0.0f || events_.IsPointerOverUI()) return;
+    if (notches == 0.0f || input_.GetKey(Key::Control) || events_.IsPointerOverUI()) return;
 
     Transform& cameraTransform = camera_->transform();
     glm::vec3 position = cameraTransform.localPosition();

@@ -1,4 +1,5 @@
-// Mouse-wheel zoom of the viewer camera, for the desktop, where there is no two-finger pinch.
+// Mouse-wheel zoom of the viewer camera, for the desktop, where there is no two-finger pinch. A turn with
+// the control key held is the mouse's pinch of the avatar (pinch_scale.h), never a zoom.
 //
 // The component sits on the orbit pivot, whose child camera looks at the pivot's origin along +Z from
 // its −Z side (orbit_camera.h). Every frame, in the ordinary pass, in which the wheel turned while

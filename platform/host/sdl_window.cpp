@@ -55,6 +55,19 @@ std::optional<Key> TranslateKey(SDL_Keycode code) {
     return std::nullopt;
 }
 
+std::optional<MouseButtonKind> TranslateButton(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return MouseButtonKind::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButtonKind::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButtonKind::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 render::RenderResult<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width,
@@ -172,9 +185,9 @@ void SdlWindow::Translate(const SDL_Event& event, Input& input) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
+            if (const std::optional<MouseButtonKind> kind = TranslateButton(event.button.button)) {
                 input.Queue(MouseButton{event.type == SDL_MOUSEBUTTONDOWN,
-                                        toScreen(float(event.button.x), float(event.button.y))});
+                                        toScreen(float(event.button.x), float(event.button.y)), *kind});
             }
             break;
         case SDL_MOUSEWHEEL: {

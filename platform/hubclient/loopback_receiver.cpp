@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/hubclient/server_thread.h"
+
 namespace kelvaro::hub {
 namespace {
 
@@ -57,7 +59,7 @@ HubResult<std::unique_ptr<LoopbackReceiver>> LoopbackReceiver::Start() {
     if (state->port <= 0)
         return MakeHubError(HubErrorKind::SignInRefused,
                             "cannot listen on 127.0.0.1 for the sign-in's answer");
-    state->thread = std::thread([shared] { shared->server.listen_after_bind(); });
+    state->thread = ListenInBackground(state->server);
     return std::unique_ptr<LoopbackReceiver>(new LoopbackReceiver(std::move(state)));
 }
 

@@ -40,6 +40,8 @@ void Input::StepFrame() {
     pointer_.releasedThisFrame = false;
     pointer_.releaseWasCancel = false;
     pointer_.scrollDelta = glm::vec2(0.0f);
+    pointer_.rightPressedThisFrame = false;
+    pointer_.middlePressedThisFrame = false;
     pointerAtFrameStart_ = pointer_.position;
     keysPressed_.clear();
     typedText_.clear();
@@ -134,6 +136,15 @@ void Input::ApplyFingerEnd(int fingerId, std::optional<glm::vec2> position, Touc
 }
 
 bool Input::ApplyEvent(const MouseButton& event) {
+    if (event.button != MouseButtonKind::Left) {
+        const bool right = event.button == MouseButtonKind::Right;
+        bool& held = right ? pointer_.rightHeld : pointer_.middleHeld;
+        bool& pressed = right ? pointer_.rightPressedThisFrame : pointer_.middlePressedThisFrame;
+        if (event.down && !held) pressed = true;
+        held = event.down;
+        if (!primaryFinger_) pointer_.position = event.position;
+        return true;
+    }
     if (primaryFinger_) return true;  // a finger leads the pointer
     if (event.down && !pointer_.held) {
         if (pointer_.releasedThisFrame) return false;

@@ -12,6 +12,10 @@
 // primary one leads the pointer until it lifts. A mouse hovers (its position means something while the
 // button is up); a finger does not. Touches are listed in the order their fingers went down.
 //
+// The mouse's right and middle buttons do not press the pointer: pointer().rightHeld / middleHeld say
+// whether each is down at the end of the frame and ...PressedThisFrame whether it went down in it; the
+// pointer's position is where the mouse is. A finger never holds them.
+//
 // The wheel belongs to the pointer: pointer().scrollDelta is the sum of this frame's wheel turns, in
 // notches (+y away from the user), and zero on a frame without any. It moves neither the pointer nor a
 // touch; where it acts is the pointer's position.
@@ -41,6 +45,10 @@ struct PointerState {
     bool releaseWasCancel = false;  // this frame's release was the system cancelling the finger
     bool hovers = false;            // a mouse, not a finger
     glm::vec2 scrollDelta{0.0f};    // wheel turns this frame, notches, +y away from the user
+    bool rightHeld = false;
+    bool middleHeld = false;
+    bool rightPressedThisFrame = false;
+    bool middlePressedThisFrame = false;
 };
 
 class Input {

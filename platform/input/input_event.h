@@ -32,10 +32,14 @@ struct FingerCancel {
 struct MouseMove {
     glm::vec2 position{0.0f};
 };
-// The primary (left) mouse button went down or up.
+enum class MouseButtonKind { Left, Right, Middle };
+
+// A mouse button went down or up. The left one is the primary pointer's; the right and middle ones are
+// only held or not (input.h).
 struct MouseButton {
     bool down = false;
     glm::vec2 position{0.0f};
+    MouseButtonKind button = MouseButtonKind::Left;
 };
 // The mouse wheel (or a touchpad's two-finger scroll) turned, in notches as the host reports them, which
 // may be fractions on smooth-scrolling devices: +y away from the user (scroll up), +x to the right.

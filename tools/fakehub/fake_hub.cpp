@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/hubclient/sealed_box.h"
+#include "platform/hubclient/server_thread.h"
 #include "platform/hubclient/url.h"
 
 namespace kelvaro::fakehub {
@@ -512,8 +513,8 @@ bool FakeHub::Start() {
                   : (s->options.port > 0 ? -1 : s->api.bind_to_any_port("127.0.0.1"));
     s->filePort = s->files.bind_to_any_port("127.0.0.1");
     if (s->port <= 0 || s->filePort <= 0) return false;
-    s->apiThread = std::thread([s] { s->api.listen_after_bind(); });
-    s->filesThread = std::thread([s] { s->files.listen_after_bind(); });
+    s->apiThread = hub::ListenInBackground(s->api);
+    s->filesThread = hub::ListenInBackground(s->files);
     return true;
 }
 

@@ -124,12 +124,16 @@ protected:
     std::unique_ptr<AppRuntime> runtime_;
 };
 
+// Breathing off first, so that pictures taken at other moments show the same pose alike.
 constexpr const char* kOpenOriginalSlotThree = R"(
+    {"do": "click", "control": "FaceButton"},
+    {"do": "setToggle", "control": "BreathToggle", "on": false},
+    {"do": "click", "control": "FaceButton"},
     {"do": "click", "control": "LeftPoseButton"},
     {"do": "click", "control": "CategoryButtonOriginal"},
     {"do": "click", "control": "PoseButton03"},
     {"do": "click", "control": "LeftPoseButton"},
-    {"do": "wait", "frames": 30})";
+    {"do": "wait", "frames": 60})";
 
 TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterARestart) {
     Start();
@@ -152,7 +156,7 @@ TEST_F(PoseEditorScenarioTest, APoseSavedIntoOriginalSlotThreeLoadsTheSameAfterA
         {"do": "click", "control": "OriginalSaveButton"},
         {"do": "click", "control": "PoseEditCompleteYesButton"},
         {"do": "click", "control": "PoseEditEndButton"},
-        {"do": "wait", "frames": 30},
+        {"do": "wait", "frames": 60},
         {"do": "capture", "file": "edited.png"})");
     EXPECT_NEAR(editor->workingPose().muscles[MuscleIndex(Muscle_TYPE::LeftArmDownUp)], 1.1f, 0.05f);
     // The saved slot's button shows the new pose; its neighbours still show the default one.

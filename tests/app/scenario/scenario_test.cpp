@@ -253,9 +253,9 @@ TEST_F(ScenarioRunTest, HeldArrowMovesTheAvatarAndOnlyDragsOnTheStageTurnTheCame
 // Brings the camera close to the built-in avatar's face: one finger stays while the other spreads (a
 // zoom), then both move down together (a pan).
 constexpr const char* kCloseToTheFace = R"(
-    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [260, 150]], "frames": 20},
-    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [260, 150]], "frames": 20},
-    {"do": "pinch", "from": [[10, 150], [20, 150]], "to": [[10, 150], [210, 150]], "frames": 20},
+    {"do": "pinch", "from": [[10, 330], [20, 330]], "to": [[10, 330], [260, 330]], "frames": 20},
+    {"do": "pinch", "from": [[10, 330], [20, 330]], "to": [[10, 330], [260, 330]], "frames": 20},
+    {"do": "pinch", "from": [[10, 330], [20, 330]], "to": [[10, 330], [210, 330]], "frames": 20},
     {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 370], [150, 370]], "frames": 20},
     {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 370], [150, 370]], "frames": 20},
     {"do": "pinch", "from": [[120, 80], [150, 80]], "to": [[120, 170], [150, 170]], "frames": 20},
@@ -265,8 +265,9 @@ constexpr Box kFace{80, 130, 190, 240};
 
 // Opens the face panel, runs the steps and closes it again, so that the panel covers nothing captured.
 std::string InFacePanel(const std::string& steps) {
+    // An open face panel moves the view aside; closed, the view glides back within a second.
     return R"({"do": "click", "control": "FaceButton"},)" + steps +
-           R"(, {"do": "click", "control": "FaceButton"}, {"do": "wait", "frames": 3},)";
+           R"(, {"do": "click", "control": "FaceButton"}, {"do": "wait", "frames": 60},)";
 }
 
 // Pink: much more red than green.

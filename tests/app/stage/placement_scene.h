@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/slots/model_slots.h"
-#include "app/stage/ar_plane_raycaster.h"
 #include "app/stage/avatar_placement.h"
 #include "app/stage/avatar_rotation.h"
 #include "app/stage/pinch_scale.h"
+#include "platform/ar/ar_plane_raycaster.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
@@ -25,12 +25,12 @@ namespace kelvaro::testing {
 class ScriptedArSession : public Component {};
 
 // Answers every ray with the same scripted hits and records where the rays came from.
-class ScriptedPlaneRaycaster : public ArPlaneRaycaster {
+class ScriptedPlaneRaycaster : public ar::ArPlaneRaycaster {
 public:
-    std::vector<ArRaycastHit> planeHits;
+    std::vector<ar::ArRaycastHit> planeHits;
     std::vector<glm::vec2> rays;
 
-    bool Raycast(glm::vec2 screenPoint, std::vector<ArRaycastHit>& hits) override {
+    bool Raycast(glm::vec2 screenPoint, std::vector<ar::ArRaycastHit>& hits) override {
         rays.push_back(screenPoint);
         hits = planeHits;
         return !hits.empty();

@@ -86,6 +86,27 @@ TEST_F(InputTest, FirstFingerLeadsThePrimaryPointerUntilItLifts) {
     EXPECT_EQ(input.pointer().position, glm::vec2(50, 60));
 }
 
+TEST_F(InputTest, RightAndMiddleButtonsAreHeldWithoutPressingThePointer) {
+    Frame({MouseMove{{300, 400}}, MouseButton{true, {310, 400}, MouseButtonKind::Right}});
+    EXPECT_TRUE(input.pointer().rightHeld);
+    EXPECT_TRUE(input.pointer().rightPressedThisFrame);
+    EXPECT_FALSE(input.pointer().held) << "only the left button presses the pointer";
+    EXPECT_FALSE(input.pointer().pressedThisFrame);
+    EXPECT_EQ(input.pointer().position, glm::vec2(310, 400));
+
+    Frame({MouseButton{true, {310, 400}, MouseButtonKind::Middle}, MouseMove{{330, 380}}});
+    EXPECT_TRUE(input.pointer().rightHeld);
+    EXPECT_FALSE(input.pointer().rightPressedThisFrame);
+    EXPECT_TRUE(input.pointer().middlePressedThisFrame);
+    EXPECT_EQ(input.pointer().delta, glm::vec2(20, -20));
+
+    Frame({MouseButton{false, {330, 380}, MouseButtonKind::Right},
+           MouseButton{false, {330, 380}, MouseButtonKind::Middle}});
+    EXPECT_FALSE(input.pointer().rightHeld);
+    EXPECT_FALSE(input.pointer().middleHeld);
+    EXPECT_FALSE(input.pointer().releasedThisFrame);
+}
+
 TEST_F(InputTest, TapWithinOneFrameIsPressedAndReleased) {
     Frame({FingerDown{0, {40, 40}}, FingerUp{0, {40, 40}}});
     EXPECT_TRUE(input.pointer().pressedThisFrame);

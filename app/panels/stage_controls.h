@@ -1,0 +1,35 @@
+// The stage's own controls, in a column at the left edge of the stage under the slot bar, and its two notes.
+//
+// By name:
+//   CameraResetButton    "Front": frames the current avatar whole, from the front;
+//   ModeChangeButton     switches between the 3D viewer and AR; labelled with the mode it goes to ("AR" at
+//                        start; the mode switch relabels it);
+//   ARPlaneResetButton   "Floor scan" (AR mode only): discards the planes found and looks again;
+//   SmartphoneModeText   the note that AR is unavailable and the stage is the 3D viewer (hidden at start);
+//   StartInformationText what to do in AR mode: find the floor and drag the avatar onto it (shown at
+//                        start, until the start decision hides it).
+// The texts follow the device language (Japanese or English). Nothing is wired here.
+#pragma once
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace kelvaro {
+
+struct StageControls {
+    Ref<ui::Button> cameraResetButton;
+    Ref<ui::Button> modeButton;
+    Ref<ui::Text> modeLabel;
+    Ref<ui::Button> planeResetButton;
+    Ref<GameObject> arUnavailableNote;
+    Ref<GameObject> startInformation;
+};
+
+// `buttonTop` is how far below the canvas's top the first button's top lies.
+// The buttons go down the left side from `buttonTop`; the notes lie across the stage at `noteTop`.
+StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonTop, float noteTop);
+
+}  // namespace kelvaro
