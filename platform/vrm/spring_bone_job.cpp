@@ -7,6 +7,9 @@
 namespace kelvaro::vrm {
 namespace {
 
+// The longest simulated step, and the most steps one frame is cut into.
+constexpr float kLongestStep = 1.0f / 60.0f;
+constexpr int kMostSteps = 8;
 // A tail whose step would move it less than this share of its bone's length comes to rest.
 constexpr float kRestingStep = 3e-5f;
 
@@ -73,6 +76,17 @@ void SpringBoneJob::PlaceColliders() const {
 }
 
 void SpringBoneJob::RunChain(size_t chainIndex) const {
+    // Long frames are cut into steps of at most kLongestStep: one large step overshoots, and a tail caught
+    // between stiffness and a collider then flips from side to side on every frame.
+    // (A frame of about 1/60 s, rounded either way, stays one step.)
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil(deltaTime / kLongestStep - 0.01f)), 1, kMostSteps);
+    for (int step = 0; step < steps; ++step) {
+        StepChain(chainIndex, deltaTime / static_cast<float>(steps), state->resetPending && step == 0);
+    }
+}
+
+void SpringBoneJob::StepChain(size_t chainIndex, float stepTime, bool reset) const {
     const SpringChain& chain = rig->chains[chainIndex];
     const SpringGroup& group = rig->groups[static_cast<size_t>(chain.group)];
     const Placement center =
@@ -94,12 +108,12 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
         if (length > 1e-6f) {
             const glm::vec3 restDirection = restOffset / length;
             glm::vec3 next = position + restOffset;
-            if (!state->resetPending) {
+            if (!reset) {
                 const glm::vec3 current = center.TransformPoint(state->currentTails[j]);
                 const glm::vec3 previous = center.TransformPoint(state->previousTails[j]);
                 next = current + (current - previous) * (1.0f - group.dragForce) +
-                       restDirection * (group.stiffness * deltaTime) +
-                       group.gravityDir * (group.gravityPower * deltaTime);
+                       restDirection * (group.stiffness * stepTime) +
+                       group.gravityDir * (group.gravityPower * stepTime);
                 auto keepLength = [&](const glm::vec3& point) {
                     const glm::vec3 along = point - position;
                     const float l = glm::length(along);

@@ -5,7 +5,8 @@
 // Per joint, parents first: the joint sits where its parent puts it, turned by its rest rotation; its
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
 // along gravity, keeps the bone's length, is pushed out of the collider spheres, and the joint turns to
-// point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x.
+// point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x. A frame
+// longer than 1/60 s is simulated in several such steps.
 // While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than rounding
 // shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways freely). After
 // a reset the next step puts every tail back at rest instead of moving it.
@@ -61,6 +62,10 @@ struct SpringBoneJob {
     void Finish() const;
     // PlaceColliders, every chain, Finish.
     void Run() const;
+
+private:
+    // One step of `stepTime` seconds; `reset` puts every tail back at rest instead.
+    void StepChain(size_t chain, float stepTime, bool reset) const;
 };
 
 // Main thread: reads the placements of the rig's watched objects into the state.
