@@ -23,7 +23,7 @@ constexpr Entry kEntries[] = {
     {"view.character_model_detail.loading", "Loading now", "読込中"},
     {"view.character_model_property.title", "Model Property", "モデル情報"},
     {"view.character_model_property.model_id", "Model Id", "モデルのId"},
-    {"view.character_model_property.spec_version", "Spec Version", "Spec Version"},
+    {"view.character_model_property.vrm_version", "VRM Version", "VRMバージョン"},
     {"view.character_model_property.exporter_version", "Exporter Version", "Exporter Version"},
     {"view.character_model_property.triangle_count", "Triangle Count", "三角ポリゴン数"},
     {"view.character_model_property.mesh_count", "Mesh Count", "メッシュ数"},

@@ -1,5 +1,6 @@
-// The rendering panel's light controls ("ShadowAjuster_cs"): the strength of the stage light's shadows
-// from a slider (0–1), and the light's direction from two sliders (pitch x and yaw y, degrees, roll 0).
+// The rendering panel's light controls (on the object "ShadowAjuster"): the strength of the stage light's
+// shadows from a slider (0–1), and the light's direction from two sliders (pitch x and yaw y in degrees,
+// no roll).
 // At strength exactly 0 the shadow floor is not drawn (it only casts, which it never does onto anything);
 // any other strength, however small, draws it again as it was drawn when the component was made.
 #pragma once

@@ -126,8 +126,8 @@ int Show(HubClient& client, const std::vector<std::string_view>& arguments) {
     }
     const auto property = client.api().Property(id);
     if (!property) return Fail(property.error());
-    std::printf("version: %s\nspec version: %s\nexporter version: %s\n", property->versionId.c_str(),
-                property->specVersion.c_str(), property->exporterVersion.c_str());
+    std::printf("version: %s\nVRM version: %s\nexporter version: %s\n", property->versionId.c_str(),
+                property->vrmVersion.c_str(), property->exporterVersion.c_str());
     std::printf(
         "triangles: %lld\nmeshes: %lld\nsub-meshes: %lld\nmorphs: %lld\ntextures: %lld\njoints: %lld\n"
         "materials: %lld\n",

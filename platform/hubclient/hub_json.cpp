@@ -165,7 +165,7 @@ HubResult<CharacterModel> ReadModel(const Json& model) {
     const Json& version = Object(model, "latest_character_model_version");
     out.latestVersionId = Text(version, "id");
     if (!IsSafeId(out.latestVersionId)) out.latestVersionId.clear();
-    out.specVersion = Text(version, "spec_version");
+    out.vrmVersion = Text(version, "spec_version");
     return out;
 }
 
@@ -220,7 +220,7 @@ HubResult<ModelProperty> ReadModelProperty(std::string_view text) {
     ModelProperty out;
     KELVARO_TRY(out.id, Id(data, "id", "a property sheet"));
     out.versionId = Text(data, "character_model_version_id");
-    out.specVersion = Text(data, "spec_version");
+    out.vrmVersion = Text(data, "spec_version");
     out.exporterVersion = Text(data, "exporter_version");
     out.triangleCount = Whole(data, "triangle_count");
     out.meshCount = Whole(data, "mesh_count");

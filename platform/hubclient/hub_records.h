@@ -49,7 +49,7 @@ struct CharacterModel {
     std::int64_t heartCount = 0;
     std::optional<LicenseRecord> license;  // none when the service gives no conditions
     std::string latestVersionId;
-    std::string specVersion;
+    std::string vrmVersion;
 
     const std::string& ShownName() const { return name.empty() ? characterName : name; }
 };
@@ -73,7 +73,7 @@ struct MaterialRecord {
 struct ModelProperty {
     std::string id;
     std::string versionId;
-    std::string specVersion;
+    std::string vrmVersion;
     std::string exporterVersion;
     std::int64_t triangleCount = 0;
     std::int64_t meshCount = 0;

@@ -61,7 +61,7 @@ TEST(HubAnswers, PropertySheetAccountLicenceAndTokens) {
     ASSERT_TRUE(property) << property.error().message;
     EXPECT_EQ(property->triangleCount, 1200);
     EXPECT_EQ(property->jointCount, 64);
-    EXPECT_EQ(property->specVersion, "");
+    EXPECT_EQ(property->vrmVersion, "");
     ASSERT_EQ(property->materials.size(), 2u);
     EXPECT_TRUE(property->materials[0].isUnlit);
     EXPECT_FALSE(property->materials[1].hasExtensions);
