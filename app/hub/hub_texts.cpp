@@ -3,13 +3,7 @@
 namespace kelvaro {
 namespace {
 
-struct Entry {
-    std::string_view key;
-    std::string_view english;
-    std::string_view japanese;
-};
-
-constexpr Entry kEntries[] = {
+constexpr hub::LocalizedText kEntries[] = {
     {"view.login.authorization_code", "Authorization code", "認可コード"},
     {"view.login.login_connect", "Connect to VRoid Hub", "VRoid Hub に接続"},
     {"view.login.login", "Login", "ログイン"},
@@ -38,10 +32,7 @@ constexpr Entry kEntries[] = {
 }  // namespace
 
 std::string_view HubTranslator::Get(std::string_view key) const {
-    for (const Entry& entry : kEntries) {
-        if (entry.key == key) return locale_ == hub::HubLocale::English ? entry.english : entry.japanese;
-    }
-    return hub::HubText(locale_, key);
+    return hub::FindText(kEntries, locale_, key).value_or(hub::HubText(locale_, key));
 }
 
 }  // namespace kelvaro

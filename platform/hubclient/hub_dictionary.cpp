@@ -3,13 +3,7 @@
 namespace kelvaro::hub {
 namespace {
 
-struct Entry {
-    std::string_view key;
-    std::string_view english;
-    std::string_view japanese;
-};
-
-constexpr Entry kEntries[] = {
+constexpr LocalizedText kEntries[] = {
     {"license.text.title", "Conditions of use for this model", "モデルデータの利用条件"},
     {"license.text.can_use_avatar", "Avatar use", "アバターでの利用"},
     {"license.text.can_use_violence", "Violence", "暴力表現での利用"},
@@ -30,11 +24,16 @@ constexpr Entry kEntries[] = {
 
 }  // namespace
 
-std::string_view HubText(HubLocale locale, std::string_view key) {
-    for (const Entry& entry : kEntries) {
+std::optional<std::string_view> FindText(std::span<const LocalizedText> table, HubLocale locale,
+                                         std::string_view key) {
+    for (const LocalizedText& entry : table) {
         if (entry.key == key) return locale == HubLocale::English ? entry.english : entry.japanese;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string_view HubText(HubLocale locale, std::string_view key) {
+    return FindText(kEntries, locale, key).value_or(std::string_view());
 }
 
 }  // namespace kelvaro::hub
