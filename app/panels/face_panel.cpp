@@ -129,19 +129,10 @@ void BuildList(Scene& scene, GameObject& card, float top, float height, FacePane
     built.list = content;
     BuildFixedRows(scene, content, built);
 
-    ui::Image& track =
-        Panel(scene, "BlendShapeScrollbar", card,
-              TopLeft(kCardWidth - kInset * 0.5f - kScrollbarWidth * 0.5f, top, {kScrollbarWidth, height}),
-              kTrack, kScrollbarWidth * 0.5f);
-    ui::Image& thumb =
-        Panel(scene, "BlendShapeScrollbarThumb", track.gameObject(), {}, kHairline, kScrollbarWidth * 0.5f);
-    auto& scrollbar = track.gameObject().AddComponent<ui::Scrollbar>();
-    scrollbar.handleRect = thumb.rectTransform();
-    scrollbar.targetGraphic = &thumb;
-
-    auto& list = viewport.AddComponent<ui::ScrollRect>();
-    list.content = contentRect;
-    list.verticalScrollbar = scrollbar;
+    ui::ScrollRect& list = AttachScrollbar(
+        scene, "BlendShape", card,
+        TopLeft(kCardWidth - kInset * 0.5f - kScrollbarWidth * 0.5f, top, {kScrollbarWidth, height}),
+        viewport, contentRect);
     built.scroll = list;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/draw/drop_shadow.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
+#include "platform/ui/scrollbar.h"
 
 namespace kelvaro::kit {
 namespace {
@@ -61,6 +62,21 @@ GameObject& Element(Scene& scene, const std::string& name, GameObject& parent, c
     GameObject& object = scene.CreateObject(name, &parent);
     Place(object.AddComponent<ui::RectTransform>(), placement);
     return object;
+}
+
+ui::ScrollRect& AttachScrollbar(Scene& scene, const std::string& name, GameObject& parent,
+                                const Placement& placement, GameObject& viewport,
+                                ui::RectTransform& content) {
+    const float radius = placement.size.x * 0.5f;
+    ui::Image& track = Panel(scene, name + "Scrollbar", parent, placement, kTrack, radius);
+    ui::Image& thumb = Panel(scene, name + "ScrollbarThumb", track.gameObject(), {}, kHairline, radius);
+    auto& scrollbar = track.gameObject().AddComponent<ui::Scrollbar>();
+    scrollbar.handleRect = thumb.rectTransform();
+    scrollbar.targetGraphic = &thumb;
+    auto& list = viewport.AddComponent<ui::ScrollRect>();
+    list.content = content;
+    list.verticalScrollbar = scrollbar;
+    return list;
 }
 
 ui::Image& Panel(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -72,6 +73,11 @@ ui::Image& Panel(Scene& scene, const std::string& name, GameObject& parent, cons
 ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, const std::string& text,
                 float fontSize, Color color,
                 text::HorizontalAlignment alignment = text::HorizontalAlignment::Center);
+
+// A thin scrollbar at `placement` in `parent` ("<name>Scrollbar", its thumb "<name>ScrollbarThumb") and the
+// scroll list on `viewport` that moves `content` with it.
+ui::ScrollRect& AttachScrollbar(Scene& scene, const std::string& name, GameObject& parent,
+                                const Placement& placement, GameObject& viewport, ui::RectTransform& content);
 
 struct ButtonStyle {
     Color fill = kWhite;

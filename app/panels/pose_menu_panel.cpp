@@ -95,19 +95,10 @@ void BuildPoseList(Scene& scene, GameObject& menu, float listTop, float listHeig
         built.posePictures[k] = image;
     }
 
-    ui::Image& track = Panel(scene, "PoseListScrollbar", menu,
-                             TopLeft(kMenuWidth - kPadding * 0.5f - kScrollbarWidth * 0.5f, listTop,
-                                     {kScrollbarWidth, listHeight}),
-                             kTrack, kScrollbarWidth * 0.5f);
-    ui::Image& thumb =
-        Panel(scene, "PoseListScrollbarThumb", track.gameObject(), {}, kHairline, kScrollbarWidth * 0.5f);
-    auto& scrollbar = track.gameObject().AddComponent<ui::Scrollbar>();
-    scrollbar.handleRect = thumb.rectTransform();
-    scrollbar.targetGraphic = &thumb;
-
-    auto& list = viewport.AddComponent<ui::ScrollRect>();
-    list.content = contentRect;
-    list.verticalScrollbar = scrollbar;
+    ui::ScrollRect& list = AttachScrollbar(scene, "PoseList", menu,
+                                           TopLeft(kMenuWidth - kPadding * 0.5f - kScrollbarWidth * 0.5f,
+                                                   listTop, {kScrollbarWidth, listHeight}),
+                                           viewport, contentRect);
     built.poseList = list;
 }
 
