@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,30 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
     out->insert(out->end(), data, data + size);
 }
 
+// Rows of kWidth × kHeight samples written by libpng; `configure` sets chunks and options before the image.
+Bytes EncodeWithLibpng(int depth, int colorType, bool interlaced, std::vector<Bytes>& rows,
+                       const std::function<void(png_structp, png_infop)>& configure) {
+    Bytes file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &file, AppendBytes, nullptr);
+    png_set_IHDR(png, info, kWidth, kHeight, depth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    configure(png, info);
+    png_write_info(png, info);
+    std::vector<png_bytep> pointers;
+    for (Bytes& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
 // Writes the picture in the shape, and gives the RGBA a decoder must read back from it.
 std::pair<Bytes, Bytes> WritePng(const PngShape& shape) {
     const Bytes picture = Picture();
@@ -76,32 +101,18 @@ std::pair<Bytes, Bytes> WritePng(const PngShape& shape) {
             expected.insert(expected.end(), {r, g, b, alpha ? p[3] : std::uint8_t(keyed ? 0 : 255)});
         }
     }
-    Bytes file;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &file, AppendBytes, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, shape.bitDepth, shape.colorType,
-                 shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    if (shape.transparentColour) {
-        png_color_16 key{};
-        key.red = rows[0][0];
-        key.green = rows[0][1];
-        key.blue = rows[0][2];
-        png_set_tRNS(png, info, nullptr, 0, &key);
-    }
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, shape.filter);
-    png_set_compression_buffer_size(png, shape.chunkSize);
-    png_write_info(png, info);
-    std::vector<png_bytep> pointers;
-    for (Bytes& row : rows) pointers.push_back(row.data());
-    png_write_image(png, pointers.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    const Bytes file = EncodeWithLibpng(shape.bitDepth, shape.colorType, shape.interlaced, rows,
+                                        [&](png_structp png, png_infop info) {
+                                            if (shape.transparentColour) {
+                                                png_color_16 key{};
+                                                key.red = rows[0][0];
+                                                key.green = rows[0][1];
+                                                key.blue = rows[0][2];
+                                                png_set_tRNS(png, info, nullptr, 0, &key);
+                                            }
+                                            png_set_filter(png, PNG_FILTER_TYPE_BASE, shape.filter);
+                                            png_set_compression_buffer_size(png, shape.chunkSize);
+                                        });
     return {file, expected};
 }
 
@@ -158,33 +169,19 @@ Bytes WriteSampledPng(const SampledPng& shape, const std::vector<std::uint16_t>&
             rows[y].back() |= std::uint8_t(v << (8 - shape.depth - bit % 8));
         }
     }
-    Bytes file;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &file, AppendBytes, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, shape.depth, shape.colorType,
-                 shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    if (!shape.palette.empty()) png_set_PLTE(png, info, shape.palette.data(), int(shape.palette.size()));
-    if (!shape.paletteAlphas.empty()) {
-        png_set_tRNS(png, info, shape.paletteAlphas.data(), int(shape.paletteAlphas.size()), nullptr);
-    }
-    if (shape.greyKey) {
-        png_color_16 key{};
-        key.gray = *shape.greyKey;
-        png_set_tRNS(png, info, nullptr, 0, &key);
-    }
-    png_write_info(png, info);
-    std::vector<png_bytep> pointers;
-    for (Bytes& row : rows) pointers.push_back(row.data());
-    png_write_image(png, pointers.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return file;
+    return EncodeWithLibpng(
+        shape.depth, shape.colorType, shape.interlaced, rows, [&](png_structp png, png_infop info) {
+            if (!shape.palette.empty())
+                png_set_PLTE(png, info, shape.palette.data(), int(shape.palette.size()));
+            if (!shape.paletteAlphas.empty()) {
+                png_set_tRNS(png, info, shape.paletteAlphas.data(), int(shape.paletteAlphas.size()), nullptr);
+            }
+            if (shape.greyKey) {
+                png_color_16 key{};
+                key.gray = *shape.greyKey;
+                png_set_tRNS(png, info, nullptr, 0, &key);
+            }
+        });
 }
 
 TEST(ImageDecoderTest, PalettesLowDepthsAndGreyKeysDecode) {
