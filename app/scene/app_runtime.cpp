@@ -56,8 +56,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
 
 // Taps reach the stage's 3D objects through the camera the stage is drawn with.
 std::optional<CameraGeometry> AppRuntime::StageCameraGeometry() const {
-    const render::Camera* camera = mainScene_.camera.Get();
-    if (camera == nullptr || screenSize_.x <= 0 || screenSize_.y <= 0) return std::nullopt;
+    if (!mainScene_.camera || screenSize_.x <= 0 || screenSize_.y <= 0) return std::nullopt;
+    const render::Camera* camera = &mainScene_.LiveCamera();
     const glm::vec2 size(screenSize_);
     return CameraGeometry{
         camera->ViewMatrix(), camera->ProjectionMatrix(size.x / size.y), {0.0f, 0.0f, size.x, size.y}};
@@ -72,7 +72,8 @@ void AppRuntime::SetScreenSize(glm::ivec2 pixels) {
 void AppRuntime::Step(float deltaTime) {
     scene_.RunFrame(deltaTime);
     PhotographNextPosePicture();
-    Observe();
+    // Laid out and fingerprinted when asked (NeedsDrawing, Render): runs that draw no picture skip it.
+    observed_ = false;
 }
 
 void AppRuntime::PhotographNextPosePicture() {
@@ -95,12 +96,14 @@ void AppRuntime::PhotographNextPosePicture() {
 
 void AppRuntime::Observe() {
     interfaceRenderer_->Prepare(scene_, &events_);
-    seen_ = {render::StageFingerprint(scene_, *mainScene_.camera, stageRenderer_->settings(), screenSize_),
-             interfaceRenderer_->fingerprint()};
+    seen_ = {
+        render::StageFingerprint(scene_, mainScene_.LiveCamera(), stageRenderer_->settings(), screenSize_),
+        interfaceRenderer_->fingerprint()};
     observed_ = true;
 }
 
-bool AppRuntime::NeedsDrawing() const {
+bool AppRuntime::NeedsDrawing() {
+    if (!observed_) Observe();
     const auto* frames = scene_.FindExtension<RenderedFrames>();
     return !drawn_ || *drawn_ != seen_ || (frames != nullptr && frames->HasRequests());
 }
@@ -148,7 +151,7 @@ render::RenderResult<render::Texture> AppRuntime::ReadPicture(int scale) {
     const render::RenderStatus drawn = DrawFrame(screenSize_ * scale);
     auto picture = drawn ? stageRenderer_->ReadFrame() : render::RenderResult<render::Texture>(drawn.error());
     mainScene_.FitToScreen(screenSize_);
-    Observe();
+    Observe();  // laid out for the screen again, for the frame the window shows
     return picture;
 }
 

@@ -3,7 +3,7 @@
 // --scenario) both drive one.
 //
 // Each frame: Step(dt) runs the scene's frame (the file picker and the share sheet answer and input
-// arrives in its input stage) and lays out the interface, Render() draws the stage and then the interface
+// arrives in its input stage), Render() lays out the interface and draws the stage and then the interface
 // over it into an offscreen picture of the screen's size and hands it to the components that asked for it
 // (RenderedFrames), and ReadBack() or PresentTo() takes the picture from there. NeedsDrawing() tells after
 // a Step whether Render would draw anything new or a component waits for a picture, so that a window can
@@ -69,7 +69,7 @@ public:
     void Step(float deltaTime);
     // True when what the last Step left differs from what the last Render drew (or nothing was drawn yet),
     // or a component has asked for the drawn picture.
-    bool NeedsDrawing() const;
+    bool NeedsDrawing();
     render::RenderStatus Render();
     // Renders when a component has asked for the drawn picture (RenderedFrames), for runs that do not draw
     // every frame; a frame that cannot be drawn answers the request with nothing (logged).
