@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_nesting.h"
 #include "platform/engine/log.h"
 
 namespace kelvaro {
@@ -26,6 +27,11 @@ Color ColorFrom(const Json& json) {
 
 // The object the text holds, or nothing (logged) when it holds no object.
 std::optional<Json> ParseObject(std::string_view text, std::string_view what) {
+    if (JsonNestsDeeperThan(text)) {
+        LogWarning("Colours: the stored " + std::string(what) + " is " + JsonNestingMessage() +
+                   "; it is ignored");
+        return std::nullopt;
+    }
     Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         LogWarning("Colours: the stored " + std::string(what) + " is not a JSON object; it is ignored");

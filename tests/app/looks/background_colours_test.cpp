@@ -154,6 +154,13 @@ TEST(BackgroundColours, AShortOrBrokenStoredPaletteRecoloursOnlyWhatItHolds) {
     ASSERT_TRUE(b.settings.SetString("LastColor", "7"));
     b.Restart();
     EXPECT_EQ(b.camera->clearColor, (Color{0.9f, 0.9f, 0.9f, 1.0f}));
+
+    // A tampered store nesting far deeper than any record is refused before parsing (growing an
+    // ordered object copies its deep members recursively).
+    ASSERT_TRUE(b.settings.SetString(
+        "LastColor", "{\"r\":" + std::string(200000, '[') + std::string(200000, ']') + ",\"g\":1,\"b\":1}"));
+    b.Restart();
+    EXPECT_EQ(b.camera->clearColor, (Color{0.9f, 0.9f, 0.9f, 1.0f}));
 }
 
 TEST(LookOptions, ATransparentStartPressesTheAlphaButtonAndTheLogoFollowsItsFlag) {
