@@ -9,7 +9,8 @@
 //     "LicenseHomePageButton") and the close button ("LicenseCloseButton");
 //   - the rating request window ("ReviewRequestWindow", hidden) with "RequestReviewCancelButton" (later)
 //     and "RequestReviewButton" (rate);
-//   - the notice that a pose was copied ("PoseCopiedNotice", hidden, with a fade group).
+//   - the notice that a pose was copied ("PoseCopiedNotice") and the hint that a slot brings the hidden
+//     pose buttons back ("PoseButtonsHint"), both hidden, each with a fade group.
 #pragma once
 
 #include <string>
@@ -49,7 +50,9 @@ PerSlot<Ref<ui::Button>> BuildLicenseButtons(Scene& scene, const PerSlot<SlotCon
 // The panel and its backdrop, onto the canvas.
 LicenseControls BuildLicensePanel(Scene& scene, GameObject& canvas);
 ReviewWindow BuildReviewWindow(Scene& scene, GameObject& canvas);
-// Just above the mix bar, whose height is `bottom`.
-GameObject& BuildPoseCopiedNotice(Scene& scene, GameObject& canvas, float bottom);
+// Centred, its top `top` below the canvas's top.
+GameObject& BuildPoseCopiedNotice(Scene& scene, GameObject& canvas, float top);
+// Centred, its bottom `bottom` above the canvas's bottom.
+GameObject& BuildPoseButtonsHint(Scene& scene, GameObject& canvas, float bottom);
 
 }  // namespace kelvaro

@@ -162,10 +162,9 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     PerSlot<SlotControls> slotControls;
     for (const Slot slot : Slot::All()) slotControls[slot] = slotBar.columns[slot].controls;
     PerSlot<Ref<ui::Button>> licenseButtons = BuildLicenseButtons(scene, slotControls);
-    return {cameraArea,          std::move(slotBar), std::move(licenseButtons), std::move(placement),
-            hubButton,           std::move(face),    std::move(looks),
-            std::move(poseMenu), std::move(mixBar),  std::move(poseEditor),
-            std::move(stage),    std::move(overlays)};
+    return {cameraArea,        std::move(slotBar),    std::move(licenseButtons), std::move(placement),
+            hubButton,         std::move(face),       std::move(looks),          std::move(poseMenu),
+            std::move(mixBar), std::move(poseEditor), std::move(stage),          std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -1002,7 +1001,6 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                                    .face = ui.face,
                                    .looks = ui.looks,
                                    .poseEditor = ui.poseEditor,
-                                   .stage = ui.stage,
                                    .licenses = *c.licenseButtons,
                                    .handOff = *c.handOff,
                                    .placement = placing.placement,

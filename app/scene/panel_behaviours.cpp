@@ -46,14 +46,18 @@ struct LinkServices {
                 return false;
             };
         }
-        return button.AddComponent<LinkButton>(std::move(opener),
-                                               [report = report, link = std::move(link)](const std::string& url) {
-                                                   if (report) report("link_open", {{"link", link}, {"url", url}});
-                                               });
+        return button.AddComponent<LinkButton>(
+            std::move(opener), [report = report, link = std::move(link)](const std::string& url) {
+                if (report) report("link_open", {{"link", link}, {"url", url}});
+            });
     }
 };
 
+// When the pose buttons hide, a hint says how to bring them back and fades out over 5 s.
 void WireAutoHide(Scene& scene, const PanelBehaviourParts& parts, const PerSlot<Ref<NoticeFlash>>& flashes) {
+    GameObject& hintObject = BuildPoseButtonsHint(scene, parts.canvas, kMixBarHeight + 24.0f);
+    hintObject.AddComponent<FadeOutOnShow>(EaseType::InQuad);
+    const Ref<GameObject> hint = hintObject;
     const Ref<LicenseButtons> licenses = parts.licenses;
     const Ref<AvatarPlacement> placement = parts.placement;
     const Ref<PoseLibrary> posing = parts.posing;
@@ -65,7 +69,9 @@ void WireAutoHide(Scene& scene, const PanelBehaviourParts& parts, const PerSlot<
             .leftPoseButton = mix.leftPoseButton->gameObject(),
             .rightPoseButton = mix.rightPoseButton->gameObject(),
             .showLicenseButtons =
-                [licenses, flashes, holdsAvatar] {
+                [licenses, flashes, holdsAvatar, hint] {
+                    hint->SetActive(false);  // shown afresh: a whole fade
+                    hint->SetActive(true);
                     licenses->ShowFilled(holdsAvatar);
                     for (const Slot slot : Slot::All()) {
                         if (holdsAvatar(slot)) flashes[slot]->Play();
@@ -76,7 +82,8 @@ void WireAutoHide(Scene& scene, const PanelBehaviourParts& parts, const PerSlot<
     const Ref<PoseButtonAutoHide> hide = autoHide;
     const Ref<GameObject> left = mix.leftPoseButton->gameObject();
     const Ref<GameObject> right = mix.rightPoseButton->gameObject();
-    auto showPoseButtons = [hide, licenses, left, right] {
+    auto showPoseButtons = [hide, licenses, left, right, hint] {
+        hint->SetActive(false);
         left->SetActive(true);
         right->SetActive(true);
         licenses->HideAll();
@@ -128,7 +135,8 @@ PerSlot<Ref<NoticeFlash>> WireLicensePanel(Scene& scene, const PanelBehaviourPar
         button->gameObject().AddComponent<ui::FadeGroup>();
         flashes[slot] = button->gameObject().AddComponent<NoticeFlash>(kFlashIn);
     }
-    for (auto [button, link] : {std::pair{controls.profileButton, &profile}, {controls.homePageButton, &homePage}}) {
+    for (auto [button, link] :
+         {std::pair{controls.profileButton, &profile}, {controls.homePageButton, &homePage}}) {
         const Ref<LinkButton> opens = *link;
         OnClick(button, *link, [opens] { opens->Press(); });
     }
@@ -156,12 +164,9 @@ void GuardList(GameObject& list, const PanelBehaviourParts& parts) {
         modes.Get());
 }
 
-void WireNotices(const PanelBehaviourParts& parts, Scene& scene) {
-    GameObject& note = *parts.stage.arUnavailableNote;
-    note.AddComponent<ui::FadeGroup>().blocksRaycasts = false;
-    note.AddComponent<FadeOutOnShow>(EaseType::InQuad);
-
-    GameObject& notice = BuildPoseCopiedNotice(scene, parts.canvas, kMixBarHeight);
+void WirePoseCopiedNotice(Scene& scene, const PanelBehaviourParts& parts) {
+    // Over the stage under the slot bar, clear of the pose editor's panels at the bottom.
+    GameObject& notice = BuildPoseCopiedNotice(scene, parts.canvas, kSlotBarHeight + 120.0f);
     auto& flash = notice.AddComponent<NoticeFlash>(kFlashOut);
     const Ref<NoticeFlash> copied = flash;
     const Ref<OriginalPoseStore> store = parts.originalPoses;
@@ -171,14 +176,11 @@ void WireNotices(const PanelBehaviourParts& parts, Scene& scene) {
 }
 
 void WireTabletLayout(Scene& scene, const PanelBehaviourParts& parts) {
-    GameObject* preview = parts.canvas.FindDescendant("CapturePreview");
-    KELVARO_CHECK(preview != nullptr, "the capture preview is built before the tablet layout");
     const Ref<const ui::Canvas> canvas = *parts.canvas.GetComponent<ui::Canvas>();
     AddSingle<TabletLayout>(scene, "For_iPad_UIChange",
                             TabletLayout::Controls{
                                 .optionList = RectOf(*parts.looks.panel),
                                 .poseMenu = RectOf(*parts.poseMenu.menu),
-                                .capturePreview = RectOf(*preview),
                                 .screenPixels = [canvas] { return canvas->pixelSize; },
                             });
 }
@@ -210,7 +212,7 @@ void WirePanelBehaviours(Scene& scene, const PanelBehaviourParts& parts) {
     WireAutoHide(scene, parts, flashes);
     GuardList(parts.poseMenu.poseList->gameObject(), parts);
     GuardList(parts.face.scroll->gameObject(), parts);
-    WireNotices(parts, scene);
+    WirePoseCopiedNotice(scene, parts);
     WireTabletLayout(scene, parts);
 
     LinkButton& catalogue = links.Attach(parts.poseMenu.poseCatalogButton->gameObject(), "pose_catalog");

@@ -4,13 +4,14 @@
 //     slot or load button) shows the left and right pose buttons, hides the licence buttons and schedules
 //     the hide; using the mix bar (the pose buttons, the sliders, the range, play and stop buttons) only
 //     resets the idle time; when the hide comes, the licence buttons of the slots that hold an avatar
-//     come back with a flash;
+//     come back with a flash, and a hint that fades out over 5 s says that a slot brings the pose buttons
+//     back;
 //   - the licence panel ("VRoidLicenseManager", license_panel.h): each licence button opens it for its
 //     slot; its close button and its backdrop close it; its link buttons open the featured character's
 //     pages;
 //   - the lists: while the pointer is over the pose list or the face panel's list the camera's gestures
 //     are off, and they come back when it leaves (unless a press is still held, or the pose menu is open);
-//   - notices: "No AR on this device" fades out over 5 s; copying a pose flashes "Pose copied";
+//   - copying a pose flashes the notice "Pose copied";
 //   - the tablet layout of the looks panel, the pose menu and the capture preview (tablet_layout.h);
 //   - the pose-catalogue button opens the pose-book page (setting kPoseCatalogKey, by default a search
 //     for pose reference books);
@@ -25,7 +26,6 @@
 #include "app/panels/pose_editor_panel.h"
 #include "app/panels/pose_menu_panel.h"
 #include "app/panels/slot_bar.h"
-#include "app/panels/stage_controls.h"
 #include "app/posing/original_pose_store.h"
 #include "app/posing/pose_library.h"
 #include "app/shell/avatar_hand_off.h"
@@ -53,7 +53,6 @@ struct PanelBehaviourParts {
     const FacePanel& face;
     const LooksPanel& looks;
     const PoseEditorPanel& poseEditor;
-    const StageControls& stage;
     LicenseButtons& licenses;
     AvatarHandOff& handOff;
     AvatarPlacement& placement;
@@ -62,8 +61,8 @@ struct PanelBehaviourParts {
     OriginalPoseStore& originalPoses;
     const Input& input;
     SettingsStore& settings;
-    UsageReporter reportUsage;          // may be empty
-    WebAddressOpener openWebAddress;    // empty: links are logged, not opened
+    UsageReporter reportUsage;        // may be empty
+    WebAddressOpener openWebAddress;  // empty: links are logged, not opened
 };
 
 // After every other control is built: the licence panel, the rating request and the notice lie on top.

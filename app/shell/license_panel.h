@@ -52,7 +52,8 @@ public:
         std::string noName;
     };
 
-    LicensePanel(Controls controls, std::function<const SlotRecord&(Slot)> records, FeaturedCharacter featured);
+    LicensePanel(Controls controls, std::function<const SlotRecord&(Slot)> records,
+                 FeaturedCharacter featured);
 
     // Fills the panel with the slot's record and shows it.
     void ShowSlot(Slot slot);

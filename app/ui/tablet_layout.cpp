@@ -21,21 +21,19 @@ std::optional<TabletScales> TabletScalesFor(glm::vec2 screenPixels) {
     const float ratio = screenPixels.y / screenPixels.x;
     TabletScales scales;
     if (ratio <= kSmallTabletRatio) {
-        scales = {0.55f, 0.5f, 0.3f};
+        scales = {0.55f, 0.5f};
     } else if (ratio <= kLargeTabletRatio) {
-        scales = {0.8f, 0.8f, 0.3f};
+        scales = {0.8f, 0.8f};
     } else {
         return std::nullopt;
     }
     const float widerCanvas = kReferenceRatio / ratio;
-    return TabletScales{scales.optionList * widerCanvas, scales.poseMenu * widerCanvas,
-                        scales.capturePreview * widerCanvas};
+    return TabletScales{scales.optionList * widerCanvas, scales.poseMenu * widerCanvas};
 }
 
 TabletLayout::TabletLayout(Controls controls) : controls_(std::move(controls)) {
     RequireRef(controls_.optionList, "the option list");
     RequireRef(controls_.poseMenu, "the pose menu");
-    RequireRef(controls_.capturePreview, "the capture preview");
     KELVARO_CHECK(static_cast<bool>(controls_.screenPixels), "the screen's size");
 }
 
@@ -44,7 +42,6 @@ void TabletLayout::Start() {
     if (!scales) return;
     ScaleUniformly(*controls_.optionList, scales->optionList);
     ScaleUniformly(*controls_.poseMenu, scales->poseMenu);
-    ScaleUniformly(*controls_.capturePreview, scales->capturePreview);
 }
 
 }  // namespace kelvaro

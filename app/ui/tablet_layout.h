@@ -1,8 +1,10 @@
 // The layout for tablet-shaped portrait screens, chosen once when the component starts from r, the
 // screen's height over its width:
-//   r ≤ 1.4 (4:3)          option list 0.55, pose menu 0.5, capture preview 0.3
-//   1.4 < r ≤ 1.63 (3:2)   option list 0.8,  pose menu 0.8, capture preview 0.3
+//   r ≤ 1.4 (4:3)          option list 0.55, pose menu 0.5
+//   1.4 < r ≤ 1.63 (3:2)   option list 0.8,  pose menu 0.8
 //   r > 1.63 (phones)      unchanged
+// (The capture preview's 0.3 on such screens belongs to the capture, which sizes the preview each time it
+// shows it: picture_capture.h.)
 // Those sizes are shares of a canvas as wide as the 1080-unit reference; the interface's canvas fits the
 // screen's height on such screens instead and is already wider (1920 / r units), so each scale is
 // multiplied by (1920 / 1080) / r to give the same share of the screen. All scales are uniform. A
@@ -26,7 +28,6 @@ inline constexpr float kLargeTabletRatio = 1.63f;
 struct TabletScales {
     float optionList;
     float poseMenu;
-    float capturePreview;
 };
 
 // The canvas scales for a screen of this size in pixels; none: the phone layout stays.
@@ -37,7 +38,6 @@ public:
     struct Controls {
         Ref<ui::RectTransform> optionList;
         Ref<ui::RectTransform> poseMenu;
-        Ref<ui::RectTransform> capturePreview;
         std::function<glm::vec2()> screenPixels;
     };
 

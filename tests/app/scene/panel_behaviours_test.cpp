@@ -33,7 +33,8 @@ protected:
             return true;
         };
         StageOptions stage;
-        stage.reportUsage = [this](std::string_view event, const std::vector<AnalyticsParameter>& parameters) {
+        stage.reportUsage = [this](std::string_view event,
+                                   const std::vector<AnalyticsParameter>& parameters) {
             reports.push_back({std::string(event), parameters});
         };
         SceneResult<MainScene> built = BuildMainScene(scene, picker, jobs, {input, events}, options, stage);
@@ -75,6 +76,7 @@ TEST_F(PanelBehavioursTest, PoseButtonsGiveWayToTheLicenceButtonsOfFilledSlotsAn
     EXPECT_FALSE(Shown("LeftPoseButton"));
     EXPECT_FALSE(Shown("RightPoseButton"));
     EXPECT_TRUE(Shown("LicenseButton0")) << "slot 0 holds the built-in avatar";
+    EXPECT_TRUE(Shown("PoseButtonsHint")) << "it says how to bring the pose buttons back";
     for (const char* empty : {"LicenseButton1", "LicenseButton2", "LicenseButton3", "LicenseButton4"}) {
         EXPECT_FALSE(Shown(empty)) << empty;
     }
@@ -91,6 +93,7 @@ TEST_F(PanelBehavioursTest, PoseButtonsGiveWayToTheLicenceButtonsOfFilledSlotsAn
     EXPECT_TRUE(Shown("LeftPoseButton"));
     EXPECT_TRUE(Shown("RightPoseButton"));
     EXPECT_FALSE(Shown("LicenseButton0"));
+    EXPECT_FALSE(Shown("PoseButtonsHint"));
 
     // Deleted, slot 0's avatar takes its licence button along for good.
     Click("DeleteButton");

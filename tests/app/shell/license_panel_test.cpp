@@ -33,12 +33,13 @@ protected:
     }
 
     LinkButton& Link(const char* objectName) {
-        return scene.CreateObject(objectName).AddComponent<LinkButton>(
-            [this](const std::string& address) {
-                opened.push_back(address);
-                return true;
-            },
-            nullptr);
+        return scene.CreateObject(objectName)
+            .AddComponent<LinkButton>(
+                [this](const std::string& address) {
+                    opened.push_back(address);
+                    return true;
+                },
+                nullptr);
     }
 
     Scene scene;
@@ -61,8 +62,8 @@ TEST_F(LicensePanelTest, OnlyTheExactFeaturedNameShowsTheCreatorsLinks) {
         const char* name;
         bool featured;
     } cases[] = {
-        {"Sakura Mochi", true}, {"sakura mochi", false}, {"SAKURA MOCHI", false},  {"Sakura  Mochi", false},
-        {" Sakura Mochi", false}, {"Sakura Mochi ", false}, {"SakuraMochi", false}, {"", false},
+        {"Sakura Mochi", true},   {"sakura mochi", false},  {"SAKURA MOCHI", false}, {"Sakura  Mochi", false},
+        {" Sakura Mochi", false}, {"Sakura Mochi ", false}, {"SakuraMochi", false},  {"", false},
     };
     for (const auto& c : cases) {
         records[Slot::At(1)] = {std::make_shared<render::Texture>(), c.name, "Creator"};

@@ -101,11 +101,11 @@ TEST(TabletLayout, FourToThreeAndThreeToTwoScreensShrinkThePanelsAndPhonesAndLan
         std::optional<TabletScales> expected;  // the table's sizes, before the canvas's own widening
     };
     const Case cases[] = {
-        {{1536.0f, 2048.0f}, TabletScales{0.55f, 0.5f, 0.3f}},  // 4:3, r 1.33
-        {{1000.0f, 1400.0f}, TabletScales{0.55f, 0.5f, 0.3f}},  // r 1.4 exactly: still the small one
-        {{1200.0f, 1800.0f}, TabletScales{0.8f, 0.8f, 0.3f}},   // 3:2, r 1.5
-        {{1000.0f, 1630.0f}, TabletScales{0.8f, 0.8f, 0.3f}},   // r 1.63 exactly
-        {{1080.0f, 1920.0f}, std::nullopt},                     // 16:9 phone, r 1.78
+        {{1536.0f, 2048.0f}, TabletScales{0.55f, 0.5f}},  // 4:3, r 1.33
+        {{1000.0f, 1400.0f}, TabletScales{0.55f, 0.5f}},  // r 1.4 exactly: still the small one
+        {{1200.0f, 1800.0f}, TabletScales{0.8f, 0.8f}},   // 3:2, r 1.5
+        {{1000.0f, 1630.0f}, TabletScales{0.8f, 0.8f}},   // r 1.63 exactly
+        {{1080.0f, 1920.0f}, std::nullopt},               // 16:9 phone, r 1.78
         {{1000.0f, 1640.0f}, std::nullopt},
         {{1920.0f, 1080.0f}, std::nullopt},  // landscape: the panels dock at the sides instead
     };
@@ -116,27 +116,24 @@ TEST(TabletLayout, FourToThreeAndThreeToTwoScreensShrinkThePanelsAndPhonesAndLan
         const float widening = (1920.0f / 1080.0f) / (c.screen.y / c.screen.x);
         EXPECT_NEAR(scales->optionList, c.expected->optionList * widening, 1e-4f) << c.screen.y;
         EXPECT_NEAR(scales->poseMenu, c.expected->poseMenu * widening, 1e-4f) << c.screen.y;
-        EXPECT_NEAR(scales->capturePreview, c.expected->capturePreview * widening, 1e-4f) << c.screen.y;
     }
 }
 
-TEST(TabletLayout, ScalesTheThreeElementsUniformlyWhenItStarts) {
+TEST(TabletLayout, ScalesTheOptionListAndThePoseMenuUniformlyWhenItStarts) {
     Scene scene;
     auto element = [&](const char* name) -> ui::RectTransform& {
         return scene.CreateObject(name).AddComponent<ui::RectTransform>();
     };
     ui::RectTransform& options = element("OptionList");
     ui::RectTransform& menu = element("PoseMenu");
-    ui::RectTransform& preview = element("CapturePreview");
     scene.CreateObject("For_iPad_UIChange")
-        .AddComponent<TabletLayout>(TabletLayout::Controls{
-            options, menu, preview, [] { return glm::vec2(1536.0f, 2048.0f); }});
+        .AddComponent<TabletLayout>(
+            TabletLayout::Controls{options, menu, [] { return glm::vec2(1536.0f, 2048.0f); }});
     EXPECT_EQ(menu.transform().localScale(), glm::vec3(1.0f)) << "nothing before it starts";
     scene.RunFrame(kFrame);
     const float widening = (1920.0f / 1080.0f) / (2048.0f / 1536.0f);
     EXPECT_EQ(options.transform().localScale(), glm::vec3(0.55f * widening));
     EXPECT_EQ(menu.transform().localScale(), glm::vec3(0.5f * widening));
-    EXPECT_EQ(preview.transform().localScale(), glm::vec3(0.3f * widening));
 }
 
 TEST(ShowHideSwitch, ShowsAHiddenTargetThenHidesIt) {

@@ -48,9 +48,10 @@ class OpenWebAddressTest : public ::testing::Test {
 protected:
     // A stand-in opener that writes each argument it gets on a line of its own.
     std::filesystem::path Opener() {
-        const std::filesystem::path script = folder.Write(
-            "opener", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
-                      "mv \"$0.args.tmp\" \"$0.args\"\n");
+        const std::filesystem::path script =
+            folder.Write("opener",
+                         "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
+                         "mv \"$0.args.tmp\" \"$0.args\"\n");
         chmod(script.c_str(), 0755);
         return script;
     }
