@@ -28,6 +28,7 @@
 #include "app/panels/login_panel.h"
 #include "app/panels/looks_panel.h"
 #include "app/panels/mix_bar.h"
+#include "app/panels/outreach_controls.h"
 #include "app/panels/placement_panel.h"
 #include "app/panels/pose_editor_panel.h"
 #include "app/panels/pose_menu_panel.h"
@@ -40,6 +41,7 @@
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
 #include "app/scene/observation_touch_gate.h"
+#include "app/scene/panel_behaviours.h"
 #include "app/scene/pose_assets.h"
 #include "app/scene/refresh_labels_on_start.h"
 #include "app/scene/stage.h"
@@ -120,11 +122,13 @@ struct Components {
     Ref<AvatarHandOff> handOff = {};
     Ref<AvatarDeletion> deletion = {};
     Ref<AvatarFileImporter> importer = {};
+    Ref<LicenseButtons> licenseButtons = {};
 };
 
 struct Interface {
     GameObject& cameraControlArea;
     SlotBar slotBar;
+    PerSlot<Ref<ui::Button>> licenseButtons;
     PlacementPanel placement;
     ui::Button& hubButton;
     FacePanel face;
@@ -155,10 +159,12 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     PoseEditorPanel poseEditor =
         BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
-    return {cameraArea,          std::move(slotBar), std::move(placement),
-            hubButton,           std::move(face),    std::move(looks),
-            std::move(poseMenu), std::move(mixBar),  std::move(poseEditor),
-            std::move(stage),    std::move(overlays)};
+    PerSlot<SlotControls> slotControls;
+    for (const Slot slot : Slot::All()) slotControls[slot] = slotBar.columns[slot].controls;
+    PerSlot<Ref<ui::Button>> licenseButtons = BuildLicenseButtons(scene, slotControls);
+    return {cameraArea,        std::move(slotBar),    std::move(licenseButtons), std::move(placement),
+            hubButton,         std::move(face),       std::move(looks),          std::move(poseMenu),
+            std::move(mixBar), std::move(poseEditor), std::move(stage),          std::move(overlays)};
 }
 
 void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlacement& placement,
@@ -181,14 +187,15 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
 
     PerSlot<SlotControls> controls;
     PerSlot<Ref<GameObject>> rings;
+    PerSlot<Ref<GameObject>> licenses;
     for (const Slot slot : Slot::All()) {
         controls[slot] = ui.slotBar.columns[slot].controls;
         rings[slot] = ui.slotBar.columns[slot].ring;
+        licenses[slot] = ui.licenseButtons[slot]->gameObject();
     }
     auto& slotRings = AddSingle<SlotRings>(scene, "VRoidCircleSwitcher", rings);
-    // The interface has no licence buttons yet.
-    auto& licenseButtons =
-        AddSingle<LicenseButtons>(scene, "VRoidLicenseButtonChange", PerSlot<Ref<GameObject>>());
+    auto& licenseButtons = AddSingle<LicenseButtons>(scene, "VRoidLicenseButtonChange", licenses);
+    c.licenseButtons = licenseButtons;
     c.deletion = AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
                                            AvatarDeletion::Dependencies{c.slots, controls, licenseButtons});
     c.handOff = AddSingle<AvatarHandOff>(scene, "Models",
@@ -966,7 +973,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     StageModeSwitch& modes = ConfigureStageModes(scene, c, stage, ar, placing, ui.placement, ui.stage,
                                                  observation, gaze, canvas, stageOptions, gate);
     SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
-    WireLooks(scene, c, ui, stage, canvas, placing.placement, ServicesFor(scene, options));
+    const CaptureServices& services = ServicesFor(scene, options);
+    WireLooks(scene, c, ui, stage, canvas, placing.placement, services);
     WireHub(scene, canvasObject, ui.hubButton, options.hub);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
@@ -984,6 +992,26 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
     WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),
                      options.posePictureCache, built);
+    WirePanelBehaviours(scene, PanelBehaviourParts{
+                                   .canvas = canvasObject,
+                                   .slotBar = ui.slotBar,
+                                   .licenseButtons = ui.licenseButtons,
+                                   .mixBar = ui.mixBar,
+                                   .poseMenu = ui.poseMenu,
+                                   .face = ui.face,
+                                   .looks = ui.looks,
+                                   .poseEditor = ui.poseEditor,
+                                   .licenses = *c.licenseButtons,
+                                   .handOff = *c.handOff,
+                                   .placement = placing.placement,
+                                   .posing = *c.posing,
+                                   .modes = modes,
+                                   .originalPoses = *built.originalPoses,
+                                   .input = input.input,
+                                   .settings = services.settings,
+                                   .reportUsage = stageOptions.reportUsage,
+                                   .openWebAddress = options.openWebAddress,
+                               });
     built.FitToScreen(glm::ivec2(kReferenceScreen));
     return built;
 }

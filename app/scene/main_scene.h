@@ -66,8 +66,9 @@
 // the current avatar scales it while "Pinch size" is on. A press that begins on the interface does none of
 // these. An open panel moves the view so that the current avatar stays in sight; a wide window docks the
 // panels at the sides (side_docking.h).
-// The pose buttons and the random button are bound by the posing component at run time. The
-// pose-catalogue button has nothing to call yet: the outreach links are not part of the application.
+// The pose buttons and the random button are bound by the posing component at run time. The licence
+// buttons and panel, the pose buttons' automatic hide, the pose-catalogue link, the notices, the tablet
+// layout and the rating request are wired last (panel_behaviours.h).
 //
 // A missing or unreadable pose file or built-in avatar makes the build fail with a message naming the
 // file, before anything is added to the scene.
@@ -94,6 +95,7 @@
 #include "app/stage/avatar_placement.h"
 #include "app/stage/stage_mode_switch.h"
 #include "app/stage/usage_reporter.h"
+#include "app/ui/link_button.h"
 #include "platform/ar/ar_framework.h"
 #include "platform/ar/ar_raycast_manager.h"
 #include "platform/engine/job_pool.h"
@@ -125,6 +127,8 @@ struct MainSceneOptions {
     // Where the Hub screens find credential.json, the stored sign-in and the model cache; empty folders
     // leave the Hub unusable (its panel says why).
     hub::HubClientOptions hub = {};
+    // Opens the interface's web links in the system browser; empty: links are logged, not opened.
+    WebAddressOpener openWebAddress = {};
 };
 
 // What the stage's modes stand on.

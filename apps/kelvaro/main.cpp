@@ -13,6 +13,7 @@
 #include "platform/host/sdl_window.h"
 #include "platform/os/app_folders.h"
 #include "platform/os/desktop_share_sheet.h"
+#include "platform/os/web_address.h"
 #include "platform/render/png_writer.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
     runtimeOptions.posePictures = true;
+    runtimeOptions.scene.openWebAddress = [](const std::string& address) { return OpenWebAddress(address); };
     // The Hub reads its credential from the config folder and keeps its sign-in in the data folder.
     const AppFolders folders;
     if (const FolderResult config = folders.ConfigFolder()) runtimeOptions.scene.hub.configFolder = *config;
