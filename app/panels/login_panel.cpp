@@ -1,5 +1,6 @@
 #include "app/panels/login_panel.h"
 
+#include "app/panels/hub_panels.h"
 #include "app/panels/interface_kit.h"
 #include "platform/ui/input_field.h"
 
@@ -37,6 +38,7 @@ ui::Button& BuildHubButton(Scene& scene, GameObject& canvas, float top) {
 
 HubRootView BuildHubPanels(Scene& scene, GameObject& canvas) {
     HubRootView built;
+    BuildCharacterScreens(scene, canvas, built);  // under the sign-in panel, which a login check opens
     LoginView& view = built.login;
     ui::Image& card = Panel(scene, "LoginView", canvas, TopCentre(kCardTop, kCardSize), kWhite, 36.0f, true);
     GameObject& panel = card.gameObject();

@@ -44,8 +44,8 @@
 //   CameraButton      takes a picture (picture_capture.h) and leaves its preview with ShareButton;
 //   HideInterfaceButton hides the interface; InterfaceAppearArea (a tap anywhere) brings it back and
 //                     closes the preview.
-//   HubButton         opens the VRoid Hub sign-in panel (login_panel.h) of the Hub router ("HubRoutes"):
-//                     connect, typed-code login, logout and close call the router's operations.
+//   HubButton         opens the VRoid Hub character list of the Hub router ("HubRoutes"), after the
+//                     sign-in panel when signed out; the Hub screens' controls are in hub_wiring.h.
 //   CameraResetButton frames the current avatar whole, from its front (camera_framing.h);
 //   ModeChangeButton  switches between the 3D viewer and AR (hidden where there is no AR, with the note
 //                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes.
@@ -125,6 +125,8 @@ struct MainSceneOptions {
     // Where the Hub screens find credential.json, the stored sign-in and the model cache; empty folders
     // leave the Hub unusable (its panel says why).
     hub::HubClientOptions hub = {};
+    // The Hub's answers are waited for within each frame (scripted runs; hub_wiring.h).
+    bool hubAnswersWithinFrame = false;
 };
 
 // What the stage's modes stand on.
