@@ -13,8 +13,8 @@ using namespace kit;
 constexpr float kWidth = 1000.0f;
 constexpr float kInset = 40.0f;
 constexpr float kInner = kWidth - 2.0f * kInset;
-constexpr float kListTop = 170.0f;
-constexpr float kListHeight = 1560.0f;
+constexpr float kListTop = 200.0f;
+constexpr float kListHeight = 1530.0f;
 constexpr float kGridTop = 270.0f;
 constexpr float kGridHeight = 1020.0f;
 constexpr int kColumns = 3;
@@ -44,10 +44,10 @@ Ref<ui::Text> Line(Scene& scene, const std::string& name, GameObject& parent, fl
     return &Label(scene, name + "Text", line, "", fontSize, color, text::HorizontalAlignment::Left);
 }
 
-// A vertical scroll list: its viewport at `placement` in `parent`, and the content that grows downwards.
-GameObject& ScrollList(Scene& scene, const std::string& name, GameObject& parent,
-                       const Placement& placement) {
-    GameObject& viewport = Element(scene, name, parent, placement);
+// A vertical scroll list with its top-left corner at (left, top) in `parent`, its scrollbar just right of it.
+GameObject& ScrollList(Scene& scene, const std::string& name, GameObject& parent, float left, float top,
+                       glm::vec2 size) {
+    GameObject& viewport = Element(scene, name, parent, TopLeft(left, top, size));
     viewport.AddComponent<ui::Image>().color = kClear;  // drags between the entries scroll too
     viewport.AddComponent<ui::RectMask>();
     GameObject& content = scene.CreateObject(name + "Content", &viewport);
@@ -56,11 +56,7 @@ GameObject& ScrollList(Scene& scene, const std::string& name, GameObject& parent
     rect.anchorMax = {1.0f, 1.0f};
     rect.pivot = {0.5f, 1.0f};
     rect.sizeDelta = {0.0f, 0.0f};
-    const glm::vec2 size = placement.size;
-    AttachScrollbar(scene, name, parent,
-                    {placement.anchor,
-                     placement.offset + glm::vec2(size.x * 0.5f + 14.0f, 0.0f),
-                     {kScrollbarWidth, size.y}},
+    AttachScrollbar(scene, name, parent, TopLeft(left + size.x + 8.0f, top, {kScrollbarWidth, size.y}),
                     viewport, rect);
     return content;
 }
@@ -114,8 +110,8 @@ void BuildList(Scene& scene, GameObject& canvas, CharacterListView& view) {
         view.activeMarks[i] = &mark;
     }
 
-    GameObject& content = ScrollList(scene, "CharacterModelThumbnails", panel,
-                                     TopLeft(kInset, kGridTop, {kInner - 24.0f, kGridHeight}));
+    GameObject& content =
+        ScrollList(scene, "CharacterModelThumbnails", panel, kInset, kGridTop, {kInner - 24.0f, kGridHeight});
     view.thumbnails = &content;
     const Ref<GameObject> contentRef = &content;
     view.makeThumbnail = [&scene, contentRef](std::size_t index) {
@@ -152,7 +148,7 @@ void BuildList(Scene& scene, GameObject& canvas, CharacterListView& view) {
 }
 
 void BuildDetail(Scene& scene, GameObject& canvas, CharacterDetailView& view) {
-    constexpr float kHeight = 1240.0f;
+    constexpr float kHeight = 1136.0f;
     GameObject& sheet = Panel(scene, "CharacterModelDetailView", canvas,
                               TopCentre(kSheetTop, {kWidth, kHeight}), kWhite, 36.0f, true)
                             .gameObject();
@@ -220,8 +216,8 @@ void BuildProperty(Scene& scene, GameObject& canvas, CharacterPropertyView& view
     for (std::size_t i = 0; i < kPropertyLineCount; ++i)
         view.lines[i] = Line(scene, Numbered("PropertyLine", i), sheet, 136.0f + kLineHeight * i, 28.0f);
     const float listTop = 136.0f + kLineHeight * kPropertyLineCount + 24.0f;
-    GameObject& content = ScrollList(scene, "PropertyMaterials", sheet,
-                                     TopLeft(kInset, listTop, {kInner - 24.0f, kHeight - listTop - 152.0f}));
+    GameObject& content = ScrollList(scene, "PropertyMaterials", sheet, kInset, listTop,
+                                     {kInner - 24.0f, kHeight - listTop - 152.0f});
     view.materials = &content;
     const Ref<GameObject> contentRef = &content;
     view.makeMaterialLine = [&scene, contentRef](std::size_t index) {

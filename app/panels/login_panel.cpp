@@ -25,7 +25,7 @@ constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f
 Ref<ui::Text> Message(Scene& scene, const std::string& name, GameObject& card, float top, Color color) {
     GameObject& line = Element(scene, name, card, TopLeft(kInset, top, {kRowWidth, 56.0f}));
     ui::Text& text = Label(scene, name + "Text", line, "", 30.0f, color);
-    line.SetActive(false);
+    text.gameObject().SetActive(false);  // the renderers show and hide the text itself
     return &text;
 }
 

@@ -137,7 +137,8 @@ TEST_F(SignInPanelTest, RefusedSignInShowsConnectionFailedInJapanese) {
     Settle(routes);
     const LoginView& view = panels.login;
     EXPECT_EQ(routes.apiController()->model().state, AuthorizationState::ConnectionFailed);
-    EXPECT_TRUE(Shown(view.connectionFailureMessage));
+    EXPECT_TRUE(view.connectionFailureMessage->gameObject().activeInHierarchy())
+        << "seen, not only switched on";
     EXPECT_EQ(view.connectionFailureMessage->text, "接続失敗");
     EXPECT_TRUE(Shown(view.loginConnectButton));
     EXPECT_EQ(view.loginConnectButton->label, "VRoid Hub に接続");
