@@ -32,6 +32,9 @@ void WireHub(Scene& scene, GameObject& canvas, const HubWiring& wiring) {
         handOff->OnModelLoaded(modelId, *root);
     };
 
+    // The download sheet's portrait and names become the slot's picture and record.
+    const CharacterHeader& shown = panels.download.header;
+    wiring.handOff.SetHubScreens({shown.portrait, shown.characterName, shown.publisherName});
     auto& routes = scene.CreateObject("HubRoutes").AddComponent<HubRoutes>(panels, std::move(setup));
     routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
                                                          : hub::HubLocale::English);

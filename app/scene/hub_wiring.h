@@ -13,7 +13,8 @@
 //   the sign-in panel's connect, typed-code login, logout and close.
 // A downloaded avatar goes into the slot current when it arrives if that is empty, else into the first
 // empty one (which becomes current); with all five filled the error line says so. It then takes the
-// shell's hand-off like any avatar.
+// shell's hand-off like any avatar; the download sheet's portrait becomes the slot button's picture and,
+// with the names, the slot's record.
 #pragma once
 
 #include "app/shell/avatar_hand_off.h"

@@ -56,6 +56,11 @@ TEST(HubTour, SignInStaffPicksSeeMoreTwiceOpenAgreeUseAndTheAvatarStandsInASlot)
     EXPECT_TRUE(main.slots->IsFilled(Slot::At(1)));
     EXPECT_EQ(main.slots->current(), Slot::At(1));
     EXPECT_EQ(ChildrenNamed(*main.modelContainer, "VRoid0"), 1) << "never two avatars in one slot";
+    const SlotRecord& record = main.handOff->record(Slot::At(1));
+    EXPECT_EQ(record.characterName, "Character 6");
+    EXPECT_EQ(record.publisherName, "Ren Fake");
+    ASSERT_TRUE(record.portrait) << "the Hub portrait is the slot's picture";
+    EXPECT_EQ(record.portrait->width, 150);
     // Find sees shown objects only: the list and the download sheet have closed.
     EXPECT_EQ(scene.Find("CharacterModelsView"), nullptr);
     EXPECT_EQ(scene.Find("CharacterModelDownloadView"), nullptr);
