@@ -3,15 +3,10 @@
 #include "platform/engine/log.h"
 
 namespace kelvaro {
-namespace {
+namespace hub_view {
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
 }
 
 void Label(const Ref<ui::Button>& button, std::string_view text) {
@@ -24,14 +19,17 @@ void SetText(const Ref<ui::Text>& element, std::string_view text) {
     if (element) element->text = std::string(text);
 }
 
-}  // namespace
+}  // namespace hub_view
+
+using namespace hub_view;
 
 LoginRenderer::LoginRenderer(const SignInModel& model)
     : panelActive_(model.active),
       state_(model.state),
       currentUserName_(model.currentUser ? std::optional(model.currentUser->name) : std::nullopt) {}
 
-void LoginRenderer::Rendering(const HubRootView& root, const HubTranslator& texts) const {
+void LoginRenderer::Rendering(const HubRootView& root, const HubRenderContext& context) const {
+    const HubTranslator& texts = context.texts;
     const LoginView& view = root.login;
     Show(root.apiErrorLine, false);
     if (panelActive_) Show(view.panel, true);
@@ -62,7 +60,7 @@ void LoginRenderer::Rendering(const HubRootView& root, const HubTranslator& text
 
 ApiErrorRenderer::ApiErrorRenderer(std::string message) : message_(std::move(message)) {}
 
-void ApiErrorRenderer::Rendering(const HubRootView& root, const HubTranslator&) const {
+void ApiErrorRenderer::Rendering(const HubRootView& root, const HubRenderContext&) const {
     SetText(root.apiErrorMessage, message_);
     Show(root.apiErrorLine, true);
     LogError("VRoid Hub: " + message_);

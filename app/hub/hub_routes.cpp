@@ -1,28 +1,63 @@
 #include "app/hub/hub_routes.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/log.h"
 
 namespace kelvaro {
+namespace {
 
-HubRoutes::HubRoutes(HubRootView views, hub::HubClientOptions options)
-    : views_(std::move(views)), options_(std::move(options)) {}
+constexpr auto kAnswerWait = std::chrono::seconds(10);
+
+}  // namespace
+
+HubRoutes::HubRoutes(HubRootView views, HubSetup setup)
+    : views_(std::move(views)), setup_(std::move(setup)) {}
+
+HubRoutes::~HubRoutes() = default;
 
 void HubRoutes::Start() {
-    if (options_.configFolder.empty() || options_.dataFolder.empty()) {
+    const hub::HubClientOptions& options = setup_.client;
+    if (options.configFolder.empty() || options.dataFolder.empty()) {
         startError_ = std::string(hub::kMissingCredentialMessage);
-    } else if (auto opened = settings_.Open(options_.dataFolder / kSettingsFileName); !opened) {
-        startError_ = opened.error().message;
-    } else if (auto client = hub::HubClient::Open(options_, settings_); !client) {
+    } else if (setup_.settings == nullptr || !setup_.settings->IsOpen() || setup_.jobs == nullptr) {
+        startError_ = "the Hub needs the application's settings, which are not available";
+    } else if (auto client = hub::HubClient::Open(options, *setup_.settings); !client) {
         startError_ = client.error().message;
     } else {
         api_ = std::make_unique<ApiController>(std::move(client).value(), worker_);
+        property_ = std::make_unique<PropertySheetController>(*api_);
+        loaded_ = std::make_unique<LoadedModelController>(*property_, setup_.handOver);
+        download_ = std::make_unique<DownloadSheetController>();
+        list_ = std::make_unique<CharacterListController>(*api_, loaded_->model());
+        loader_ = std::make_unique<HubAvatarLoader>(*api_, scene(), *setup_.jobs);
+        detail_ = std::make_unique<CharacterDetailController>(CharacterDetailController::Dependencies{
+            *api_, *list_, *download_, *loaded_, *loader_, texts_, setup_.makeRoom});
         return;
     }
     LogError("VRoid Hub: " + startError_);
 }
 
+bool HubRoutes::IsIdle() const {
+    return worker_.IsIdle() && images_.IsIdle() && !(loader_ && loader_->IsLoading());
+}
+
+void HubRoutes::WaitForAnswers() {
+    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    while ((!worker_.IsIdle() || !images_.IsIdle()) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Answers that have arrived may start the next request (the list after a sign-in).
+        worker_.DeliverFinished();
+        images_.DeliverFinished();
+    }
+}
+
 void HubRoutes::Update() {
+    if (loader_) loader_->Poll();
+    if (setup_.answerWithinFrame) WaitForAnswers();
     worker_.DeliverFinished();
+    images_.DeliverFinished();
 }
 
 void HubRoutes::OnDestroy() {
@@ -34,7 +69,65 @@ HubResponse HubRoutes::Respond() {
 }
 
 void HubRoutes::Rendering(const HubRenderer& renderer) {
-    renderer.Rendering(views_, texts_);
+    const HubRenderContext context{texts_, images_,
+                                   [this](const hub::CharacterModel& model) { ShowCharacterModel(model); }};
+    renderer.Rendering(views_, context);
+}
+
+bool HubRoutes::Usable() {
+    if (api_) return true;
+    Rendering(ApiErrorRenderer(startError_));
+    return false;
+}
+
+void HubRoutes::ShowCharacterModels() {
+    if (Usable()) list_->ShowCharacterModels(Respond());
+}
+
+void HubRoutes::HideCharacterModels() {
+    if (Usable()) list_->HideCharacterModels(Respond());
+}
+
+void HubRoutes::ChangeTab(CharacterListTab tab) {
+    if (Usable()) list_->ChangeTab(tab, Respond());
+}
+
+void HubRoutes::SeeMore() {
+    if (Usable()) list_->ShowNextCharacterModels(Respond());
+}
+
+void HubRoutes::ShowCharacterModel(const hub::CharacterModel& model) {
+    if (Usable()) detail_->ShowCharacterModel(model, Respond());
+}
+
+void HubRoutes::HideCharacterModel() {
+    if (!Usable()) return;
+    detail_->HideCharacterModel(Respond());
+    if (loaded_->model().active) loaded_->HideLoadedCharacterModel(Respond());
+}
+
+void HubRoutes::CheckAccept(bool accepted) {
+    if (Usable()) detail_->CheckAccept(accepted, Respond());
+}
+
+void HubRoutes::UseCharacterModel() {
+    if (Usable()) detail_->UseCharacterModel(Respond());
+}
+
+void HubRoutes::HideDownloadModel() {
+    if (Usable()) download_->Close(Respond());
+}
+
+void HubRoutes::ShowLoadedCharacterModel() {
+    if (Usable()) loaded_->ShowLoadedCharacterModel(Respond());
+}
+
+void HubRoutes::ShowCharacterModelProperty() {
+    if (Usable()) property_->ShowCharacterModelProperty(Respond());
+}
+
+void HubRoutes::HideCharacterModelProperty() {
+    if (Usable()) property_->HideCharacterModelProperty(Respond());
 }
 
 void HubRoutes::ShowLoginPanel() {
@@ -61,15 +154,17 @@ void HubRoutes::CloseLoginPanel() {
 }
 
 void HubRoutes::Login() {
-    if (api_) api_->Login(Respond());
+    if (Usable()) api_->Login(Respond());
 }
 
 void HubRoutes::Logout() {
-    if (api_) api_->Logout(Respond());
+    if (!Usable()) return;
+    api_->Logout(Respond());
+    list_->HideCharacterModels(Respond());
 }
 
 void HubRoutes::SendAuthorizeCode() {
-    if (api_ && views_.login.codeInput) api_->SendAuthorizationCode(views_.login.codeInput->text());
+    if (Usable() && views_.login.codeInput) api_->SendAuthorizationCode(views_.login.codeInput->text());
 }
 
 void HubRoutes::LocalizeChanged(hub::HubLocale locale) {

@@ -1,5 +1,6 @@
 #include "app/panels/login_panel.h"
 
+#include "app/panels/hub_panels.h"
 #include "app/panels/interface_kit.h"
 #include "platform/ui/input_field.h"
 
@@ -24,7 +25,7 @@ constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f
 Ref<ui::Text> Message(Scene& scene, const std::string& name, GameObject& card, float top, Color color) {
     GameObject& line = Element(scene, name, card, TopLeft(kInset, top, {kRowWidth, 56.0f}));
     ui::Text& text = Label(scene, name + "Text", line, "", 30.0f, color);
-    line.SetActive(false);
+    text.gameObject().SetActive(false);  // the renderers show and hide the text itself
     return &text;
 }
 
@@ -37,6 +38,7 @@ ui::Button& BuildHubButton(Scene& scene, GameObject& canvas, float top) {
 
 HubRootView BuildHubPanels(Scene& scene, GameObject& canvas) {
     HubRootView built;
+    BuildCharacterScreens(scene, canvas, built);  // under the sign-in panel, which a login check opens
     LoginView& view = built.login;
     ui::Image& card = Panel(scene, "LoginView", canvas, TopCentre(kCardTop, kCardSize), kWhite, 36.0f, true);
     GameObject& panel = card.gameObject();

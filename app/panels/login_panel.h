@@ -4,8 +4,9 @@
 // labelled code field ("LoginCodeField", its input "LoginCodeInput"), the buttons "LoginConnectButton",
 // "LoginButton", "LogoutButton" and "LoginCloseButton", and the two failure messages
 // ("ConnectionFailureMessage", "LoginFailureMessage"); the Hub screens' error line ("ApiErrorMessage")
-// sits under it. Texts are set by the renderers; the panel and the error line start hidden, and in the panel
-// only the connect button shows until the first rendering. Nothing is wired here.
+// sits under it; the character screens (hub_panels.h) lie beneath both. Texts are set by the renderers; the
+// panel and the error line start hidden, and in the panel only the connect button shows until the first
+// rendering. Nothing is wired here.
 #pragma once
 
 #include "app/hub/hub_views.h"
@@ -16,7 +17,7 @@
 namespace kelvaro {
 
 ui::Button& BuildHubButton(Scene& scene, GameObject& canvas, float top);
-// Made last, so that the sign-in panel lies over everything else.
+// Made last, so that the Hub screens lie over everything else.
 HubRootView BuildHubPanels(Scene& scene, GameObject& canvas);
 
 }  // namespace kelvaro

@@ -9,7 +9,6 @@
 #include "app/face/expression_panel.h"
 #include "app/face/gaze_switch.h"
 #include "app/face/gaze_target_mount.h"
-#include "app/hub/hub_routes.h"
 #include "app/looks/background_color_memory.h"
 #include "app/looks/camera_follows_picker.h"
 #include "app/looks/capture_size_option.h"
@@ -40,6 +39,7 @@
 #include "app/scene/ar_rig.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
+#include "app/scene/hub_wiring.h"
 #include "app/scene/observation_touch_gate.h"
 #include "app/scene/panel_behaviours.h"
 #include "app/scene/pose_assets.h"
@@ -914,22 +914,6 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireLight(scene, c, panel.light, stage, placement);
 }
 
-// The Hub panels are built last, so the sign-in panel lies over everything else. The screens speak the
-// device's language.
-void WireHub(Scene& scene, GameObject& canvas, ui::Button& hubButton, const hub::HubClientOptions& options) {
-    const HubRootView panels = BuildHubPanels(scene, canvas);
-    auto& routes = AddSingle<HubRoutes>(scene, "HubRoutes", panels, options);
-    routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
-                                                         : hub::HubLocale::English);
-    const Ref<HubRoutes> hub = routes;
-    const LoginView& login = panels.login;
-    hubButton.onClick.AddPersistentListener([hub] { hub->ShowLoginPanel(); }, hub.Get());
-    login.loginConnectButton->onClick.AddPersistentListener([hub] { hub->Login(); }, hub.Get());
-    login.loginButton->onClick.AddPersistentListener([hub] { hub->SendAuthorizeCode(); }, hub.Get());
-    login.logoutButton->onClick.AddPersistentListener([hub] { hub->Logout(); }, hub.Get());
-    login.closeButton->onClick.AddPersistentListener([hub] { hub->CloseLoginPanel(); }, hub.Get());
-}
-
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
@@ -975,7 +959,9 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
     const CaptureServices& services = ServicesFor(scene, options);
     WireLooks(scene, c, ui, stage, canvas, placing.placement, services);
-    WireHub(scene, canvasObject, ui.hubButton, options.hub);
+    WireHub(scene, canvasObject,
+            {ui.hubButton, c.slots, *c.handOff, c.springs, jobs, options.settings, options.hub,
+             options.hubAnswersWithinFrame});
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),

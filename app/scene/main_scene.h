@@ -44,8 +44,8 @@
 //   CameraButton      takes a picture (picture_capture.h) and leaves its preview with ShareButton;
 //   HideInterfaceButton hides the interface; InterfaceAppearArea (a tap anywhere) brings it back and
 //                     closes the preview.
-//   HubButton         opens the VRoid Hub sign-in panel (login_panel.h) of the Hub router ("HubRoutes"):
-//                     connect, typed-code login, logout and close call the router's operations.
+//   HubButton         opens the VRoid Hub character list of the Hub router ("HubRoutes"), after the
+//                     sign-in panel when signed out; the Hub screens' controls are in hub_wiring.h.
 //   CameraResetButton frames the current avatar whole, from its front (camera_framing.h);
 //   ModeChangeButton  switches between the 3D viewer and AR (hidden where there is no AR, with the note
 //                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes.
@@ -129,6 +129,8 @@ struct MainSceneOptions {
     hub::HubClientOptions hub = {};
     // Opens the interface's web links in the system browser; empty: links are logged, not opened.
     WebAddressOpener openWebAddress = {};
+    // The Hub's answers are waited for within each frame (scripted runs; hub_wiring.h).
+    bool hubAnswersWithinFrame = false;
 };
 
 // What the stage's modes stand on.

@@ -85,6 +85,8 @@ public:
 
     // Set by each loader as it starts; a Hub download until told otherwise.
     void SetSource(AvatarSource source) { source_ = source; }
+    // The Hub screens are made after the shell (they lie over everything), so they are given here.
+    void SetHubScreens(const HubScreens& screens) { hub_ = screens; }
 
     const SlotRecord& record(Slot slot) const { return records_[slot]; }
 

@@ -114,7 +114,7 @@ FakeCatalogue MakeCatalogue(JobPool& jobs, std::size_t lookCount) {
         catalogue.models.push_back(model);
     }
     for (std::size_t i = 3; i < 28; ++i) catalogue.hearts.push_back(i);
-    for (std::size_t i = 0; i < 12; ++i) catalogue.staffPicks.push_back(i);
+    for (std::size_t i = 0; i < kModelCount; ++i) catalogue.staffPicks.push_back(i);
     return catalogue;
 }
 

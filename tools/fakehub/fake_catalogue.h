@@ -1,8 +1,8 @@
 // What the stand-in Hub service holds: two accounts, thirty character models owned by them (ids beyond
 // 2^53, so a client that reads them as doubles gets them wrong), the first account's hearts and the
-// staff picks, and a model file for each of a few looks written by the avatar maker. The models' conditions
-// of use cycle through templates that together give every licence class, one of them a VRM 1.0 model
-// whose conditions are in its meta.
+// staff picks (every model, in order), and a model file for each of a few looks written by the avatar maker.
+// The models' conditions of use cycle through templates that together give every licence class, one of them a
+// VRM 1.0 model whose conditions are in its meta.
 #pragma once
 
 #include <cstdint>

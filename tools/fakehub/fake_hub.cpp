@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <glm/glm.hpp>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "platform/hubclient/sealed_box.h"
 #include "platform/hubclient/server_thread.h"
 #include "platform/hubclient/url.h"
+#include "tools/avatar/png_encoder.h"
 
 namespace kelvaro::fakehub {
 namespace {
@@ -87,6 +90,30 @@ bool ParseFault(const std::string& name, Fault& fault) {
     return true;
 }
 
+// A portrait for the picture at `path` ("/images/ID/sq150.png"): a head and shoulders in a colour of its
+// own on a pale ground, so thumbnails tell apart in pictures.
+std::string PortraitPng(const std::string& path, int pixels) {
+    const std::size_t seed = std::hash<std::string>{}(path);
+    const glm::vec3 tint(0.35f + 0.5f * float(seed % 7) / 6.0f, 0.35f + 0.5f * float(seed / 7 % 5) / 4.0f,
+                         0.35f + 0.5f * float(seed / 35 % 3) / 2.0f);
+    avatar::Image image{pixels, pixels, std::vector<std::uint8_t>(std::size_t(pixels) * pixels * 4)};
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const glm::vec2 uv((x + 0.5f) / pixels, (y + 0.5f) / pixels);
+            const bool head = glm::distance(uv, glm::vec2(0.5f, 0.42f)) < 0.22f;
+            const bool body = glm::distance(uv, glm::vec2(0.5f, 1.05f)) < 0.38f;
+            const glm::vec3 colour = head   ? glm::vec3(0.98f, 0.87f, 0.78f)
+                                     : body ? tint
+                                            : 0.35f + 0.6f * tint;
+            std::uint8_t* texel = &image.rgba[(std::size_t(y) * pixels + x) * 4];
+            for (int c = 0; c < 3; ++c) texel[c] = static_cast<std::uint8_t>(colour[c] * 255.0f);
+            texel[3] = 255;
+        }
+    }
+    const avatar::PngResult png = avatar::EncodePng(image);
+    return std::string(png.bytes.begin(), png.bytes.end());
+}
+
 }  // namespace
 
 struct FakeHub::State {
@@ -107,6 +134,7 @@ struct FakeHub::State {
     std::map<std::string, std::size_t> presigned;  // signature -> model index
     std::map<Fault, int> faults;
     FakeHubStats stats;
+    std::map<std::string, std::string> pictures;  // path -> PNG, made on first request
     std::vector<std::string> issued;  // every code and token handed out, for tests that look for leaks
 
     bool TakeFault(Fault fault) {
@@ -434,6 +462,21 @@ struct FakeHub::State {
         response.set_content(*bytes, "model/gltf-binary");
     }
 
+    // Portraits and icons: "/images/ID/sqN.png", N pixels square. Fault-free, and open to anyone, as a
+    // picture host is.
+    void Picture(const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        ++stats.imageRequests;
+        const int pixels = std::atoi(request.matches[1].str().c_str());
+        if (pixels < 16 || pixels > 600) {
+            response.status = 404;
+            return;
+        }
+        auto [found, made] = pictures.try_emplace(request.path);
+        if (made) found->second = PortraitPng(request.path, pixels);
+        response.set_content(found->second, "image/png");
+    }
+
     void Control(const httplib::Request& request, httplib::Response& response) {
         const std::string& action = request.matches[1];
         if (action == "stats" && request.method == "GET") {
@@ -444,7 +487,8 @@ struct FakeHub::State {
                              {"file_requests_with_credentials", stats.fileRequestsWithCredentials},
                              {"code_exchanges", stats.codeExchanges},
                              {"refreshes", stats.refreshes},
-                             {"revocations", stats.revocations}});
+                             {"revocations", stats.revocations},
+                             {"image_requests", stats.imageRequests}});
         }
         if (request.method != "POST") return SendJson(response, 405, {{"error", "use POST"}});
         std::lock_guard lock(mutex);
@@ -497,7 +541,8 @@ FakeHub::FakeHub(FakeCatalogue catalogue, FakeHubOptions options) : state_(std::
                [s](const httplib::Request& q, httplib::Response& r) { s->Control(q, r); });
     s->api.Post(R"(/_fakehub/([a-z-]+))",
                 [s](const httplib::Request& q, httplib::Response& r) { s->Control(q, r); });
-    s->api.Get("/images/.*", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+    s->api.Get(R"(/images/[0-9]+/sq([0-9]+)\.png)",
+               [s](const httplib::Request& q, httplib::Response& r) { s->Picture(q, r); });
     s->files.Get(R"(/files/[0-9]+\.vrm)",
                  [s](const httplib::Request& q, httplib::Response& r) { s->File(q, r); });
 }

@@ -14,6 +14,9 @@
 // expired or revoked on request. The control API (parameters in the query or a form body):
 // POST /_fakehub/fault with kind=500|429|slow|truncate|foreign-next and times=N,
 // POST /_fakehub/expire-tokens, POST /_fakehub/revoke-tokens, GET /_fakehub/stats.
+//
+// Portraits and account icons are PNG pictures under /images/ID/sqN.png (N pixels square), made on
+// first request, one look per address.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +46,7 @@ struct FakeHubStats {
     int codeExchanges = 0;
     int refreshes = 0;
     int revocations = 0;
+    int imageRequests = 0;
 };
 
 class FakeHub {

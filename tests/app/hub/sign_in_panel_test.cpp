@@ -8,7 +8,9 @@
 
 #include "app/hub/hub_routes.h"
 #include "app/panels/login_panel.h"
+#include "platform/engine/job_pool.h"
 #include "platform/engine/scene.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/canvas.h"
 #include "tests/platform/hubclient/hub_test_service.h"
 
@@ -19,11 +21,23 @@ using testing::HubTestService;
 
 class SignInPanelTest : public ::testing::Test {
 protected:
+    // The router on a settings store in the data folder, as the application's.
+    HubSetup Setup(const hub::HubClientOptions& options) {
+        if (!options.dataFolder.empty() && !settings.IsOpen()) {
+            EXPECT_TRUE(settings.Open(options.dataFolder / kSettingsFileName));
+        }
+        HubSetup setup;
+        setup.client = options;
+        setup.settings = &settings;
+        setup.jobs = &jobs;
+        return setup;
+    }
+
     HubRoutes& Build(const hub::HubClientOptions& options) {
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<ui::Canvas>();
         panels = BuildHubPanels(scene, canvas);
-        HubRoutes& routes = scene.CreateObject("HubRoutes").AddComponent<HubRoutes>(panels, options);
+        HubRoutes& routes = scene.CreateObject("HubRoutes").AddComponent<HubRoutes>(panels, Setup(options));
         routes.LocalizeChanged(hub::HubLocale::English);
         scene.RunFrame(kFrame);  // Start opens the library
         return routes;
@@ -46,6 +60,8 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
+    JobPool jobs;
+    SettingsStore settings;
     Scene scene;
     HubRootView panels;
 };
@@ -121,7 +137,8 @@ TEST_F(SignInPanelTest, RefusedSignInShowsConnectionFailedInJapanese) {
     Settle(routes);
     const LoginView& view = panels.login;
     EXPECT_EQ(routes.apiController()->model().state, AuthorizationState::ConnectionFailed);
-    EXPECT_TRUE(Shown(view.connectionFailureMessage));
+    EXPECT_TRUE(view.connectionFailureMessage->gameObject().activeInHierarchy())
+        << "seen, not only switched on";
     EXPECT_EQ(view.connectionFailureMessage->text, "接続失敗");
     EXPECT_TRUE(Shown(view.loginConnectButton));
     EXPECT_EQ(view.loginConnectButton->label, "VRoid Hub に接続");
@@ -142,7 +159,8 @@ TEST_F(SignInPanelTest, StoredUnexpiredSignInStartsAuthorizedAndAnExpiredOneSign
     GameObject& canvas = expiredScene.CreateObject("Canvas");
     canvas.AddComponent<ui::Canvas>();
     const HubRootView expiredPanels = BuildHubPanels(expiredScene, canvas);
-    HubRoutes& routes = expiredScene.CreateObject("HubRoutes").AddComponent<HubRoutes>(expiredPanels, later);
+    HubRoutes& routes =
+        expiredScene.CreateObject("HubRoutes").AddComponent<HubRoutes>(expiredPanels, Setup(later));
     expiredScene.RunFrame(kFrame);
     ASSERT_NE(routes.apiController(), nullptr);
     EXPECT_EQ(routes.apiController()->model().state, AuthorizationState::NotAuthorized);

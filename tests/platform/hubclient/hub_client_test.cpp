@@ -158,7 +158,7 @@ TEST(HubLists, PagesAreFollowedToTheEndAndIdsStayExact) {
         std::size_t expected;
     };
     for (const Case& c :
-         {Case{ListKind::Own, 3}, Case{ListKind::Hearts, 25}, Case{ListKind::StaffPicks, 12}}) {
+         {Case{ListKind::Own, 3}, Case{ListKind::Hearts, 25}, Case{ListKind::StaffPicks, 30}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         std::vector<std::string> ids;
         auto page = client->api().List(c.kind, 10);
