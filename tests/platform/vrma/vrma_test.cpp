@@ -113,6 +113,34 @@ TEST(VrmaPose, APoseFromOneAvatarGivesAnotherTheSameMuscles) {
     }
 }
 
+TEST(VrmaPose, BonesTheFileLacksStayAtRestOnTheAvatarThatHasThem) {
+    AvatarDescription sparse = VroidLikeAvatar();
+    for (HumanBodyBones bone : {UpperChest, LeftShoulder, RightShoulder, LeftToes, Jaw}) {
+        sparse.humanBones[BoneIndex(bone)] = kNoNode;
+    }
+    PoseRig source(sparse);
+    PoseRig full(VroidLikeAvatar());
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HumanPose pose = RandomPose(seed);
+        for (int m = 0; m < kMuscleCount; ++m) {
+            if (!source.skeleton().Has(GetMuscleInfo(static_cast<Muscle_TYPE>(m)).bone))
+                pose.muscles[m] = 0.0f;
+        }
+        const VrmaPose file = VrmaPoseFromHumanPose(source.skeleton(), pose);
+        const HumanPose onFull = HumanPoseFromVrmaPose(full.skeleton(), file);
+        // The chest's muscle frame aims at the next bone up: the neck on one, the upper chest on the
+        // other; so the chest turns alike while its muscles differ.
+        for (int m = 0; m < kMuscleCount; ++m) {
+            if (GetMuscleInfo(static_cast<Muscle_TYPE>(m)).bone == Chest) pose.muscles[m] = onFull.muscles[m];
+        }
+        ExpectSameMuscles(onFull, pose);
+        const VrmaPose back = VrmaPoseFromHumanPose(full.skeleton(), onFull);
+        ExpectSameTurn(back.turn[BoneIndex(Chest)], file.turn[BoneIndex(Chest)]);
+        ExpectSameTurn(back.turn[BoneIndex(UpperChest)], file.turn[BoneIndex(Chest)]);
+    }
+}
+
 TEST(VrmaPose, HipsMoveInProportionToTheHipsHeight) {
     PoseRig source(VroidLikeAvatar());
     PoseRig other(WithOtherProportions(VroidLikeAvatar()));
