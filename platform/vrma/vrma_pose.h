@@ -3,8 +3,9 @@
 //
 // Everything is in VRM 1.0 model space: metres, right-handed, y up, the body facing +Z (its left at +X).
 // A turn is the bone's rotation in model space relative to its rest rotation (posed · rest⁻¹), so it
-// does not depend on how the file's nodes are oriented at rest nor on nodes between bones. Eyes are
-// never present: the format gives them no animation.
+// does not depend on how the file's nodes are oriented at rest nor on nodes between bones. The format
+// gives eyes no animation, so their turns travel in the animation's extras (vrma_writer.h); their rest
+// positions are not used.
 #pragma once
 
 #include <array>

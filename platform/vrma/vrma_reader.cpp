@@ -55,7 +55,9 @@ public:
         }
         KELVARO_TRY_VOID(ReadNodes(document));
         KELVARO_TRY_VOID(ReadAnimation(document));
-        return ReadHumanoid(*extension);
+        KELVARO_TRY(VrmaPose pose, ReadHumanoid(*extension));
+        KELVARO_TRY_VOID(ReadEyeTurns(document["animations"][0], pose));
+        return pose;
     }
 
 private:
@@ -76,8 +78,8 @@ private:
     }
 
     template <size_t N>
-    std::optional<std::array<float, N>> Floats(const json& object, const char* key,
-                                               std::array<float, N> fallback) {
+    static std::optional<std::array<float, N>> Floats(const json& object, const char* key,
+                                                      std::array<float, N> fallback) {
         const json* value = Member(object, key);
         if (value == nullptr) return fallback;
         if (!value->is_array() || value->size() != N) return std::nullopt;
@@ -244,6 +246,26 @@ private:
             } else {
                 posed.position = {value[0], value[1], value[2]};
             }
+        }
+        return {};
+    }
+
+    // Our own extras; absent in files of other programs.
+    VrmaResult<void> ReadEyeTurns(const json& animation, VrmaPose& pose) const {
+        const json* extras = Member(animation, "extras");
+        const json* turns = extras != nullptr ? Member(*extras, "eyeTurns") : nullptr;
+        if (turns == nullptr) return {};
+        for (HumanBodyBones eye : {HumanBodyBones::LeftEye, HumanBodyBones::RightEye}) {
+            const std::string name(Vrm1BoneName(eye));
+            if (Member(*turns, name.c_str()) == nullptr) continue;
+            const auto turn = Floats<4>(*turns, name.c_str(), {});
+            const glm::quat q =
+                turn ? glm::quat((*turn)[3], (*turn)[0], (*turn)[1], (*turn)[2]) : glm::quat(0, 0, 0, 0);
+            if (glm::length(q) < 1e-6f)
+                return Unexpected(
+                    Fail(VrmaErrorCode::BadAnimation, "its " + name + " turn is not a rotation"));
+            pose.present[BoneIndex(eye)] = true;
+            pose.turn[BoneIndex(eye)] = glm::normalize(q);
         }
         return {};
     }

@@ -5,8 +5,9 @@
 // The pose is the first key of the file's first animation: every node takes its rest placement, then
 // the first key of each of its rotation and translation channels (LINEAR, STEP or CUBICSPLINE), and each
 // humanoid bone's turn and rest joint come from the placed tree (vrma_pose.h); the hips also give their
-// posed position. Translations of other bones, scales, expressions and look-at are not read; eyes, which
-// the format does not animate, are skipped.
+// posed position. The eyes, which the format does not animate (a bone map may name them; they are
+// skipped), take their turns from the animation's extras when it has ours (vrma_writer.h). Translations of
+// other bones, scales, expressions and look-at are not read.
 //
 // Everything from outside is checked before use: the file size (kMaxVrmaFileBytes), the GLB container's
 // lengths, JSON nesting, node, accessor and channel counts, every index, and every accessor, buffer view

@@ -14,10 +14,6 @@ constexpr int kHips = BoneIndex(HumanBodyBones::Hips);
 // Avatar frame (x right, y up, z forward) ↔ VRM 1.0 model space (x left, y up, z forward).
 const AvatarFrameMirror kModelSpace(AvatarFacing::PositiveZ);
 
-bool IsEye(int b) {
-    return b == BoneIndex(HumanBodyBones::LeftEye) || b == BoneIndex(HumanBodyBones::RightEye);
-}
-
 // Every present bone's placement in the avatar frame when the bones take these avatar-frame local
 // rotations and the hips this local position.
 std::array<BonePlacement, kHumanBoneCount> Place(const HumanSkeleton& skeleton,
@@ -50,7 +46,7 @@ VrmaPose VrmaPoseFromHumanPose(const HumanSkeleton& skeleton, const HumanPose& p
 
     VrmaPose out;
     for (int b = 0; b < kHumanBoneCount; ++b) {
-        if (!skeleton.present[b] || IsEye(b)) continue;
+        if (!skeleton.present[b]) continue;
         out.present[b] = true;
         out.restPosition[b] = kModelSpace.Apply(rest[b].position);
         out.turn[b] = kModelSpace.Apply(glm::normalize(posed[b].rotation * glm::conjugate(rest[b].rotation)));

@@ -7,8 +7,7 @@
 // its nearest ancestor that the file has), the hips move from their rest place as far as the file's
 // hips moved from theirs, scaled by the ratio of the two hips heights, and the muscles are read back.
 // So a pose made on one avatar gives another of other proportions the same bone directions; on the
-// same avatar the muscles come back as they were (eye muscles excepted: the format has no eyes, they
-// come back 0).
+// same avatar the muscles come back as they were.
 #pragma once
 
 #include "platform/humanoid/human_pose.h"

@@ -16,6 +16,10 @@ using json = nlohmann::ordered_json;
 
 constexpr int kFloat = 5126;  // glTF componentType FLOAT
 
+bool IsEye(HumanBodyBones bone) {
+    return bone == HumanBodyBones::LeftEye || bone == HumanBodyBones::RightEye;
+}
+
 // The nearest ancestor in the human hierarchy that the pose has; none for the hips.
 std::optional<HumanBodyBones> PresentParent(const VrmaPose& pose, HumanBodyBones bone) {
     std::optional<HumanBodyBones> parent = NominalParentBone(bone);
@@ -51,7 +55,7 @@ std::vector<std::uint8_t> EncodeVrma(const VrmaPose& pose) {
     nodeOf.fill(-1);
     json nodes = json::array();
     for (HumanBodyBones bone : ParentFirstBoneOrder()) {
-        if (!pose.Has(bone) || bone == HumanBodyBones::LeftEye || bone == HumanBodyBones::RightEye) continue;
+        if (!pose.Has(bone) || IsEye(bone)) continue;
         const int b = BoneIndex(bone);
         const std::optional<HumanBodyBones> parent = PresentParent(pose, bone);
         const glm::vec3 offset =
@@ -103,7 +107,13 @@ std::vector<std::uint8_t> EncodeVrma(const VrmaPose& pose) {
     document["buffers"] = {{{"byteLength", bin.size()}}};
     document["bufferViews"] = {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", bin.size()}}};
     document["accessors"] = std::move(accessors);
-    document["animations"] = {{{"name", "pose"}, {"channels", channels}, {"samplers", samplers}}};
+    json animation = {{"name", "pose"}, {"channels", channels}, {"samplers", samplers}};
+    for (HumanBodyBones eye : {HumanBodyBones::LeftEye, HumanBodyBones::RightEye}) {
+        if (!pose.Has(eye)) continue;
+        const glm::quat& turn = pose.turn[BoneIndex(eye)];
+        animation["extras"]["eyeTurns"][std::string(Vrm1BoneName(eye))] = {turn.x, turn.y, turn.z, turn.w};
+    }
+    document["animations"] = {std::move(animation)};
 
     std::string text = document.dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');  // chunks are padded to 4 bytes, JSON with spaces

@@ -3,7 +3,9 @@
 // ancestor bone; the hips a scene root), whose root extension VRMC_vrm_animation (specVersion "1.0")
 // maps the VRM 1.0 bone names to those nodes, and whose one animation holds a single key at time 0: a
 // rotation for every bone (its local rotation, so the chain of them gives each bone its turn) and the
-// hips' translation.
+// hips' translation. The eyes, which the format does not let a bone map name, get no nodes: their turns
+// go into the animation's extras as {"eyeTurns": {"leftEye": [x, y, z, w], "rightEye": [...]}}, which
+// other programs ignore and our reader takes back.
 //
 // Expressions and look-at are not written.
 #pragma once

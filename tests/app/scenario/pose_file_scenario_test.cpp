@@ -118,7 +118,7 @@ TEST_F(PoseFileScenarioTest, AnImportedPoseIsStoredShownExportedAndKept) {
     HumanPose pose = DefaultOriginalPose();
     for (Muscle_TYPE muscle :
          {Muscle_TYPE::LeftArmDownUp, Muscle_TYPE::RightArmFrontBack, Muscle_TYPE::SpineFrontBack,
-          Muscle_TYPE::HeadTurnLeftRight, Muscle_TYPE::LeftUpperLegFrontBack,
+          Muscle_TYPE::HeadTurnLeftRight, Muscle_TYPE::LeftEyeInOut, Muscle_TYPE::LeftUpperLegFrontBack,
           Muscle_TYPE::RightForearmStretch, Muscle_TYPE::LeftIndex1Stretched}) {
         pose.muscles[MuscleIndex(muscle)] = -0.4f + 0.1f * static_cast<float>(MuscleIndex(muscle) % 9);
     }

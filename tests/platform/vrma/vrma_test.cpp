@@ -25,17 +25,12 @@ using Bytes = std::vector<std::uint8_t>;
 using kelvaro::testing::PoseRig;
 using kelvaro::testing::VroidLikeAvatar;
 
-bool IsEyeMuscle(int m) {
-    const HumanBodyBones bone = GetMuscleInfo(static_cast<Muscle_TYPE>(m)).bone;
-    return bone == LeftEye || bone == RightEye;
-}
-
-// Muscles within their ranges (eyes 0: the format has no eyes), the body moved and turned.
+// Muscles within their ranges, the body moved and turned.
 HumanPose RandomPose(unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     HumanPose pose;
-    for (int m = 0; m < kMuscleCount; ++m) pose.muscles[m] = IsEyeMuscle(m) ? 0.0f : unit(random);
+    for (float& muscle : pose.muscles) muscle = unit(random);
     pose.bodyPosition = {0.3f * unit(random), 0.9f + 0.2f * unit(random), 0.3f * unit(random)};
     pose.bodyRotation =
         glm::normalize(glm::quat(2.0f + unit(random), unit(random), unit(random), unit(random)));
@@ -310,6 +305,13 @@ const std::vector<BadFile>& BadFiles() {
          VrmaErrorCode::BadAnimation, "runs past its buffer view"},
         {"AccessorWithoutElements", [] { return EditJson([](json& d) { d["accessors"][1]["count"] = 0; }); },
          VrmaErrorCode::BadAnimation, "accessor 1 has too few elements"},
+        {"EyeTurnNotARotation",
+         [] {
+             return EditJson([](json& d) {
+                 d["animations"][0]["extras"]["eyeTurns"]["leftEye"] = {0, 0, 0, 0};
+             });
+         },
+         VrmaErrorCode::BadAnimation, "its leftEye turn is not a rotation"},
         {"ExternalBuffer",
          [] { return EditJson([](json& d) { d["buffers"][0]["uri"] = "../../etc/passwd"; }); },
          VrmaErrorCode::BadAnimation, "not the file's own"},
