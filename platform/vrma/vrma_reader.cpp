@@ -30,8 +30,11 @@ struct Node {
     int parent = -1;
 };
 
-bool IsFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+// Farther than any pose needs; keeps every sum of positions finite.
+constexpr float kMaxMetres = 1e4f;
+
+bool InRange(const glm::vec3& v) {
+    return std::abs(v.x) <= kMaxMetres && std::abs(v.y) <= kMaxMetres && std::abs(v.z) <= kMaxMetres;
 }
 
 // One decoding: the document, the GLB's buffer and the file's name for messages.
@@ -301,7 +304,7 @@ private:
             const int b = BoneIndex(*bone);
             const BonePlacement rest = World(*node, false);
             const BonePlacement posed = World(*node, true);
-            if (!IsFinite(rest.position) || !IsFinite(posed.position))
+            if (!InRange(rest.position) || !InRange(posed.position))
                 return Unexpected(Fail(VrmaErrorCode::BadNodes, "bone " + shown + " is placed out of range"));
             pose.present[b] = true;
             pose.restPosition[b] = rest.position;

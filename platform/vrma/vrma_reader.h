@@ -11,7 +11,8 @@
 //
 // Everything from outside is checked before use: the file size (kMaxVrmaFileBytes), the GLB container's
 // lengths, JSON nesting, node, accessor and channel counts, every index, and every accessor, buffer view
-// and buffer against the lengths around it; only the GLB's own buffer is read. Bone names must be VRM 1.0
+// and buffer against the lengths around it; only the GLB's own buffer is read; every bone is placed within
+// 10 km of the origin. Bone names must be VRM 1.0
 // names, each bone and each node named once, and the required bones present. A failure is one line that
 // names the file.
 #pragma once

@@ -288,6 +288,11 @@ const std::vector<BadFile>& BadFiles() {
                  [](json& d) { d["nodes"][NodeOf(d, "head")]["children"] = {NodeOf(d, "hips")}; });
          },
          VrmaErrorCode::BadNodes, "circles"},
+        {"FarAway",
+         [] { return EditJson([](json& d) {
+                  d["nodes"][NodeOf(d, "hips")]["translation"] = {0, 1e6, 0};
+              }); },
+         VrmaErrorCode::BadNodes, "is placed out of range"},
         {"NoAnimation", [] { return EditJson([](json& d) { d.erase("animations"); }); },
          VrmaErrorCode::BadAnimation, "has no animation"},
         {"GlbLongerThanTheFile", [] { return WithU32(GoodFile(), 8, 1u << 30); }, VrmaErrorCode::NotGlb,
