@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -59,7 +60,7 @@ public:
         KELVARO_TRY_VOID(ReadNodes(document));
         KELVARO_TRY_VOID(ReadAnimation(document));
         KELVARO_TRY(VrmaPose pose, ReadHumanoid(*extension));
-        KELVARO_TRY_VOID(ReadEyeTurns(document["animations"][0], pose));
+        KELVARO_TRY_VOID(ReadEyeTurns(Member(document, "animations")->front(), pose));
         return pose;
     }
 
@@ -89,8 +90,10 @@ private:
         std::array<float, N> out;
         for (size_t i = 0; i < N; ++i) {
             if (!(*value)[i].is_number()) return std::nullopt;
-            out[i] = (*value)[i].get<float>();
-            if (!std::isfinite(out[i])) return std::nullopt;
+            // Narrowed only when it fits: a double beyond the float range has no float.
+            const double number = (*value)[i].get<double>();
+            if (!(std::abs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+            out[i] = static_cast<float>(number);
         }
         return out;
     }

@@ -13,6 +13,8 @@ namespace kelvaro::vrma {
 namespace {
 
 using json = nlohmann::ordered_json;
+// Arrays of one element are made with json::array: a braced list of one json is a copy of it with some
+// compilers and an array with others.
 
 constexpr int kFloat = 5126;  // glTF componentType FLOAT
 
@@ -68,8 +70,8 @@ std::vector<std::uint8_t> EncodeVrma(const VrmaPose& pose) {
     std::vector<std::uint8_t> bin;
     json accessors = json::array();
     accessors.push_back(Accessor(bin.size(), "SCALAR", 1));
-    accessors.back()["min"] = {0.0f};
-    accessors.back()["max"] = {0.0f};
+    accessors.back()["min"] = json::array({0.0f});
+    accessors.back()["max"] = json::array({0.0f});
     AppendFloats(bin, {0.0f});
     json humanBones = json::object();
     json channels = json::array();
@@ -98,14 +100,17 @@ std::vector<std::uint8_t> EncodeVrma(const VrmaPose& pose) {
 
     json document;
     document["asset"] = {{"version", "2.0"}, {"generator", "Kelvaro"}};
-    document["extensionsUsed"] = {"VRMC_vrm_animation"};
+    document["extensionsUsed"] = json::array({"VRMC_vrm_animation"});
     document["extensions"]["VRMC_vrm_animation"] = {{"specVersion", "1.0"},
                                                     {"humanoid", {{"humanBones", humanBones}}}};
     document["scene"] = 0;
-    document["scenes"] = {{{"nodes", {nodeOf[BoneIndex(HumanBodyBones::Hips)]}}}};
+    json scene;
+    scene["nodes"] = json::array({nodeOf[BoneIndex(HumanBodyBones::Hips)]});
+    document["scenes"] = json::array({std::move(scene)});
     document["nodes"] = std::move(nodes);
-    document["buffers"] = {{{"byteLength", bin.size()}}};
-    document["bufferViews"] = {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", bin.size()}}};
+    document["buffers"] = json::array({json{{"byteLength", bin.size()}}});
+    document["bufferViews"] =
+        json::array({json{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", bin.size()}}});
     document["accessors"] = std::move(accessors);
     json animation = {{"name", "pose"}, {"channels", channels}, {"samplers", samplers}};
     for (HumanBodyBones eye : {HumanBodyBones::LeftEye, HumanBodyBones::RightEye}) {
@@ -113,7 +118,7 @@ std::vector<std::uint8_t> EncodeVrma(const VrmaPose& pose) {
         const glm::quat& turn = pose.turn[BoneIndex(eye)];
         animation["extras"]["eyeTurns"][std::string(Vrm1BoneName(eye))] = {turn.x, turn.y, turn.z, turn.w};
     }
-    document["animations"] = {std::move(animation)};
+    document["animations"] = json::array({std::move(animation)});
 
     std::string text = document.dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');  // chunks are padded to 4 bytes, JSON with spaces
