@@ -350,7 +350,7 @@ void ConfigurePoseFiles(FilePicker& picker, const PoseEditorPanel& panel, MainSc
 }
 
 // Each pose button shows its pose's picture: the chosen category's, or the stored poses', made again after
-// a save or a paste.
+// a save, a paste or an imported pose file.
 void WirePosePictures(Scene& scene, const PoseMenuPanel& menu, const PoseEditorPanel& panel,
                       std::array<std::vector<PosePictureSubject>, kPoseCategoryCount> presets,
                       const std::filesystem::path& cache, MainScene& built) {
