@@ -36,8 +36,11 @@ constexpr glm::vec2 kNoteSize{kPanelWidth - kStoreBarSize.x - 12.0f, kStripHeigh
 // The posing component sizes the note's font (11 and 13) for a screen this many times smaller.
 constexpr float kNoteScale = 1.5f;
 constexpr glm::vec2 kWindowSize{760.0f, 380.0f};
+constexpr glm::vec2 kFileBarSize{kPanelWidth - kHandPicturesSize.x - 12.0f, 150.0f};
+constexpr glm::vec2 kFileButtonSize{206.0f, 76.0f};
 
 constexpr ButtonStyle kToolButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
+constexpr ButtonStyle kFileButton{kWhite, kInk, 18.0f, 20.0f, kHairline, 1.5f, false};
 
 std::string TwoDigits(size_t number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -52,13 +55,20 @@ struct Texts {
     const char* windowText;
     const char* yes;
     const char* no;
+    const char* exportPose;
+    const char* exportStoredPose;
+    const char* importPose;
 };
 
-constexpr Texts kJapanese{"セーブ",   "キャンセル",     "ポーズ コピー",
-                          "ペースト", "ポーズのセーブ", "作成したポーズをセーブしますか？",
-                          "はい",     "いいえ"};
-constexpr Texts kEnglish{"Save", "Cancel", "Copy pose", "Paste", "Save pose", "Save the pose you made?",
-                         "Yes",  "No"};
+constexpr Texts kJapanese{"セーブ",         "キャンセル",
+                          "ポーズ コピー",  "ペースト",
+                          "ポーズのセーブ", "作成したポーズをセーブしますか？",
+                          "はい",           "いいえ",
+                          "ポーズ書き出し", "保存ポーズ書き出し",
+                          "ポーズ読み込み"};
+constexpr Texts kEnglish{
+    "Save", "Cancel", "Copy pose",   "Paste",        "Save pose",  "Save the pose you made?",
+    "Yes",  "No",     "Export pose", "Export saved", "Import pose"};
 
 void BuildToolRow(Scene& scene, GameObject& panel, PoseEditorPanel& built) {
     float x = kGap;
@@ -166,6 +176,28 @@ void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, const Texts
         Label(scene, "OriginalPoseNote", noteArea, "", 11.0f, kMutedInk, text::HorizontalAlignment::Left);
 }
 
+void BuildFileBar(Scene& scene, GameObject& canvas, float bottom, const Texts& texts,
+                  PoseEditorPanel& built) {
+    ui::Image& bar = Panel(scene, "PoseFileBar", canvas,
+                           BottomCentre(bottom, kFileBarSize, -(kPanelWidth - kFileBarSize.x) * 0.5f),
+                           kSurface, 24.0f, true);
+    built.fileBar = bar.gameObject();
+    float x = 12.0f;
+    auto next = [&](const char* name, const char* label) -> ui::Button& {
+        ui::Button& button =
+            MakeButton(scene, name, bar.gameObject(), TopLeft(x, 12.0f, kFileButtonSize), label, kFileButton);
+        x += kFileButtonSize.x + 8.0f;
+        return button;
+    };
+    built.exportPoseButton = next("ExportPoseButton", texts.exportPose);
+    built.exportStoredPoseButton = next("ExportStoredPoseButton", texts.exportStoredPose);
+    built.importPoseButton = next("ImportPoseButton", texts.importPose);
+    GameObject& statusArea = Element(scene, "PoseFileStatusArea", bar.gameObject(),
+                                     TopLeft(16.0f, 100.0f, {kFileBarSize.x - 32.0f, 40.0f}));
+    built.fileStatus =
+        Label(scene, "PoseFileStatus", statusArea, "", 18.0f, kMutedInk, text::HorizontalAlignment::Left);
+}
+
 void BuildSaveConfirmation(Scene& scene, GameObject& canvas, const Texts& texts, PoseEditorPanel& built) {
     ui::Image& window =
         Panel(scene, "PoseEditCompleteWindow", canvas, Centre(kWindowSize), kWhite, 32.0f, true);
@@ -208,10 +240,12 @@ PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bot
     built.handPictures = hands;
     built.rightHandPicture = BuildHand(scene, hands, "HandRightImage", kSpotsPerHand, false, built);
     built.leftHandPicture = BuildHand(scene, hands, "HandLeftImage", 0, true, built);
+    BuildFileBar(scene, canvas, above, texts, built);
 
     BuildSaveConfirmation(scene, canvas, texts, built);
     // The original-pose interface shows these when it is chosen.
-    for (const Ref<GameObject>& piece : {built.panel, built.handPictures, built.storeBar, built.notePanel}) {
+    for (const Ref<GameObject>& piece :
+         {built.panel, built.handPictures, built.storeBar, built.notePanel, built.fileBar}) {
         piece->SetActive(false);
     }
     return built;

@@ -10,6 +10,8 @@
 // - "HandPictures", holding the right-hand and left-hand pictures ("HandRightImage", "HandLeftImage",
 //   both hidden at first) with the 30 finger spots "HandSpot01" … "HandSpot30" (spot i stands for finger
 //   bone 24 + i: left thumb proximal … right little distal; fingers side by side, the proximal bone lowest);
+// - "PoseFileBar" left of the hand pictures: "ExportPoseButton", "ExportStoredPoseButton" and
+//   "ImportPoseButton" (VRM Animation files) over the one-line status text "PoseFileStatus";
 // - the save confirmation "PoseEditCompleteWindow" (hidden) with "PoseEditCompleteYesButton" and
 //   "PoseEditCompleteNoButton".
 // Texts follow the device language given. Nothing is wired here.
@@ -57,6 +59,12 @@ struct PoseEditorPanel {
 
     Ref<GameObject> notePanel;
     Ref<ui::Text> note;
+
+    Ref<GameObject> fileBar;
+    Ref<ui::Button> exportPoseButton;
+    Ref<ui::Button> exportStoredPoseButton;
+    Ref<ui::Button> importPoseButton;
+    Ref<ui::Text> fileStatus;
 
     Ref<ui::ModalWindow> saveConfirmation;
     Ref<ui::Button> confirmYesButton;

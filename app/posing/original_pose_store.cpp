@@ -88,6 +88,17 @@ void OriginalPoseStore::Load(size_t slot) {
 
 void OriginalPoseStore::SaveWorkingPose() {
     table_.Store(saveTarget_, editor_->workingPose());
+    WriteStoredTable();
+}
+
+void OriginalPoseStore::StorePose(size_t slot, const HumanPose& pose) {
+    KELVARO_CHECK(slot < kOriginalPoseSlotCount, "an original-pose slot");
+    table_.Store(slot, pose);
+    WriteStoredTable();
+    Load(slot);
+}
+
+void OriginalPoseStore::WriteStoredTable() {
     if (settings_ == nullptr) return;
     if (auto status = settings_->SetString(kOriginalPoseKey, table_.ToJson()); !status) {
         LogWarning("The original poses cannot be saved: " + status.error().message);

@@ -10,6 +10,7 @@
 // - Saving puts the pose editor's working pose into the target slot and writes the whole table; cancel
 //   loads the target slot again; copy reads the current model's pose into the working pose; paste writes
 //   the copied pose onto the current model and saves it (with nothing copied it only logs).
+// - StorePose puts a pose from elsewhere (a pose file) into a slot, writes the table and loads the slot.
 // - Choosing a model slot makes the original slot remembered for it the target again.
 // A stored text that cannot be read is kept under kUnreadableBackupKey (the first free of that key and
 // "…2", "…3", …), a warning is logged and the table starts empty.
@@ -58,6 +59,7 @@ public:
     void ShowOriginalCategory();
     void Load(size_t slot);
     void SaveWorkingPose();
+    void StorePose(size_t slot, const HumanPose& pose);
     void CancelEdit() { Load(saveTarget_); }
     void CopyCurrentPose();
     void PasteCopiedPose();
@@ -66,6 +68,7 @@ public:
 
 private:
     void ReadStoredTable();
+    void WriteStoredTable();
 
     Ref<ModelSlots> modelSlots_;
     Ref<PoseLibrary> posing_;

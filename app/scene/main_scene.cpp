@@ -36,6 +36,7 @@
 #include "app/panels/slot_selection.h"
 #include "app/panels/stage_controls.h"
 #include "app/panels/status_overlays.h"
+#include "app/posing/pose_file_transfer.h"
 #include "app/scene/ar_rig.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
@@ -219,7 +220,8 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
 
 // Shown in the original-pose interface; in AR mode only pieces 2 and 3 (the store's buttons and the note).
 void AddOriginalPosePieces(PoseLibrary::Controls& controls, const PoseEditorPanel& editor) {
-    controls.originalPieces = {editor.panel, editor.handPictures, editor.storeBar, editor.notePanel};
+    controls.originalPieces = {editor.panel, editor.handPictures, editor.storeBar, editor.notePanel,
+                               editor.fileBar};
     controls.note = *editor.note;
 }
 
@@ -343,8 +345,19 @@ void WirePoseEditor(const MainScene& built, const PoseEditorPanel& panel, const 
     WireClick(panel.pasteButton, *store, [store] { store->PasteCopiedPose(); });
 }
 
+// VRM Animation pose files, beside the original-pose store.
+void ConfigurePoseFiles(FilePicker& picker, const PoseEditorPanel& panel, MainScene& built) {
+    auto& files = built.posing->gameObject().AddComponent<PoseFileTransfer>(
+        PoseFileTransfer::Dependencies{picker, built.poseEditor, built.originalPoses, panel.fileStatus});
+    built.poseFiles = files;
+    const Ref<PoseFileTransfer> transfer(&files);
+    WireClick(panel.exportPoseButton, files, [transfer] { transfer->ExportCurrentPose(); });
+    WireClick(panel.exportStoredPoseButton, files, [transfer] { transfer->ExportStoredPose(); });
+    WireClick(panel.importPoseButton, files, [transfer] { transfer->ImportIntoTarget(); });
+}
+
 // Each pose button shows its pose's picture: the chosen category's, or the stored poses', made again after
-// a save or a paste.
+// a save, a paste or an imported pose file.
 void WirePosePictures(Scene& scene, const PoseMenuPanel& menu, const PoseEditorPanel& panel,
                       std::array<std::vector<PosePictureSubject>, kPoseCategoryCount> presets,
                       const std::filesystem::path& cache, MainScene& built) {
@@ -373,6 +386,11 @@ void WirePosePictures(Scene& scene, const PoseMenuPanel& menu, const PoseEditorP
             if (*originalShown) showOriginals();
         });
     }
+    built.poseFiles->poseStored.AddPersistentListener(
+        [showOriginals, originalShown] {
+            if (*originalShown) showOriginals();
+        },
+        &pictures);
     pictures.Show((*subjects)[Index(PoseCategory::Standing1)]);
 }
 
@@ -976,6 +994,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                     docking};
     ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
+    ConfigurePoseFiles(picker, ui.poseEditor, built);
     WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),
                      options.posePictureCache, built);
     WirePanelBehaviours(scene, PanelBehaviourParts{

@@ -83,6 +83,7 @@
 #include "app/panels/side_docking.h"
 #include "app/posing/original_pose_store.h"
 #include "app/posing/pose_editor.h"
+#include "app/posing/pose_file_transfer.h"
 #include "app/posing/pose_library.h"
 #include "app/posing/pose_mixer.h"
 #include "app/scene/asset_paths.h"
@@ -161,6 +162,7 @@ struct MainScene {
     Ref<PoseEditor> poseEditor = {};
     Ref<OriginalPoseStore> originalPoses = {};
     Ref<PosePictures> posePictures = {};
+    Ref<PoseFileTransfer> poseFiles = {};
 
     // The camera the stage is drawn from in the mode it is in.
     const render::Camera& LiveCamera() const { return modes ? modes->liveCamera() : *camera; }

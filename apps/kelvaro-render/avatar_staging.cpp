@@ -1,6 +1,8 @@
 #include "apps/kelvaro-render/avatar_staging.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "apps/kelvaro-render/studio.h"
 #include "platform/humanoid/animator.h"
@@ -9,6 +11,9 @@
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/vrm0_reader.h"
+#include "platform/vrma/vrma_reader.h"
+#include "platform/vrma/vrma_retarget.h"
+#include "platform/vrma/vrma_writer.h"
 
 namespace kelvaro::render_app {
 namespace {
@@ -28,6 +33,16 @@ bool HasHumanoid(const StagedAvatar& staged) {
     GameObject* root = staged.avatar.root();
     const auto* animator = root != nullptr ? root->GetComponent<Animator>() : nullptr;
     return animator != nullptr && animator->avatar();
+}
+
+const Avatar& HumanoidOf(const StagedAvatar& staged) {
+    return *staged.avatar.root()->GetComponent<Animator>()->avatar();
+}
+
+bool IsVrmaPath(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".vrma";
 }
 
 }  // namespace
@@ -52,19 +67,42 @@ std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, Sta
     return {};
 }
 
-std::string ReadPose(const std::string& clipPath, HumanPose& pose) {
-    auto clip = ReadClipFile(clipPath);
-    if (!clip) return "cannot read pose " + clipPath + ": " + clip.error().message;
-    clip.value().Sample(0.0f, pose);
+std::string ReadPose(const std::string& path, StagePose& pose) {
+    if (IsVrmaPath(path)) {
+        auto file = vrma::ReadVrmaFile(path);
+        if (!file) return "cannot read pose " + file.error().message;
+        pose = file.value();
+        return {};
+    }
+    auto clip = ReadClipFile(path);
+    if (!clip) return "cannot read pose " + path + ": " + clip.error().message;
+    HumanPose muscles;
+    clip.value().Sample(0.0f, muscles);
+    pose = muscles;
     return {};
 }
 
-bool ApplyPose(const StagedAvatar& staged, const HumanPose& pose) {
+bool ApplyPose(const StagedAvatar& staged, const StagePose& pose) {
     if (!HasHumanoid(staged)) return false;
     GameObject* root = staged.avatar.root();
     HumanPoseHandler handler(root->GetComponent<Animator>()->avatar(), *root);
-    handler.SetHumanPose(pose);
+    if (const auto* file = std::get_if<vrma::VrmaPose>(&pose)) {
+        handler.SetHumanPose(vrma::HumanPoseFromVrmaPose(HumanoidOf(staged).skeleton(), *file));
+    } else {
+        handler.SetHumanPose(std::get<HumanPose>(pose));
+    }
     return true;
+}
+
+std::string ExportPose(const StagedAvatar& staged, const std::string& path) {
+    if (!HasHumanoid(staged)) return "the first avatar has no humanoid skeleton, so no pose to export";
+    GameObject* root = staged.avatar.root();
+    HumanPoseHandler handler(root->GetComponent<Animator>()->avatar(), *root);
+    HumanPose pose;
+    handler.GetHumanPose(pose);
+    auto written =
+        vrma::WriteVrmaFile(path, vrma::VrmaPoseFromHumanPose(HumanoidOf(staged).skeleton(), pose));
+    return written ? std::string() : written.error().message;
 }
 
 void PlaceFloorUnder(Scene& scene, const std::vector<StagedAvatar>& avatars, const render::Bounds& row) {

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     const render_app::RenderOptions& options = *parsed.options;
 
-    HumanPose pose;
+    render_app::StagePose pose;
     if (options.pose) {
         if (auto error = render_app::ReadPose(*options.pose, pose); !error.empty()) return Fail(error);
     }
@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "kelvaro-render: %s has no humanoid skeleton; it keeps the pose it was made in\n",
                          options.avatars[i].c_str());
+        }
+    }
+    if (options.exportVrma) {
+        if (auto error = render_app::ExportPose(avatars.front(), *options.exportVrma); !error.empty()) {
+            return Fail(error);
         }
     }
     const render::Bounds box = render_app::StandInRow(avatars);

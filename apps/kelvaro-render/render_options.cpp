@@ -17,10 +17,13 @@ std::optional<int> ParseSide(std::string_view text) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json] [--size WxH]\n"
-           "                      [--background #RRGGBB[AA]] [--quality low|medium|high] [--out FILE]\n"
+    return "usage: kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json|POSE.vrma]\n"
+           "                      [--export-vrma FILE] [--size WxH] [--background #RRGGBB[AA]]\n"
+           "                      [--quality low|medium|high] [--out FILE]\n"
            "  --avatar      a .vrm, .glb, .gltf or .zip avatar (up to 5, placed side by side)\n"
-           "  --pose        a .clip.json pose given to every avatar (its first frame)\n"
+           "  --pose        a .clip.json pose (its first frame) or a .vrma VRM Animation pose, given to\n"
+           "                every avatar\n"
+           "  --export-vrma writes the first avatar's pose as a VRM Animation file\n"
            "  --size        picture size in pixels (default 1080x1920)\n"
            "  --background  clear colour; alpha 00 gives a transparent background (default #E4E7ECFF)\n"
            "  --quality     high: 4x multisampling (default); medium: one sample and an edge filter;\n"
@@ -53,6 +56,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& arguments) {
             options.avatars.push_back(value);
         } else if (flag == "--pose") {
             options.pose = value;
+        } else if (flag == "--export-vrma") {
+            options.exportVrma = value;
         } else if (flag == "--size") {
             const size_t x = value.find('x');
             const auto width =

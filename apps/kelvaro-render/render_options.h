@@ -1,7 +1,8 @@
 // The command line of kelvaro-render:
-//   kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json] [--size WxH]
-//                  [--background #RRGGBB[AA]] [--out FILE]
-// Up to five avatars stand side by side; --pose applies one clip's first frame to all of them.
+//   kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json|POSE.vrma] [--export-vrma FILE]
+//                  [--size WxH] [--background #RRGGBB[AA]] [--out FILE]
+// Up to five avatars stand side by side; --pose applies one clip's first frame, or one VRM Animation
+// pose, to all of them; --export-vrma writes the first avatar's pose as a VRM Animation file.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,7 @@ inline constexpr int kMaxPictureSide = 8192;
 struct RenderOptions {
     std::vector<std::string> avatars;
     std::optional<std::string> pose;
+    std::optional<std::string> exportVrma;
     int width = 1080;
     int height = 1920;
     Color background{0.894f, 0.906f, 0.925f, 1.0f};

@@ -54,11 +54,27 @@ std::string GtkFilePicker::ConvertExtensionToFileType(std::string_view extension
 }
 
 void GtkFilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {
+    Open(std::move(answer), allowedFileTypes, false, {});
+}
+
+void GtkFilePicker::PickSaveFile(Answer answer, std::string suggestedName,
+                                 std::vector<std::string> allowedFileTypes) {
+    Open(std::move(answer), allowedFileTypes, true, suggestedName);
+}
+
+void GtkFilePicker::Open(Answer answer, const std::vector<std::string>& allowedFileTypes, bool save,
+                         const std::string& suggestedName) {
     if (IsPickerOpen()) {
         LogWarning("file picker: already open, the new request is refused");
         return;
     }
-    dialog_ = gtk_file_chooser_native_new("Open", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
+    dialog_ =
+        save ? gtk_file_chooser_native_new("Save", nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel")
+             : gtk_file_chooser_native_new("Open", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Open", "_Cancel");
+    if (save) {
+        gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog_), TRUE);
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog_), suggestedName.c_str());
+    }
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, JoinTypes(allowedFileTypes).c_str());
     for (const std::string& type : allowedFileTypes)

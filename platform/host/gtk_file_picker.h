@@ -30,10 +30,14 @@ public:
     bool IsPickerOpen() const override { return dialog_ != nullptr || closedWith_.has_value(); }
     std::string ConvertExtensionToFileType(std::string_view extension) const override;
     void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) override;
+    void PickSaveFile(Answer answer, std::string suggestedName,
+                      std::vector<std::string> allowedFileTypes) override;
     void Poll() override;
 
 private:
     GtkFilePicker() = default;
+    void Open(Answer answer, const std::vector<std::string>& allowedFileTypes, bool save,
+              const std::string& suggestedName);
     static void OnResponse(GtkNativeDialog* dialog, int response, void* self);
     void CloseDialog();
 

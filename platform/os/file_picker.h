@@ -1,4 +1,4 @@
-// The operating system's file picker: lets the user choose one file to open.
+// The operating system's file picker: lets the user choose one file to open, or where to save one.
 //
 // A file type is the picker's own name for a kind of file; ConvertExtensionToFileType gives the type for
 // an extension written without its dot ("vrm"). A plain lower-case extension is accepted as a type by
@@ -29,6 +29,10 @@ public:
     virtual std::string ConvertExtensionToFileType(std::string_view extension) const = 0;
     // Opens the picker for one file of the allowed types; `answer` is called once, from Poll().
     virtual void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) = 0;
+    // Opens the picker for a file to write, offering `suggestedName`; the same rules as PickFile. The
+    // chosen file may exist: the picker has asked whether to replace it.
+    virtual void PickSaveFile(Answer answer, std::string suggestedName,
+                              std::vector<std::string> allowedFileTypes) = 0;
     // Delivers the answer of a picker that has closed since the last call. Main thread only.
     virtual void Poll() = 0;
 };

@@ -28,6 +28,10 @@ void ScriptedFilePicker::PickFile(Answer answer, std::vector<std::string> allowe
     requests_.push_back(std::move(allowedFileTypes));
 }
 
+void ScriptedFilePicker::PickSaveFile(Answer answer, std::string, std::vector<std::string> allowedFileTypes) {
+    PickFile(std::move(answer), std::move(allowedFileTypes));
+}
+
 void ScriptedFilePicker::Poll() {
     if (!pending_ || script_.empty()) return;
     // Closed before answering, so the answer may open the picker again.

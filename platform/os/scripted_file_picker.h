@@ -3,7 +3,8 @@
 //
 // Each Script call queues one answer (a path, or nothing for a cancel). An open picker takes the next
 // queued answer at the following Poll(); with none queued it stays open, as if the user had not decided
-// yet. File types are the extensions themselves, in lower case. Every PickFile request is recorded.
+// yet; a save picker takes its answer from the same queue. File types are the extensions themselves, in
+// lower case. Every PickFile and PickSaveFile request is recorded.
 #pragma once
 
 #include <deque>
@@ -23,9 +24,11 @@ public:
     bool IsPickerOpen() const override { return static_cast<bool>(pending_); }
     std::string ConvertExtensionToFileType(std::string_view extension) const override;
     void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) override;
+    void PickSaveFile(Answer answer, std::string suggestedName,
+                      std::vector<std::string> allowedFileTypes) override;
     void Poll() override;
 
-    // The allowed types of every accepted PickFile, in order.
+    // The allowed types of every accepted PickFile and PickSaveFile, in order.
     const std::vector<std::vector<std::string>>& requests() const { return requests_; }
 
 private:
