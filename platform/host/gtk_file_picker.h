@@ -3,10 +3,16 @@
 //
 // The dialog is not modal to the frame loop: PickFile shows it and returns, the application keeps
 // drawing, and Poll() (once per frame, main thread) lets GTK handle its events and delivers the answer.
-// File types are lower-case extensions; the dialog offers one filter that matches them in any letter
-// case. Destroying the picker closes an open dialog without answering.
+// GTK sees the keys typed between two frames as they came, one at a time: a key press waits until the
+// frame after the one before it, and every key until the widget that has the keyboard is ready. (The first
+// key of a typed path opens the location entry; handed the next keys in the same go, before laying the entry
+// out, GTK dropped them with critical warnings.) GTK's own chooser also gets a stand-in for the completion
+// model that its location entry drops while a typed folder is read or missing, and would read all the same.
+// File types are lower-case extensions; the dialog offers one filter that matches them in any letter case.
+// Destroying the picker closes an open dialog without answering.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +21,7 @@
 
 typedef struct _GtkFileChooserNative GtkFileChooserNative;
 typedef struct _GtkNativeDialog GtkNativeDialog;
+typedef union _GdkEvent GdkEvent;
 
 namespace kelvaro::host {
 
@@ -35,12 +42,19 @@ public:
 private:
     GtkFilePicker() = default;
     static void OnResponse(GtkNativeDialog* dialog, int response, void* self);
+    static void OnEvent(GdkEvent* event, void* self);
+    // Hands the waiting keys to GTK in order while their widget is ready, at most one press a frame.
+    void DeliverWaitingKey();
+    void DropWaitingKeys();
     void CloseDialog();
 
     GtkFileChooserNative* dialog_ = nullptr;
     Answer answer_;
     // Set when the dialog has closed: the chosen path, or nothing for a cancel; delivered by Poll.
     std::optional<std::optional<std::string>> closedWith_;
+    std::deque<GdkEvent*> waitingKeys_;  // copies, oldest first
+    bool keyDeliveredThisPoll_ = false;
+    int pollsWaited_ = 0;  // by the oldest waiting key
 };
 
 }  // namespace kelvaro::host
