@@ -148,24 +148,20 @@ void GtkFilePicker::OnResponse(GtkNativeDialog* dialog, int response, void* self
 
 void GtkFilePicker::OnEvent(GdkEvent* event, void* self) {
     auto& picker = *static_cast<GtkFilePicker*>(self);
-    if (IsKey(*event) && (!picker.waitingKeys_.empty() || !IsKeyTargetReady(*event) ||
-                          (event->type == GDK_KEY_PRESS && picker.keyDeliveredThisPoll_))) {
+    if (IsKey(*event) && (!picker.waitingKeys_.empty() || !IsKeyTargetReady(*event))) {
         picker.waitingKeys_.push_back(gdk_event_copy(event));
         return;
     }
-    if (event->type == GDK_KEY_PRESS) picker.keyDeliveredThisPoll_ = true;
     gtk_main_do_event(event);
 }
 
-void GtkFilePicker::DeliverWaitingKey() {
-    // One press, with the releases before and after it.
+void GtkFilePicker::DeliverWaitingKeys(bool oldestWaitedTooLong) {
     while (!waitingKeys_.empty()) {
         GdkEvent* key = waitingKeys_.front();
-        if (key->type == GDK_KEY_PRESS && keyDeliveredThisPoll_) return;
-        if (!IsKeyTargetReady(*key) && ++pollsWaited_ < kMostPollsAKeyWaits) return;
+        if (!IsKeyTargetReady(*key) && !oldestWaitedTooLong) return;
+        oldestWaitedTooLong = false;
         waitingKeys_.pop_front();
         pollsWaited_ = 0;
-        if (key->type == GDK_KEY_PRESS) keyDeliveredThisPoll_ = true;
         gtk_main_do_event(key);
         gdk_event_free(key);
     }
@@ -178,9 +174,13 @@ void GtkFilePicker::DropWaitingKeys() {
 }
 
 void GtkFilePicker::Poll() {
-    keyDeliveredThisPoll_ = false;
-    DeliverWaitingKey();
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    if (!waitingKeys_.empty()) ++pollsWaited_;
+    DeliverWaitingKeys(pollsWaited_ >= kMostPollsAKeyWaits);
+    // The widget may get ready while GTK handles what came meanwhile (it lays itself out when idle).
+    while (gtk_events_pending()) {
+        gtk_main_iteration_do(FALSE);
+        DeliverWaitingKeys(false);
+    }
     if (!closedWith_) return;
     std::optional<std::string> path = std::move(*closedWith_);
     closedWith_.reset();

@@ -3,11 +3,11 @@
 //
 // The dialog is not modal to the frame loop: PickFile shows it and returns, the application keeps
 // drawing, and Poll() (once per frame, main thread) lets GTK handle its events and delivers the answer.
-// GTK sees the keys typed between two frames as they came, one at a time: a key press waits until the
-// frame after the one before it, and every key until the widget that has the keyboard is ready. (The first
-// key of a typed path opens the location entry; handed the next keys in the same go, before laying the entry
-// out, GTK dropped them with critical warnings.) GTK's own chooser also gets a stand-in for the completion
-// model that its location entry drops while a typed folder is read or missing, and would read all the same.
+// A key waits, with every key after it, until the widget that has the keyboard is ready for it. (The first
+// key of a typed path opens the location entry; handed the next keys before laying the entry out, when
+// they came between two frames, GTK dropped them with critical warnings.) GTK's own chooser also gets a
+// stand-in for the completion model that its location entry drops while a typed folder is read or missing,
+// and would read all the same.
 // File types are lower-case extensions; the dialog offers one filter that matches them in any letter case.
 // Destroying the picker closes an open dialog without answering.
 #pragma once
@@ -43,8 +43,9 @@ private:
     GtkFilePicker() = default;
     static void OnResponse(GtkNativeDialog* dialog, int response, void* self);
     static void OnEvent(GdkEvent* event, void* self);
-    // Hands the waiting keys to GTK in order while their widget is ready, at most one press a frame.
-    void DeliverWaitingKey();
+    // Hands the waiting keys to GTK, in order, while their widget is ready; the oldest goes all the same
+    // when it has waited too long.
+    void DeliverWaitingKeys(bool oldestWaitedTooLong);
     void DropWaitingKeys();
     void CloseDialog();
 
@@ -53,8 +54,7 @@ private:
     // Set when the dialog has closed: the chosen path, or nothing for a cancel; delivered by Poll.
     std::optional<std::optional<std::string>> closedWith_;
     std::deque<GdkEvent*> waitingKeys_;  // copies, oldest first
-    bool keyDeliveredThisPoll_ = false;
-    int pollsWaited_ = 0;  // by the oldest waiting key
+    int pollsWaited_ = 0;                // frames waited by the oldest waiting key
 };
 
 }  // namespace kelvaro::host
