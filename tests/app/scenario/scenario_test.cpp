@@ -47,6 +47,13 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
     EXPECT_EQ(std::get<scenario::Wait>(scenario.steps[7].action).frames, 1) << "a wait lasts a frame or more";
 }
 
+TEST(ScenarioFormat, APictureBesideAScenarioInTheWorkingFolderIsInsideIt) {
+    const SceneResult<Scenario> parsed =
+        ParseScenario(R"({"steps": [{"do": "capture", "file": "not-yet-written.png"}]})", "");
+    ASSERT_TRUE(parsed.has_value()) << parsed.error().message;
+    EXPECT_EQ(std::get<scenario::Capture>(parsed.value().steps[0].action).file, "not-yet-written.png");
+}
+
 TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
     const struct {
         std::string text;
