@@ -7,27 +7,21 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/face/blush_channel.h"
+#include "app/face/cheek_placement.h"
 #include "platform/render/material_parameters.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace kelvaro {
 namespace {
 
-// The built-in avatar's right cheek, in the head bone's space: under the oval its front surface stays
-// within about a millimetre of this ellipsoid.
-constexpr glm::vec3 kCheekCentre{-0.2291f, 0.0869f, -0.0426f};
-constexpr glm::vec3 kCheekRadii{0.2936f, 0.1054f, 0.0969f};
-// The middle of the ball that the face curves around at the cheeks: the slides turn the ovals over it,
-// so that they keep to the cheek as they move.
-constexpr glm::vec3 kCheekBallCentre{0.0f, 0.089f, -0.028f};
-
-// The right oval as the front view sees it: its middle and half-sizes. The left one is its mirror image.
-constexpr glm::vec2 kBlushMiddle{0.043f, 0.076f};
+// The right oval's half-sizes as the front view sees it, on the built-in avatar's face. The left one is its
+// mirror image. Every length here is scaled by the placement's scale on other faces.
 constexpr glm::vec2 kBlushRadii{0.019f, 0.0098f};
 constexpr int kRings = 8;  // around the middle vertex
 constexpr int kSegments = 32;
@@ -44,6 +38,9 @@ constexpr float kBulge = 0.0010f;
 // that opens downwards and upwards into the whole oval at 100.
 constexpr float kFoldedSize = 0.55f;
 constexpr float kFoldedDepth = 0.0015f;
+
+// The slides turn the ovals over a ball this big under the cheek, so that they keep to it as they move.
+constexpr float kBallRadius = 0.067f;
 
 // What the other shapes do at 100.
 constexpr float kSlideSideways = 0.008f;
@@ -89,21 +86,23 @@ std::uint32_t RingVertex(int ring, int segment) {
 }
 
 // The oval shown on the cheek of `side` (+1 right, −1 left): laid onto the cheek as the front view sees it,
-// every vertex lifted off the surface.
-Layout ShownOval(float side) {
+// every vertex lifted off the surface. A point the surface does not cover lies as deep as the middle.
+Layout ShownOval(float side, const CheekPlacement& placement) {
+    const float scale = placement.scale;
+    const std::optional<SurfacePoint> atMiddle = placement.surface->Behind(placement.middle);
+    const SurfacePoint middle =
+        atMiddle.value_or(SurfacePoint{glm::vec3(placement.middle, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f)});
     Layout layout;
     for (const glm::vec2& point : OvalPoints()) {
         // Worked out on the right cheek and mirrored for the left one. The point is mirrored as well, so
         // that on both ovals the vertices run the same way round and one triangle list serves both.
-        const glm::vec2 front = kBlushMiddle + point * glm::vec2(side, 1.0f) * kBlushRadii;
-        const glm::vec2 q = (front - glm::vec2(kCheekCentre)) / glm::vec2(kCheekRadii);
-        const float depth = std::sqrt(std::max(1.0f - glm::dot(q, q), 0.0f));
-        const glm::vec3 onCheek(front, kCheekCentre.z - kCheekRadii.z * depth);
-        const glm::vec3 normal = glm::normalize((onCheek - kCheekCentre) / (kCheekRadii * kCheekRadii));
-        const float height = kRimLift + kBulge * (1.0f - glm::dot(point, point));
+        const glm::vec2 front = placement.middle + point * glm::vec2(side, 1.0f) * kBlushRadii * scale;
+        const SurfacePoint onCheek = placement.surface->Behind(front).value_or(
+            SurfacePoint{glm::vec3(front, middle.position.z), middle.normal});
+        const float height = scale * (kRimLift + kBulge * (1.0f - glm::dot(point, point)));
         const glm::vec3 mirror(side, 1.0f, 1.0f);
-        layout.positions.push_back((onCheek + normal * height) * mirror);
-        layout.normals.push_back(normal * mirror);
+        layout.positions.push_back((onCheek.position + onCheek.normal * height) * mirror);
+        layout.normals.push_back(onCheek.normal * mirror);
     }
     return layout;
 }
@@ -124,11 +123,13 @@ glm::mat4 About(const glm::vec3& point, const glm::mat4& transform) {
     return glm::translate(glm::mat4(1.0f), point) * transform * glm::translate(glm::mat4(1.0f), -point);
 }
 
-// Turns the oval over the cheek ball so that its middle travels `distance` towards `direction`.
-glm::mat4 Slide(const glm::vec3& middle, const glm::vec3& direction, float distance) {
-    const glm::vec3 arm = middle - kCheekBallCentre;
+// Turns the oval over the ball under the cheek so that its middle travels `distance` towards `direction`.
+glm::mat4 Slide(const glm::vec3& middle, const glm::vec3& normal, const glm::vec3& direction, float distance,
+                float ballRadius) {
+    const glm::vec3 ballCentre = middle - normal * ballRadius;
+    const glm::vec3 arm = middle - ballCentre;
     const glm::vec3 axis = glm::normalize(glm::cross(arm, direction));
-    return About(kCheekBallCentre, glm::rotate(glm::mat4(1.0f), distance / glm::length(arm), axis));
+    return About(ballCentre, glm::rotate(glm::mat4(1.0f), distance / glm::length(arm), axis));
 }
 
 glm::mat4 ScaleAbout(const glm::vec3& middle, float scale) {
@@ -137,10 +138,10 @@ glm::mat4 ScaleAbout(const glm::vec3& middle, float scale) {
 
 // Upside down about the middle (mirrored across the plane of the cheek's horizontal and its normal),
 // smaller and sunk.
-glm::mat4 Fold(const glm::vec3& middle, const glm::vec3& normal) {
+glm::mat4 Fold(const glm::vec3& middle, const glm::vec3& normal, float scale) {
     const glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.0f) - normal * normal.y);
     const glm::mat3 mirror = glm::mat3(1.0f) - 2.0f * glm::outerProduct(up, up);
-    return glm::translate(glm::mat4(1.0f), -normal * kFoldedDepth) *
+    return glm::translate(glm::mat4(1.0f), -normal * kFoldedDepth * scale) *
            About(middle, glm::mat4(mirror * kFoldedSize));
 }
 
@@ -179,10 +180,12 @@ render::BlendShape ShapeBetween(BlushChannel channel, const Layout& from, const 
     return shape;
 }
 
-render::MeshPtr BuildBlushMesh(std::string_view name, float side) {
-    const Layout shown = ShownOval(side);
+render::MeshPtr BuildBlushMesh(std::string_view name, float side, const CheekPlacement& placement) {
+    const Layout shown = ShownOval(side, placement);
     const glm::vec3 middle = shown.positions[kMiddleVertex];
-    const Layout folded = Transformed(shown, Fold(middle, shown.normals[kMiddleVertex]));
+    const glm::vec3 normal = shown.normals[kMiddleVertex];
+    const float scale = placement.scale;
+    const Layout folded = Transformed(shown, Fold(middle, normal, scale));
     auto mesh = std::make_shared<render::Mesh>();
     mesh->name = std::string(name);
     mesh->positions = folded.positions;
@@ -192,11 +195,12 @@ render::MeshPtr BuildBlushMesh(std::string_view name, float side) {
 
     mesh->blendShapes.push_back(ShapeBetween(BlushChannel::Front, folded, shown));
     // Each moves the shown oval, so that with "Front" at 100 it lands where the shape takes it.
+    const float ball = kBallRadius * scale;
     const std::pair<BlushChannel, glm::mat4> moves[] = {
-        {BlushChannel::Up, Slide(middle, {0.0f, 1.0f, 0.0f}, kSlideUpDown)},
-        {BlushChannel::Down, Slide(middle, {0.0f, -1.0f, 0.0f}, kSlideUpDown)},
-        {BlushChannel::Right, Slide(middle, {1.0f, 0.0f, 0.0f}, kSlideSideways)},
-        {BlushChannel::Left, Slide(middle, {-1.0f, 0.0f, 0.0f}, kSlideSideways)},
+        {BlushChannel::Up, Slide(middle, normal, {0.0f, 1.0f, 0.0f}, kSlideUpDown * scale, ball)},
+        {BlushChannel::Down, Slide(middle, normal, {0.0f, -1.0f, 0.0f}, kSlideUpDown * scale, ball)},
+        {BlushChannel::Right, Slide(middle, normal, {1.0f, 0.0f, 0.0f}, kSlideSideways * scale, ball)},
+        {BlushChannel::Left, Slide(middle, normal, {-1.0f, 0.0f, 0.0f}, kSlideSideways * scale, ball)},
         {BlushChannel::Big, ScaleAbout(middle, kBigScale)},
         {BlushChannel::Small, ScaleAbout(middle, kSmallScale)},
     };
@@ -254,14 +258,24 @@ void AddBlush(Scene& scene, GameObject& parent, std::string_view name, const ren
 }  // namespace
 
 CheekBlushTemplate::CheekBlushTemplate()
-    : rightMesh_(BuildBlushMesh(kCheekBlushRightName, 1.0f)),
-      leftMesh_(BuildBlushMesh(kCheekBlushLeftName, -1.0f)),
+    : rightMesh_(BuildBlushMesh(kCheekBlushRightName, 1.0f, BuiltInCheekPlacement())),
+      leftMesh_(BuildBlushMesh(kCheekBlushLeftName, -1.0f, BuiltInCheekPlacement())),
       material_(BuildBlushMaterial()) {}
 
 GameObject& CheekBlushTemplate::Instantiate(Scene& scene) const {
+    return Instantiate(scene, rightMesh_, leftMesh_);
+}
+
+GameObject& CheekBlushTemplate::Instantiate(Scene& scene, const CheekPlacement& placement) const {
+    return Instantiate(scene, BuildBlushMesh(kCheekBlushRightName, 1.0f, placement),
+                       BuildBlushMesh(kCheekBlushLeftName, -1.0f, placement));
+}
+
+GameObject& CheekBlushTemplate::Instantiate(Scene& scene, const render::MeshPtr& right,
+                                            const render::MeshPtr& left) const {
     GameObject& blush = scene.CreateObject(kBlushObjectName);
-    AddBlush(scene, blush, kCheekBlushRightName, rightMesh_, *material_);
-    AddBlush(scene, blush, kCheekBlushLeftName, leftMesh_, *material_);
+    AddBlush(scene, blush, kCheekBlushRightName, right, *material_);
+    AddBlush(scene, blush, kCheekBlushLeftName, left, *material_);
     return blush;
 }
 

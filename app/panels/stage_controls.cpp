@@ -17,13 +17,23 @@ constexpr ButtonStyle kStageButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5
 struct Texts {
     const char* front;
     const char* floorScan;
+    const char* hidePlanes;
+    const char* showPlanes;
     const char* arUnavailable;
     const char* startInformation;
 };
 
-constexpr Texts kEnglish{"Front", "Floor scan", "No AR on this device: 3D viewer",
+constexpr Texts kEnglish{"Front",
+                         "Floor scan",
+                         "Hide floor",
+                         "Show floor",
+                         "No AR on this device: 3D viewer",
                          "Find the floor, then drag the avatar onto it"};
-constexpr Texts kJapanese{"正面", "床を再検出", "AR非対応の端末です：3Dビューア",
+constexpr Texts kJapanese{"正面",
+                          "床を再検出",
+                          "床を隠す",
+                          "床を表示",
+                          "AR非対応の端末です：3Dビューア",
                           "床を映して、アバターをドラッグで置こう"};
 
 GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, const char* text) {
@@ -50,6 +60,10 @@ StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonT
     built.modeLabel = built.modeButton->gameObject().GetComponentInChildren<ui::Text>();
     built.planeResetButton = button("ARPlaneResetButton", 2, texts.floorScan);
     built.planeResetButton->gameObject().SetActive(false);
+    built.planeVisibilityButton = button("ARPlaneVisibilityButton", 3, texts.hidePlanes);
+    built.planeVisibilityLabel = built.planeVisibilityButton->gameObject().GetComponentInChildren<ui::Text>();
+    built.planeVisibilityLabels = {texts.hidePlanes, texts.showPlanes};
+    built.planeVisibilityButton->gameObject().SetActive(false);
 
     built.arUnavailableNote = Note(scene, "SmartphoneModeText", canvas, noteTop, texts.arUnavailable);
     built.arUnavailableNote->SetActive(false);

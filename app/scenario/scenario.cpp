@@ -145,8 +145,10 @@ std::filesystem::path Resolve(MemberReader& step, const std::filesystem::path& f
     std::error_code pathError;
     const std::filesystem::path base =
         std::filesystem::weakly_canonical(folder.empty() ? "." : folder, folderError);
+    // Made absolute first: a path beside a scenario in the working folder that does not exist yet (a
+    // picture to write) stays relative under weakly_canonical, and would never lie inside the folder.
     const std::filesystem::path target =
-        std::filesystem::weakly_canonical(folder.empty() ? given : resolved, pathError);
+        std::filesystem::weakly_canonical(std::filesystem::absolute(resolved), pathError);
     if (!folderError && !pathError) {
         const std::filesystem::path inside = target.lexically_relative(base);
         outside = outside || inside.empty() || *inside.begin() == "..";

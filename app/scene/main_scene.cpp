@@ -640,6 +640,7 @@ StageModeSwitch& ConfigureStageModes(Scene& scene, const Components& c, const St
             .arCamera = ar.camera,
             .viewerCamera = stage.camera,
             .planeResetButton = controls.planeResetButton->gameObject(),
+            .planeVisibilityButton = Ref<GameObject>(controls.planeVisibilityButton->gameObject()),
             .heightResetButton = panel.resetHeightButton->gameObject(),
             .positionResetButton = panel.resetPositionButton->gameObject(),
             .backgroundButton = {},
@@ -685,16 +686,50 @@ StageModeSwitch& ConfigureStageModes(Scene& scene, const Components& c, const St
             .aspect = [screen] { return screen->pixelSize.x / std::max(screen->pixelSize.y, 1.0f); },
         });
 
+    // While the placement panel is open, a drag in AR mode only places the current avatar: the AR turn is
+    // off (opening the panel, switching to AR, the gate giving touches back). In the viewer the orbit stays
+    // on. Closing the panel gives the mode's control back, whatever had switched it off.
     const Ref<StageModeSwitch> switcher = modes;
-    controls.modeButton->onClick.AddPersistentListener([switcher] { switcher->ChangeMode(); }, &modes);
+    const Ref<GameObject> placementPanel = panel.panel;
+    const auto keepDragForPlacement = [switcher, placementPanel] {
+        if (placementPanel->activeSelf()) switcher->ActivateOrbitOrDeactivateArTurn();
+    };
+    panel.openButton->onClick.AddPersistentListener(
+        [switcher, placementPanel, keepDragForPlacement] {
+            if (placementPanel->activeSelf()) {
+                keepDragForPlacement();
+            } else {
+                switcher->ActivateObservationAlways();
+            }
+        },
+        &modes);
+    controls.modeButton->onClick.AddPersistentListener(
+        [switcher, keepDragForPlacement] {
+            switcher->ChangeMode();
+            keepDragForPlacement();
+        },
+        &modes);
     const Ref<ArPlaneControls> planeControls = planes;
     controls.planeResetButton->onClick.AddPersistentListener(
         [planeControls] { planeControls->ResetPlanes(); }, &planes);
+    const Ref<ui::Text> planeLabel = controls.planeVisibilityLabel;
+    controls.planeVisibilityButton->onClick.AddPersistentListener(
+        [planeControls, planeLabel, labels = controls.planeVisibilityLabels] {
+            if (planeControls->planesShown()) {
+                planeControls->HidePlanes();
+            } else {
+                planeControls->ShowPlanes();
+            }
+            planeLabel->text = planeControls->planesShown() ? labels.first : labels.second;
+        },
+        &planes);
     const Ref<CameraFraming> frame = framing;
     controls.cameraResetButton->onClick.AddPersistentListener([frame] { frame->FrameCurrentAvatar(); },
                                                               &framing);
-    gate.Guard({observation.orbit, observation.arTurn, observation.pan,
-                [switcher] { switcher->ActivateObservation(); }});
+    gate.Guard({observation.orbit, observation.arTurn, observation.pan, [switcher, keepDragForPlacement] {
+                    switcher->ActivateObservation();
+                    keepDragForPlacement();
+                }});
     return modes;
 }
 

@@ -48,7 +48,10 @@
 //                     sign-in panel when signed out; the Hub screens' controls are in hub_wiring.h.
 //   CameraResetButton frames the current avatar whole, from its front (camera_framing.h);
 //   ModeChangeButton  switches between the 3D viewer and AR (hidden where there is no AR, with the note
-//                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes.
+//                     SmartphoneModeText shown); ARPlaneResetButton discards the detected floor planes;
+//                     ARPlaneVisibilityButton hides their marks and stops the search, or shows them and
+//                     searches again. While the placement panel is open, a drag in AR mode only places
+//                     the current avatar: the AR turn is off until the panel closes.
 //   CategoryButtonOriginal   shows the 60 original-pose slots in the menu; each loads its stored pose and
 //                     switches to the original-pose interface: the pose editor's panel, the hand pictures,
 //                     the store's buttons and the note (pose_editor_panel.h);

@@ -1,5 +1,6 @@
 #include "app/shell/avatar_set_up.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/face/auto_blink.h"
@@ -7,6 +8,7 @@
 #include "app/face/breath_controller.h"
 #include "app/face/breath_switch.h"
 #include "app/face/cheek_blush.h"
+#include "app/face/cheek_placement.h"
 #include "app/face/expression_panel.h"
 #include "app/face/face_expression_driver.h"
 #include "app/face/gaze_switch.h"
@@ -27,6 +29,16 @@ void KeepChildMeshesUpdatingOffscreen(const GameObject& parent) {
         if (auto* mesh = parent.child(i).GetComponent<render::SkinnedMeshRenderer>())
             mesh->updateWhenOffscreen = true;
     }
+}
+
+// The eyes' centres in the head's space, when the avatar has both eye bones.
+std::optional<EyeBones> EyeBonesOf(const Animator& animator, const Transform& head) {
+    const Transform* right = animator.GetBoneTransform(HumanBodyBones::RightEye);
+    const Transform* left = animator.GetBoneTransform(HumanBodyBones::LeftEye);
+    if (right == nullptr || left == nullptr) return std::nullopt;
+    const glm::mat4 toHead = head.worldToLocalMatrix();
+    return EyeBones{glm::vec3(toHead * glm::vec4(right->position(), 1.0f)),
+                    glm::vec3(toHead * glm::vec4(left->position(), 1.0f))};
 }
 
 }  // namespace
@@ -101,7 +113,11 @@ void AvatarSetUp::AttachFaceDriver(GameObject& model, const Animator& modelAnima
     last_.faceDriver = driver;
     Transform* head = modelAnimator.GetBoneTransform(HumanBodyBones::Head);
     if (head != nullptr && cheekBlushTemplate_ != nullptr) {
-        GameObject& blush = cheekBlushTemplate_->Instantiate(scene());
+        GameObject& blush =
+            faceMesh != nullptr
+                ? cheekBlushTemplate_->Instantiate(
+                      scene(), FitCheekPlacement(*faceMesh, *head, EyeBonesOf(modelAnimator, *head)))
+                : cheekBlushTemplate_->Instantiate(scene());
         blush.SetParent(&head->gameObject(), /*keepWorldPlacement=*/true);
         blush.transform().SetLocalPosition(glm::vec3(0.0f));
         blush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -14,7 +14,9 @@
 //    8. face driver: the root gets a `FaceExpressionDriver`; when the face object (face_lookup.h) has a
 //       skinned mesh it becomes the driver's face and the driver resolves its face channels;
 //    9. cheek blush: with a humanoid head bone, a copy of the cheek-blush template goes onto the head at
-//       its origin with its orientation, and the driver resolves the blush channels on its two children;
+//       its origin with its orientation, its ovals shaped for the avatar's face (cheek_placement.h: fitted
+//       to the face mesh and its eyes; without a face mesh, the built-in avatar's), and the driver resolves
+//       the blush channels on its two children;
 //   10. make the skinned meshes of the root's direct children, and of the direct children of "Hairs",
 //       keep updating when off screen; meshes deeper down are left as the loader made them;
 //   11. gaze: the loader's gaze component becomes the slot's, updates after animation, looks at the

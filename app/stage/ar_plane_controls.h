@@ -4,6 +4,7 @@
 //   HidePlanes   turns plane detection off, then hides the visual of every detected plane;
 //   ShowPlanes   shows the visual of every detected plane, then asks for horizontal planes only.
 // HidePlanes then ShowPlanes shows the planes found before and resumes finding horizontal ones.
+// planesShown() tells which of the two came last (shown until HidePlanes), for a control that switches.
 #pragma once
 
 #include "platform/ar/ar_plane_manager.h"
@@ -21,6 +22,7 @@ public:
     void ResetPlanes() { session_->Reset(); }
     void HidePlanes();
     void ShowPlanes();
+    bool planesShown() const { return planes_->requestedDetectionMode() != ar::PlaneDetection::None; }
 
 private:
     void ShowVisuals(bool shown) const;

@@ -65,6 +65,7 @@ void StageModeSwitch::ShowModeButtons(bool arMode) const {
     if (ui::Text* label = d_.modeButtonLabel.Get()) label->text = arMode ? "3D" : "AR";
     d_.positionResetButton->SetActive(!arMode);
     d_.planeResetButton->SetActive(arMode);
+    if (GameObject* planeVisibility = d_.planeVisibilityButton.Get()) planeVisibility->SetActive(arMode);
     d_.heightResetButton->SetActive(arMode);
 }
 

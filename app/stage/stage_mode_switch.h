@@ -12,10 +12,10 @@
 // it is off, neither changes, so both stay off); the pose panel is redrawn.
 // EnterArMode, in this order: flag on and session enabled; the AR camera shown and the viewer camera
 // hidden; the gaze target under the AR camera; the background and position-reset buttons hidden, the
-// plane-reset and height-reset buttons shown (and in either mode the mode button names the other one); if the
-// orbit is on it goes off and the AR turn on (else neither changes); the pose panel is redrawn. Avatars and
-// the floor stay where they are. ChangeMode reports the visit of the mode it enters (with the mode it leaves)
-// and enters it.
+// plane-reset (and plane-visibility) and height-reset buttons shown (and in either mode the mode button names
+// the other one); if the orbit is on it goes off and the AR turn on (else neither changes); the pose panel is
+// redrawn. Avatars and the floor stay where they are. ChangeMode reports the visit of the mode it enters
+// (with the mode it leaves) and enters it.
 //
 // The observation operations act on the control of the current mode (by the flag): the AR turn in AR
 // mode, the orbit otherwise.
@@ -41,6 +41,7 @@ public:
         Ref<render::Camera> arCamera;
         Ref<render::Camera> viewerCamera;
         Ref<GameObject> planeResetButton;
+        OptionalRef<GameObject> planeVisibilityButton;  // AR mode only, as the plane reset
         Ref<GameObject> heightResetButton;
         Ref<GameObject> positionResetButton;
         OptionalRef<GameObject> backgroundButton;  // the interface has none yet

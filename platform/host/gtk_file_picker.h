@@ -3,10 +3,16 @@
 //
 // The dialog is not modal to the frame loop: PickFile shows it and returns, the application keeps
 // drawing, and Poll() (once per frame, main thread) lets GTK handle its events and delivers the answer.
-// File types are lower-case extensions; the dialog offers one filter that matches them in any letter
-// case. Destroying the picker closes an open dialog without answering.
+// A key waits, with every key after it, until the widget that has the keyboard is ready for it. (The first
+// key of a typed path opens the location entry; handed the next keys before laying the entry out, when
+// they came between two frames, GTK dropped them with critical warnings.) GTK's own chooser also gets a
+// stand-in for the completion model that its location entry drops while a typed folder is read or missing,
+// and would read all the same.
+// File types are lower-case extensions; the dialog offers one filter that matches them in any letter case.
+// Destroying the picker closes an open dialog without answering.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +21,7 @@
 
 typedef struct _GtkFileChooserNative GtkFileChooserNative;
 typedef struct _GtkNativeDialog GtkNativeDialog;
+typedef union _GdkEvent GdkEvent;
 
 namespace kelvaro::host {
 
@@ -39,12 +46,19 @@ private:
     void Open(Answer answer, const std::vector<std::string>& allowedFileTypes, bool save,
               const std::string& suggestedName);
     static void OnResponse(GtkNativeDialog* dialog, int response, void* self);
+    static void OnEvent(GdkEvent* event, void* self);
+    // Hands the waiting keys to GTK, in order, while their widget is ready; the oldest goes all the same
+    // when it has waited too long.
+    void DeliverWaitingKeys(bool oldestWaitedTooLong);
+    void DropWaitingKeys();
     void CloseDialog();
 
     GtkFileChooserNative* dialog_ = nullptr;
     Answer answer_;
     // Set when the dialog has closed: the chosen path, or nothing for a cancel; delivered by Poll.
     std::optional<std::optional<std::string>> closedWith_;
+    std::deque<GdkEvent*> waitingKeys_;  // copies, oldest first
+    int pollsWaited_ = 0;                // frames waited by the oldest waiting key
 };
 
 }  // namespace kelvaro::host

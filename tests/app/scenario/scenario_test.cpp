@@ -47,6 +47,13 @@ TEST(ScenarioFormat, ReadsEveryStepWithItsDefaultsAndPathsBesideTheFile) {
     EXPECT_EQ(std::get<scenario::Wait>(scenario.steps[7].action).frames, 1) << "a wait lasts a frame or more";
 }
 
+TEST(ScenarioFormat, APictureBesideAScenarioInTheWorkingFolderIsInsideIt) {
+    const SceneResult<Scenario> parsed =
+        ParseScenario(R"({"steps": [{"do": "capture", "file": "not-yet-written.png"}]})", "");
+    ASSERT_TRUE(parsed.has_value()) << parsed.error().message;
+    EXPECT_EQ(std::get<scenario::Capture>(parsed.value().steps[0].action).file, "not-yet-written.png");
+}
+
 TEST(ScenarioFormat, RefusesWhatItCannotRunWithAMessageNamingTheStep) {
     const struct {
         std::string text;
@@ -317,7 +324,10 @@ TEST_F(ScenarioRunTest, TheBuiltInAvatarSmilesBlinksBlushesAndLooksAtTheCamera) 
                    InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Blink", "value": 0},
                                   {"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 100})") +
                    R"({"do": "capture", "file": "blush.png"},)" +
-                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 0})") +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Joy", "value": 100})") +
+                   R"({"do": "capture", "file": "joy-blush.png"},)" +
+                   InFacePanel(R"({"do": "setSlider", "control": "BlendSlider_Joy", "value": 0},
+                                  {"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 0})") +
                    GazeRound(gazeOn ? "on-" : "off-", gazeOn));
     };
     const Outcome withGaze = run(true);
@@ -329,6 +339,8 @@ TEST_F(ScenarioRunTest, TheBuiltInAvatarSmilesBlinksBlushesAndLooksAtTheCamera) 
     EXPECT_GT(ChangedPixels(neutral, Read("joy.png"), kFace), 150) << "Joy 100 smiles";
     EXPECT_GT(ChangedPixels(neutral, Read("blink.png"), kFace), 100) << "Blink 100 closes the eyes";
     EXPECT_GT(PinkPixels(Read("blush.png"), kFace), PinkPixels(neutral, kFace) + 20) << "the blush shows";
+    EXPECT_GT(PinkPixels(Read("joy-blush.png"), kFace), PinkPixels(Read("joy.png"), kFace) + 20)
+        << "and shows with the smile";
     for (const char* place : {"left", "right", "above"}) {
         const std::string file = std::string(place) + ".png";
         EXPECT_GT(ChangedPixels(Read("on-" + file), Read("off-" + file), kFace), 15)
@@ -367,7 +379,7 @@ TEST_F(ScenarioRunTest, DraggingASliderOfTheFacePanelLeavesTheCamera) {
     EXPECT_LT(ChangedPixels(Read("before.png"), Read("after.png"), {0, 150, kWidth, kStageBottom}), 30);
 }
 
-TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksThroughHerShapesAndLooksAtTheCamera) {
+TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksBlushesBreathesAndLooksAtTheCamera) {
     const std::filesystem::path godette =
         std::filesystem::path(KELVARO_SHARED_DIR) / "models/Godette_vrm_v4.vrm";
     if (!std::filesystem::exists(godette)) GTEST_SKIP() << godette << " is not there";
@@ -388,8 +400,17 @@ TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksThroughHerShapesAndLooksAtT
                                   {"do": "setSlider", "control": "DetailSlider_blink_right", "value": 100})") +
                    R"({"do": "capture", "file": "blink.png"},)" +
                    InFacePanel(R"({"do": "setSlider", "control": "DetailSlider_blink_left", "value": 0},
-                                  {"do": "setSlider", "control": "DetailSlider_blink_right", "value": 0})") +
-                   GazeRound(gazeOn ? "on-" : "off-", gazeOn));
+                                  {"do": "setSlider", "control": "DetailSlider_blink_right", "value": 0},
+                                  {"do": "click", "control": "PresetJoy"},
+                                  {"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 100})") +
+                   R"({"do": "capture", "file": "joy-blush.png"},)" +
+                   InFacePanel(R"({"do": "click", "control": "PresetNeutral"},
+                                  {"do": "setSlider", "control": "BlendSlider_Cheeks", "value": 0},
+                                  {"do": "setToggle", "control": "BreathToggle", "on": true})") +
+                   R"({"do": "capture", "file": "breathing-a.png"}, {"do": "wait", "seconds": 1.9},
+                      {"do": "capture", "file": "breathing-b.png"},)" +
+                   InFacePanel(R"({"do": "setToggle", "control": "BreathToggle", "on": false})") +
+                   R"({"do": "wait", "frames": 60},)" + GazeRound(gazeOn ? "on-" : "off-", gazeOn));
     };
     const Outcome withGaze = run(true);
     ASSERT_EQ(withGaze.status, 0) << withGaze.errors;
@@ -399,6 +420,10 @@ TEST_F(ScenarioRunTest, GodetteTakesHerOwnFacesBlinksThroughHerShapesAndLooksAtT
     const Picture neutral = Read("neutral.png");
     EXPECT_GT(ChangedPixels(neutral, Read("joy.png"), kFace), 60) << "her file's joy";
     EXPECT_GT(ChangedPixels(neutral, Read("blink.png"), kFace), 250) << "both eyes closed by their shapes";
+    EXPECT_GT(PinkPixels(Read("joy-blush.png"), kFace), PinkPixels(Read("joy.png"), kFace) + 40)
+        << "the blush shows on her cheeks, over her joy";
+    EXPECT_GT(ChangedStagePixels(Read("breathing-a.png"), Read("breathing-b.png"), 10), 200)
+        << "she breathes";
     for (const char* place : {"left", "right", "above"}) {
         const std::string file = std::string(place) + ".png";
         EXPECT_GT(ChangedPixels(Read("on-" + file), Read("off-" + file), kFace), 100)

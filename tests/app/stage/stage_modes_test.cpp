@@ -61,6 +61,7 @@ protected:
           cameraTarget(scene.CreateObject("CameraTarget")),
           shadowFloor(scene.CreateObject("ShadowFloor")),
           planeResetButton(scene.CreateObject("ARPlaneResetButton")),
+          planeVisibilityButton(scene.CreateObject("ARPlaneVisibilityButton")),
           heightResetButton(scene.CreateObject("ResetHeightButton")),
           positionResetButton(scene.CreateObject("ResetPositionButton")),
           backgroundButton(scene.CreateObject("BackgroundButton")),
@@ -86,6 +87,7 @@ protected:
                         .arCamera = arCamera,
                         .viewerCamera = viewerCamera,
                         .planeResetButton = planeResetButton,
+                        .planeVisibilityButton = Ref<GameObject>(planeVisibilityButton),
                         .heightResetButton = heightResetButton,
                         .positionResetButton = positionResetButton,
                         .backgroundButton = Ref<GameObject>(backgroundButton),
@@ -150,6 +152,7 @@ protected:
         EXPECT_EQ(&modes.liveCamera(), ar ? &arCamera : &viewerCamera);
         EXPECT_EQ(gazeTarget.parent(), ar ? &arCamera.gameObject() : &viewerCamera.gameObject());
         EXPECT_EQ(planeResetButton.activeSelf(), ar);
+        EXPECT_EQ(planeVisibilityButton.activeSelf(), ar);
         EXPECT_EQ(heightResetButton.activeSelf(), ar);
         EXPECT_EQ(positionResetButton.activeSelf(), !ar);
         EXPECT_EQ(backgroundButton.activeSelf(), !ar);
@@ -167,6 +170,7 @@ protected:
     GameObject& cameraTarget;
     GameObject& shadowFloor;
     GameObject& planeResetButton;
+    GameObject& planeVisibilityButton;
     GameObject& heightResetButton;
     GameObject& positionResetButton;
     GameObject& backgroundButton;

@@ -1,16 +1,20 @@
-// The cheek blush drawn on the built-in avatar, placed on its head bone as the model set-up places it:
-// invisible at rest whatever the placement shapes say, pink on both cheeks once "Front" is up.
+// The cheek blush drawn on the built-in avatar and on Godette (a big-headed figure from another exporter),
+// shaped for each face and placed on its head bone as the model set-up does: invisible at rest whatever
+// the placement shapes say, pink on both cheeks once "Front" is up.
 //
 // Set KELVARO_TEST_PICTURES to a folder to look at the pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/face/cheek_blush.h"
+#include "app/face/cheek_placement.h"
 #include "app/face/face_expression_driver.h"
 #include "app/scene/built_in_avatar.h"
+#include "app/shell/face_lookup.h"
 #include "platform/humanoid/animator.h"
 #include "platform/render/bounds.h"
 #include "tests/platform/render/render_fixture.h"
@@ -43,32 +47,49 @@ double Redness(const Rgba& c) {
     return c.r - 0.5 * (c.g + c.b);
 }
 
-class CheekBlushRender : public render::testing::RenderTest {
+struct Face {
+    const char* label;
+    std::filesystem::path file;
+};
+
+class CheekBlushRender : public render::testing::RenderTest, public ::testing::WithParamInterface<Face> {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        auto avatar = LoadBuiltInAvatar(scene, TestJobs(), KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
+        if (!std::filesystem::exists(GetParam().file)) GTEST_SKIP() << GetParam().file << " is not there";
+        auto avatar = LoadBuiltInAvatar(scene, TestJobs(), GetParam().file);
         ASSERT_TRUE(avatar.has_value()) << avatar.error().message;
         avatar.value().ShowMeshes();
         GameObject& root = *avatar.value().root();
         root.transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);  // facing the camera (+Z)
-        Transform* head = root.GetComponent<Animator>()->GetBoneTransform(HumanBodyBones::Head);
+        const auto& animator = *root.GetComponent<Animator>();
+        Transform* head = animator.GetBoneTransform(HumanBodyBones::Head);
         ASSERT_NE(head, nullptr);
+        const GameObject* faceObject = FindFaceObject(root);
+        ASSERT_NE(faceObject, nullptr);
+        const auto* faceMesh = faceObject->GetComponent<render::SkinnedMeshRenderer>();
+        ASSERT_NE(faceMesh, nullptr);
 
-        blush = &asset.Instantiate(scene);
+        const CheekPlacement placement = FitCheekPlacement(*faceMesh, *head, std::nullopt);
+        blush = &asset.Instantiate(scene, placement);
         blush->SetParent(&head->gameObject());
         blush->transform().SetLocalPosition(glm::vec3(0.0f));
         blush->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         driver = &root.AddComponent<FaceExpressionDriver>(OptionalRef<render::SkinnedMeshRenderer>());
         driver->AttachBlush(*blush);
 
-        const glm::vec3 face = head->position() + glm::vec3(0.0f, 0.075f, 0.0f);
-        camera->transform().SetPosition(face + glm::vec3(0.0f, 0.02f, 0.55f));
+        // Between the cheeks, on the face; the camera as near as the face is large.
+        const glm::vec3 cheeks(0.0f, placement.middle.y,
+                               placement.surface->Behind(placement.middle)->position.z);
+        const glm::vec3 face = glm::vec3(head->localToWorldMatrix() * glm::vec4(cheeks, 1.0f));
+        camera->transform().SetPosition(face + placement.scale * glm::vec3(0.0f, 0.02f, 0.55f));
         camera->transform().LookAt(face);
         faceMiddle = ToPixel(face, kSize, kSize);
     }
 
-    render::Texture RenderFace(const std::string& label) { return Render(label, kSize, kSize); }
+    render::Texture RenderFace(const std::string& label) {
+        return Render(std::string(GetParam().label) + "_" + label, kSize, kSize);
+    }
 
     // The pixels around the middle of a blush as it is drawn now.
     render::PixelRect AroundMiddleOf(std::string_view name) const {
@@ -83,7 +104,7 @@ protected:
     glm::vec2 faceMiddle{0.0f};
 };
 
-TEST_F(CheekBlushRender, AtRestTheFaceLooksAsWithoutIt) {
+TEST_P(CheekBlushRender, AtRestTheFaceLooksAsWithoutIt) {
     blush->SetActive(false);
     const render::Texture without = RenderFace("without");
     blush->SetActive(true);
@@ -101,7 +122,7 @@ TEST_F(CheekBlushRender, AtRestTheFaceLooksAsWithoutIt) {
     }
 }
 
-TEST_F(CheekBlushRender, FrontShowsItPinkOnBothCheeks) {
+TEST_P(CheekBlushRender, FrontShowsItPinkOnBothCheeks) {
     driver->SetBlushVisibility(100.0f);
     const render::Texture after = RenderFace("front_100");
     const render::PixelRect right = AroundMiddleOf(kCheekBlushRightName);
@@ -119,6 +140,14 @@ TEST_F(CheekBlushRender, FrontShowsItPinkOnBothCheeks) {
     }
     EXPECT_NEAR(Redness(MeanColor(after, between)), Redness(MeanColor(before, between)), 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Avatars, CheekBlushRender,
+                         ::testing::Values(Face{"builtin", KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm"},
+                                           Face{"godette", std::filesystem::path(KELVARO_SHARED_DIR) /
+                                                               "models/Godette_vrm_v4.vrm"}),
+                         [](const ::testing::TestParamInfo<Face>& info) {
+                             return std::string(info.param.label);
+                         });
 
 }  // namespace
 }  // namespace kelvaro::testing

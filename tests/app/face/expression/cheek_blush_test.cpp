@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,10 +114,47 @@ TEST(CheekBlush, CopiesShareTheMeshesButEachHasItsOwnMaterials) {
 
 // With "Front" at 0 the ovals face into the head (culled) whatever the other shapes are at; at 100 they
 // face out, whole.
-TEST(CheekBlush, ShowsOnlyAsFrontRises) {
+// A big round face twice the built-in avatar's size, as a placement fitted to it would describe it.
+class RoundFace final : public CheekSurface {
+public:
+    std::optional<SurfacePoint> Behind(glm::vec2 front) const override {
+        const glm::vec2 offset = front - glm::vec2(kCentre);
+        if (glm::dot(offset, offset) >= kRadius * kRadius) return std::nullopt;
+        const glm::vec3 onFace(front, kCentre.z - std::sqrt(kRadius * kRadius - glm::dot(offset, offset)));
+        return SurfacePoint{onFace, glm::normalize(onFace - kCentre)};
+    }
+
+private:
+    static constexpr glm::vec3 kCentre{0.0f, 0.2f, 0.0f};
+    static constexpr float kRadius = 0.25f;
+};
+
+// The blush meshes of the template (the built-in avatar's face) and of a copy shaped for the round face.
+class BlushMeshes : public ::testing::TestWithParam<bool> {
+protected:
+    std::vector<const render::Mesh*> Meshes() {
+        if (!GetParam()) return {&asset.rightMesh(), &asset.leftMesh()};
+        const CheekPlacement placement{{0.09f, 0.085f}, 2.0f, std::make_shared<RoundFace>()};
+        const GameObject& copy = asset.Instantiate(scene, placement);
+        std::vector<const render::Mesh*> meshes;
+        for (std::string_view name : {kCheekBlushRightName, kCheekBlushLeftName}) {
+            meshes.push_back(copy.FindChild(name)->GetComponent<render::SkinnedMeshRenderer>()->mesh.get());
+        }
+        return meshes;
+    }
+
+    Scene scene;
     const CheekBlushTemplate asset;
+};
+
+INSTANTIATE_TEST_SUITE_P(BuiltInAndFitted, BlushMeshes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FittedToARoundFace" : "BuiltInFace";
+                         });
+
+TEST_P(BlushMeshes, ShowsOnlyAsFrontRises) {
     const std::vector<std::string> others(kShapeOrder.begin() + 1, kShapeOrder.end());
-    for (const render::Mesh* mesh : {&asset.rightMesh(), &asset.leftMesh()}) {
+    for (const render::Mesh* mesh : Meshes()) {
         for (unsigned mix = 0; mix < (1u << others.size()); ++mix) {
             std::vector<std::pair<std::string, float>> weights;
             for (size_t i = 0; i < others.size(); ++i) {
@@ -151,8 +191,7 @@ TEST(CheekBlush, EachOvalSitsOnTheCheekOfItsSideAsTheOthersMirrorImage) {
     }
 }
 
-TEST(CheekBlush, ThePlacementShapesMoveBothOvalsTheSameWay) {
-    const CheekBlushTemplate asset;
+TEST_P(BlushMeshes, ThePlacementShapesMoveBothOvalsTheSameWay) {
     struct Case {
         const char* shape;
         glm::vec3 direction;  // of the move of the oval's middle; none for the size shapes
@@ -162,7 +201,7 @@ TEST(CheekBlush, ThePlacementShapesMoveBothOvalsTheSameWay) {
         {"Right", {1, 0, 0}, 1.0f}, {"Left", {-1, 0, 0}, 1.0f}, {"Up", {0, 1, 0}, 1.0f},
         {"Down", {0, -1, 0}, 1.0f}, {"Big", {0, 0, 0}, 1.3f},   {"Small", {0, 0, 0}, 0.7f},
     };
-    for (const render::Mesh* mesh : {&asset.rightMesh(), &asset.leftMesh()}) {
+    for (const render::Mesh* mesh : Meshes()) {
         const Deformed shown = Deform(*mesh, {{"Front", 100.0f}});
         for (const Case& c : cases) {
             const Deformed moved = Deform(*mesh, {{"Front", 100.0f}, {c.shape, 100.0f}});
