@@ -102,7 +102,7 @@ std::vector<NamedPose> FalldownPoses() {
                                                              .Head(35)});
     AddBothSides(poses, "sitting, rubbing the head", [](Side side) {
         return PoseBuilder()
-            .Thighs(120)
+            .Thighs(112)
             .Knees(140)
             .FlatFeet()
             .Body(-20)
@@ -276,12 +276,12 @@ std::vector<NamedPose> SleepyPoses() {
             .Feet(50)
             .Trunk(20, Toward(side, 8))
             .Head(40, 0, Toward(side, 20))
-            .Arms(-85, 10)
+            .Arms(-76, 14)
             .Elbows(10);
     });
     AddBothSides(poses, "head on the knees", [](Side side) {
         return PoseBuilder()
-            .Thighs(120)
+            .Thighs(112)
             .Knees(140)
             .FlatFeet()
             .Body(-15)
@@ -344,7 +344,7 @@ std::vector<NamedPose> RestPoses() {
                                   .Wrists(-40, -24)},
         {"hugging a knee", PoseBuilder()
                                .SitOnFloor()
-                               .Thigh(Right, 120, 5)
+                               .Thigh(Right, 112, 5)
                                .Knee(Right, 140)
                                .FlatFoot(Right)
                                .Body(-10)
@@ -371,7 +371,7 @@ std::vector<NamedPose> RestPoses() {
                                                                  .Knees(110)
                                                                  .FlatFeet()});
     poses.push_back({"cross-legged, hands in the lap",
-                     PoseBuilder().SitCrossLegged().Arms(-70, 35, -30).Elbows(55).Wrists(-10).Head(10)});
+                     PoseBuilder().SitCrossLegged().Arms(-66, 38, -30).Elbows(55).Wrists(-10).Head(10)});
     poses.push_back({"leaning back on the elbows", PoseBuilder()
                                                        .SitOnFloor()
                                                        .Thighs(30, 5)
@@ -535,15 +535,16 @@ std::vector<NamedPose> GroundPoses() {
     poses.push_back(
         {"on the back, arms and legs up",
          PoseBuilder().LieOnBack(kAcross).ArmUp(Left).ArmUp(Right).Thighs(70).Knees(60).Head(-10)});
+    // Curled up small, the arms lying back beside the legs, palms up.
     poses.push_back({"kneeling, forehead to the floor", PoseBuilder()
                                                             .Thighs(120)
-                                                            .Knees(160)
+                                                            .Knees(142)
                                                             .Feet(50)
-                                                            .Body(80, kAcross)
-                                                            .Arms(-30, 90)
-                                                            .Elbows(20)
-                                                            .Hands(Flat)
-                                                            .Head(20)});
+                                                            .Body(85, kAcross)
+                                                            .Arms(-80, -15, 60)
+                                                            .Elbows(10)
+                                                            .Hands(Relaxed)
+                                                            .Head(30)});
     poses.push_back(
         {"on the front, propped on straight arms",
          PoseBuilder().LieOnFront(kAcross).Trunk(-45).Arms(-60, 60, -10).Elbows(10).Wrists(-60).Head(-20)});

@@ -41,7 +41,7 @@ std::vector<NamedPose> Standing1Poses() {
         {"step forward", PoseBuilder().Step(Left, 15)},
         {"step, hand on hip", PoseBuilder().Step(Right, 15).HandOnHip(Left)},
         {"turned, looking back", PoseBuilder().Body(0, -30).Head(0, 25).Trunk(0, 0, 10)},
-        {"holding a bag", PoseBuilder().Arms(-75, 20, -30).Elbows(60).Hands(Grip)},
+        {"holding a bag", PoseBuilder().Arms(-72, 26, -30).Elbows(60).Hands(Grip)},
         {"hand to the cheek", PoseBuilder().HandToCheek(Left).Head(0, 0, -8)},
         {"double peace", PoseBuilder().PeaceSign(Left).PeaceSign(Right)},
         {"looking down", PoseBuilder().Head(25)},
@@ -277,7 +277,7 @@ std::vector<NamedPose> Standing3Poses() {
             .Arm(Other(side), -40, 50)
             .Elbows(40)
             .Hands(Fist)
-            .Body(-8);
+            .Body(-3);
     });
     AddBothSides(poses, "on tiptoe, reaching up", [](Side side) {
         return PoseBuilder()
