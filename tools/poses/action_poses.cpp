@@ -171,14 +171,10 @@ std::vector<NamedPose> TreadOnPoses() {
                                                       .FlatFoot(Left)
                                                       .HandOnHip(Left)
                                                       .HandOnHip(Right)});
-    poses.push_back({"arms crossed, left foot", PoseBuilder()
-                                                    .OnOneFoot(Right)
-                                                    .Thigh(Left, 80)
-                                                    .Knee(Left, 60)
-                                                    .FlatFoot(Left)
-                                                    .ArmsCrossed()
-                                                    .Body(-5)
-                                                    .Head(15)});
+    poses.push_back(
+        {"arms crossed, left foot",
+         PoseBuilder().OnOneFoot(Right).Thigh(Left, 80).Knee(Left, 60).FlatFoot(Left).ArmsCrossed().Head(
+             15)});
     poses.push_back(
         {"stomping, right foot",
          PoseBuilder().OnOneFoot(Left).Thigh(Right, 70).Knee(Right, 90).FlatFoot(Right).Hands(Fist).Arms(
@@ -306,7 +302,7 @@ std::vector<NamedPose> ApologizePoses() {
         {"kneeling, hands together", PoseBuilder().Kneel().PrayerHands().Trunk(15).Head(15, 0, 8)});
     poses.push_back(
         {"kneeling, head down, hands on the thighs",
-         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-72, 30, -30).Elbows(20).Trunk(5).Head(40)});
+         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-69, 34, -30).Elbows(20).Trunk(5).Head(40)});
     poses.push_back({"bowing on the knees, hands on the floor", PoseBuilder()
                                                                     .Thighs(120)
                                                                     .Knees(142)

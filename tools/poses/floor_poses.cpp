@@ -191,7 +191,8 @@ std::vector<NamedPose> SleepyPoses() {
         {"arm over the head",
          PoseBuilder().LieOnBack(kAcross).ArmUp(Left).Elbow(Left, 90).Knee(Right, 30).Thigh(Right, 15).Head(
              0, -20)},
-        {"yawning, stretching", PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Trunk(-8).Head(-15)},
+        {"yawning, stretching",
+         PoseBuilder().OnFeet().ArmUp(Right).Elbow(Right, 25).HandToMouth(Left).Trunk(-10).Head(-20, 0, 12)},
     };
     poses.push_back({"curled up, the other side", PoseBuilder()
                                                       .LieOnSide(Right, -kAcross)
@@ -206,7 +207,7 @@ std::vector<NamedPose> SleepyPoses() {
          PoseBuilder().OnFeet().HandsClaspedFront().Head(35, 0, 12).Trunk(8).Shoulder(Left, -5).Shoulder(
              Right, -5)});
     poses.push_back({"dozing, sitting cross-legged",
-                     PoseBuilder().SitCrossLegged().Trunk(35).Arms(-70, 35, -30).Elbows(50).Head(40, 0, 15)});
+                     PoseBuilder().SitCrossLegged().Trunk(35).Arms(-64, 40, -30).Elbows(50).Head(40, 0, 15)});
     poses.push_back({"asleep on the back, arms out", PoseBuilder()
                                                          .LieOnBack(kAcross)
                                                          .Arms(-20, 10)
@@ -276,7 +277,7 @@ std::vector<NamedPose> SleepyPoses() {
             .Feet(50)
             .Trunk(20, Toward(side, 8))
             .Head(40, 0, Toward(side, 20))
-            .Arms(-76, 14)
+            .Arms(-72, 18)
             .Elbows(10);
     });
     AddBothSides(poses, "head on the knees", [](Side side) {

@@ -349,7 +349,7 @@ std::vector<NamedPose> ChairPoses() {
     poses.push_back(
         {"reading", PoseBuilder().SitOnChair().Arms(-60, 45, -30).Elbows(100).Wrists(-20).Head(30).Trunk(8)});
     poses.push_back({"legs apart, hands on the thighs",
-                     PoseBuilder().SitOnChair().Thighs(90, 15).Arms(-70, 25, -35).Elbows(45).Trunk(5)});
+                     PoseBuilder().SitOnChair().Thighs(90, 15).Arms(-64, 32, -35).Elbows(45).Trunk(5)});
     poses.push_back(
         {"upright, hands on the knees",
          PoseBuilder().SitOnChair().Trunk(-3).Arms(-60, 45, -20).Elbows(15).Wrists(-30).Head(-3)});

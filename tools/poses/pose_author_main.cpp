@@ -4,11 +4,11 @@
 //   kelvaro-pose-author [--avatar FILE.vrm] [--out FOLDER] [--check-on FILE.vrm ...] [CATEGORY ...]
 //
 // Without categories it writes all 17. It prints one line per pose and fails (exit 1) when a pose does
-// not pass its checks, two poses of a category are near-duplicates (pose_distance.h) or a category has
-// fewer poses than it must; the files are written all the same, so that a contact sheet can show what
-// is wrong. Each pose is also placed and checked on every --check-on avatar (of other proportions), as
-// it would be placed there, so that a pose is known to work on other bodies; a pose that does not
-// pass there fails too, and a last line per avatar counts the poses that pass.
+// not pass its checks, two poses (of one category or of two) are near-duplicates (pose_distance.h) or a
+// category has fewer poses than it must; the files are written all the same, so that a contact sheet
+// can show what is wrong. Each pose is also placed and checked on every --check-on avatar (of other
+// proportions), as it would be placed there, so that a pose is known to work on other bodies; a pose that
+// does not pass there fails too, and a last line per avatar counts the poses that pass.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -92,13 +92,20 @@ bool HoldsOnOtherAvatars(std::vector<CheckAvatar>& others, const PoseCategory& c
     return good;
 }
 
+// The placed poses of every category written, for the near-duplicate rule, which holds across
+// categories: each pose is named by its category and number.
+struct WrittenPoses {
+    std::vector<std::string> names;
+    std::vector<HumanPose> poses;
+};
+
 // Places, checks and writes one category; false when something is wrong with it.
 bool AuthorCategory(PosedAvatar& avatar, const TorsoCore& torso, const PoseCategory& category,
-                    const std::filesystem::path& out, std::vector<CheckAvatar>& others) {
+                    const std::filesystem::path& out, std::vector<CheckAvatar>& others,
+                    WrittenPoses& written) {
     const std::vector<NamedPose> poses = CategoryPoses(category.name);
     bool good = true;
     std::vector<AnimationClip> clips;
-    std::vector<HumanPose> placedPoses;
     for (size_t i = 0; i < poses.size(); ++i) {
         const PlacedPose placed = PlacePose(avatar, poses[i].pose, category.grounding);
         const PoseInspection inspection = InspectPose(avatar, torso);
@@ -114,14 +121,9 @@ bool AuthorCategory(PosedAvatar& avatar, const TorsoCore& torso, const PoseCateg
         good = good && problems.empty();
         good = HoldsOnOtherAvatars(others, category, i, poses[i]) && good;
         clips.push_back(AnimationClip::FromPose(poses[i].name, placed.pose));
-        placedPoses.push_back(placed.pose);
-    }
-    for (const auto& [first, second] : NearDuplicatePairs(placedPoses)) {
-        std::printf("%s %02zu \"%s\" and %02zu \"%s\" are near-duplicates (largest muscle difference %.3f)\n",
-                    std::string(category.name).c_str(), first + 1, poses[first].name.c_str(), second + 1,
-                    poses[second].name.c_str(),
-                    double(LargestMuscleDifference(placedPoses[first], placedPoses[second])));
-        good = false;
+        const std::string number = (i < 9 ? " 0" : " ") + std::to_string(i + 1);
+        written.names.push_back(std::string(category.name) + number + " \"" + poses[i].name + "\"");
+        written.poses.push_back(placed.pose);
     }
     if (int(poses.size()) < category.minimumClips) {
         std::printf("%s has %zu poses, fewer than %d\n", std::string(category.name).c_str(), poses.size(),
@@ -165,8 +167,15 @@ int main(int argc, char** argv) {
         others.push_back({file, std::move(other.avatar), std::move(otherTorso)});
     }
     bool good = true;
+    WrittenPoses written;
     for (const PoseCategory& category : arguments.categories) {
-        good = AuthorCategory(*loaded.avatar, torso, category, arguments.out, others) && good;
+        good = AuthorCategory(*loaded.avatar, torso, category, arguments.out, others, written) && good;
+    }
+    for (const auto& [first, second] : NearDuplicatePairs(written.poses)) {
+        std::printf("%s and %s are near-duplicates (largest muscle difference %.3f)\n",
+                    written.names[first].c_str(), written.names[second].c_str(),
+                    double(LargestMuscleDifference(written.poses[first], written.poses[second])));
+        good = false;
     }
     for (const CheckAvatar& other : others) {
         std::printf("%s: %d of %d poses pass\n", other.file.filename().string().c_str(),

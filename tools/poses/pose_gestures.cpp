@@ -71,7 +71,7 @@ PoseBuilder& PoseBuilder::ArmsCrossed() {
 }
 
 PoseBuilder& PoseBuilder::HandsOnBelly() {
-    return Arms(-50, 26, -48).Elbows(86).Wrists(10, 25).Hands(HandShape::Relaxed);
+    return Arms(-48, 30, -48).Elbows(86).Wrists(10, 25).Hands(HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandsClaspedFront() {

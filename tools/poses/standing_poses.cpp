@@ -187,8 +187,13 @@ std::vector<NamedPose> Standing3Poses() {
                         .Elbow(Right, 90)
                         .Hands(Fist)
                         .Trunk(10)},
-        {"looking back",
-         PoseBuilder().Body(0, 160).Trunk(0, 0, -30).Head(0, -40).HandBehindBack(Left).HandBehindBack(Right)},
+        {"looking back", PoseBuilder()
+                             .Body(0, 160)
+                             .Trunk(0, 0, -30)
+                             .Head(0, -40)
+                             .HandBehindBack(Left)
+                             .HandBehindBack(Right)
+                             .Arms(-70, -44, -70)},
         {"on tiptoe", PoseBuilder().ArmUp(Left).ArmUp(Right).FlatFeet(30).Head(-15)},
         {"hands on the knees", PoseBuilder()
                                    .Body(40)
@@ -229,9 +234,13 @@ std::vector<NamedPose> Standing3Poses() {
                                                        .Elbow(Left, 90)
                                                        .Hands(Fist)
                                                        .Trunk(10)});
-    poses.push_back(
-        {"looking back, the other way",
-         PoseBuilder().Body(0, -160).Trunk(0, 0, 30).Head(0, 40).HandBehindBack(Left).HandBehindBack(Right)});
+    poses.push_back({"looking back, the other way", PoseBuilder()
+                                                        .Body(0, -160)
+                                                        .Trunk(0, 0, 30)
+                                                        .Head(0, 40)
+                                                        .HandBehindBack(Left)
+                                                        .HandBehindBack(Right)
+                                                        .Arms(-70, -44, -70)});
     poses.push_back({"standing on the right leg", PoseBuilder()
                                                       .OnOneFoot(Right)
                                                       .Thigh(Left, 0, 5)
@@ -276,8 +285,7 @@ std::vector<NamedPose> Standing3Poses() {
             .Arm(side, -60, -30)
             .Arm(Other(side), -40, 50)
             .Elbows(40)
-            .Hands(Fist)
-            .Body(-3);
+            .Hands(Fist);
     });
     AddBothSides(poses, "on tiptoe, reaching up", [](Side side) {
         return PoseBuilder()
