@@ -271,7 +271,10 @@ std::vector<NamedPose> ApologizePoses() {
         {"slight bow",
          PoseBuilder().OnFeet().Body(20).Thighs(23).FlatFeet().Trunk(10).Head(15).HandsClaspedFront()},
         {"hands together", PoseBuilder().OnFeet().PrayerHands().Head(10, 0, 12).Trunk(8)},
-        {"kneeling bow", PoseBuilder().Thighs(120).Knees(142).Feet(50).Body(80).Head(20)},
+        // The forearms rest on the floor before the knees, the hands beside the head.
+        {"kneeling bow",
+         PoseBuilder().Thighs(120).Knees(142).Feet(50).Body(80).Arms(-20, 75).Elbows(100).Hands(Flat).Head(
+             20)},
         {"hand behind the head",
          PoseBuilder().OnFeet().Body(25).Thighs(28).FlatFeet().HandBehindHead(Right).Head(10, 0, -10)},
         {"head down", PoseBuilder().OnFeet().HandsClaspedFront().Head(30).Trunk(5)},

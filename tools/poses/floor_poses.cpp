@@ -536,15 +536,15 @@ std::vector<NamedPose> GroundPoses() {
     poses.push_back(
         {"on the back, arms and legs up",
          PoseBuilder().LieOnBack(kAcross).ArmUp(Left).ArmUp(Right).Thighs(70).Knees(60).Head(-10)});
-    // Curled up small, the arms lying back beside the legs, palms up.
+    // Curled up small, the arms stretched out past the head along the floor.
     poses.push_back({"kneeling, forehead to the floor", PoseBuilder()
                                                             .Thighs(120)
                                                             .Knees(142)
                                                             .Feet(50)
                                                             .Body(85, kAcross)
-                                                            .Arms(-80, -15, 60)
-                                                            .Elbows(10)
-                                                            .Hands(Relaxed)
+                                                            .Arms(30, 80)
+                                                            .Elbows(5)
+                                                            .Hands(Flat)
                                                             .Head(30)});
     poses.push_back(
         {"on the front, propped on straight arms",
