@@ -225,7 +225,7 @@ std::vector<NamedPose> SleepyPoses() {
                                                         .Head(0, 50)});
     poses.push_back({"sleeping sitting up, head back", PoseBuilder()
                                                            .Thighs(80, 5)
-                                                           .Knees(110)
+                                                           .Knees(125)
                                                            .FlatFeet()
                                                            .Body(-50)
                                                            .Trunk(-5)
@@ -336,7 +336,7 @@ std::vector<NamedPose> RestPoses() {
                                       .Head(-20)},
         {"sitting, knees up", PoseBuilder()
                                   .Thighs(80, 5)
-                                  .Knees(110)
+                                  .Knees(125)
                                   .FlatFeet()
                                   .Body(-50)
                                   .Trunk(-5)

@@ -211,7 +211,7 @@ std::vector<NamedPose> SitPoses() {
                                        .Body(-50)
                                        .Trunk(-5)
                                        .Arms(-84, -56, 24)
-                                       .Elbows(4, 24)
+                                       .Elbows(14, 24)
                                        .Wrists(-40, -24)},
         {"soles together", PoseBuilder().Thighs(82, 44, 60).Knees(108).Body(-5).Trunk(10)},
         {"kneeling on the heels", PoseBuilder().Thighs(90).Knees(160).Feet(50)},
@@ -226,7 +226,7 @@ std::vector<NamedPose> SitPoses() {
                                   .Wrists(9, 27)},
         {"knees up", PoseBuilder()
                          .Thighs(80, 5)
-                         .Knees(110)
+                         .Knees(125)
                          .FlatFeet()
                          .Body(-50)
                          .Trunk(-5)
