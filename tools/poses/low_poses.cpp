@@ -303,8 +303,8 @@ std::vector<NamedPose> SitPoses() {
     });
     poses.push_back({"cross-legged, leaning back on the hands", PoseBuilder()
                                                                     .SitCrossLegged()
-                                                                    .Body(-30)
-                                                                    .Arms(-84, -56, 24)
+                                                                    .Body(-35)
+                                                                    .Arms(-86, -32, 24)
                                                                     .Elbows(4, 24)
                                                                     .Wrists(-40, -24)
                                                                     .Head(-10)});
