@@ -48,7 +48,7 @@ std::vector<NamedPose> FalldownPoses() {
                               .Head(0, 0, 12)},
         {"on hands and knees", PoseBuilder()
                                    .Kneel()
-                                   .Body(70, kAcross)
+                                   .Body(80, kAcross)
                                    .Thighs(75)
                                    .Arms(-41, 80, 2)
                                    .Elbows(8)
@@ -94,7 +94,7 @@ std::vector<NamedPose> FalldownPoses() {
                                                         .Elbow(Left, 40)});
     poses.push_back({"on hands and knees, head hanging", PoseBuilder()
                                                              .Kneel()
-                                                             .Body(70, kAcross)
+                                                             .Body(80, kAcross)
                                                              .Thighs(75)
                                                              .Arms(-41, 80, 2)
                                                              .Elbows(8)
@@ -473,9 +473,9 @@ std::vector<NamedPose> GroundPoses() {
                              .Wrists(-44, 19)
                              .Head(-30)},
         {"on the elbows",
-         PoseBuilder().LieOnFront(kAcross).Trunk(-25).Arms(-52, 77, 32).Elbows(84).Wrists(0, -6).Head(-30)},
+         PoseBuilder().LieOnFront(kAcross).Trunk(-25).Arms(-52, 77, 32).Elbows(87).Wrists(0, -6).Head(-30)},
         {"push-up", PoseBuilder()
-                        .Body(75, kAcross)
+                        .Body(80, kAcross)
                         .Feet(-20)
                         .Arms(-34, 76, -22)
                         .Elbows(15)
@@ -529,7 +529,7 @@ std::vector<NamedPose> GroundPoses() {
                                                    .LieOnFront(kAcross)
                                                    .Trunk(-25)
                                                    .Arms(-52, 77, 32)
-                                                   .Elbows(84)
+                                                   .Elbows(96)
                                                    .Wrists(0, -6)
                                                    .Knees(90)
                                                    .Head(-20)});

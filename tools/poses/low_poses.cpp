@@ -175,6 +175,7 @@ std::vector<NamedPose> StandingKneePoses() {
             .Toes(Other(side), 40)
             .ReachForward(Other(side), 0)
             .HandOnChest(side)
+            .Trunk(10)
             .Head(-5);
     });
     AddBothSides(poses, "pointing", [](Side side) {
