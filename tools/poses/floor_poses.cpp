@@ -48,7 +48,7 @@ std::vector<NamedPose> FalldownPoses() {
                               .Head(0, 0, 12)},
         {"on hands and knees", PoseBuilder()
                                    .Kneel()
-                                   .Body(80, kAcross)
+                                   .Body(70, kAcross)
                                    .Thighs(75)
                                    .Arms(-41, 80, 2)
                                    .Elbows(8)
@@ -94,7 +94,7 @@ std::vector<NamedPose> FalldownPoses() {
                                                         .Elbow(Left, 40)});
     poses.push_back({"on hands and knees, head hanging", PoseBuilder()
                                                              .Kneel()
-                                                             .Body(80, kAcross)
+                                                             .Body(70, kAcross)
                                                              .Thighs(75)
                                                              .Arms(-41, 80, 2)
                                                              .Elbows(8)
