@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/avatar/body_mesh.h"
+#include "tools/avatar/body_proportions.h"
 #include "tools/avatar/body_texture.h"
 #include "tools/avatar/face_expressions.h"
 #include "tools/avatar/face_mesh.h"
@@ -219,6 +220,7 @@ AvatarDocument BuildAvatar(JobPool& jobs, const AvatarOptions& options) {
             if (bone >= 0) document.skeleton.ClearHumanBone(bone);
         }
     }
+    ReshapeBody(document, options.body);
     if (options.noHeadBone) RemoveHeadBone(document);
     if (!options.noThumbnail) {
         document.thumbnailTexture =

@@ -14,6 +14,14 @@ enum class BlendShapeFamily {
     PrefixedFace,    // "Face.M_F00_000_Fcl_EYE_Close"
 };
 
+// The body's proportions (body_proportions.h).
+enum class BodyBuild {
+    Default,
+    Short,   // short legs and arms, a shorter trunk: the head looks bigger
+    Long,    // long legs and arms
+    Stocky,  // a broad trunk, thick limbs, shorter legs
+};
+
 struct AvatarOptions {
     BlendShapeFamily family = BlendShapeFamily::Bare;
     bool faceNodeBaked = false;    // the face node is named "Face.baked" instead of "Face"
@@ -24,8 +32,9 @@ struct AvatarOptions {
     bool noVrmExtension = false;   // a plain glTF file: no "VRM" extension at all
     bool noGaze = false;           // no look-at settings and no eye bones in the humanoid map
     bool large = false;            // dense meshes and a texture per material (loader benchmarks)
-    std::string title;             // empty: "Kelvaro"
-    std::string author;            // empty: "Kelvaro"
+    BodyBuild body = BodyBuild::Default;
+    std::string title;   // empty: "Kelvaro"
+    std::string author;  // empty: "Kelvaro"
 };
 
 // Empty when the options fit together, else a one-line reason.

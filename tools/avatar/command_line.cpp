@@ -1,8 +1,17 @@
 #include "tools/avatar/command_line.h"
 
+#include <optional>
+
 namespace kelvaro::avatar {
 
 namespace {
+
+std::optional<BodyBuild> FindBodyBuild(std::string_view name) {
+    if (name == "short") return BodyBuild::Short;
+    if (name == "long") return BodyBuild::Long;
+    if (name == "stocky") return BodyBuild::Stocky;
+    return std::nullopt;
+}
 
 struct Flag {
     std::string_view name;
@@ -36,6 +45,7 @@ std::string WriteUsage() {
            "  --no-vrm              plain glTF, without the VRM extension\n"
            "  --no-gaze             no look-at settings and no eye bones in the humanoid map\n"
            "  --large               dense meshes and a texture per material (for loader benchmarks)\n"
+           "  --body short|long|stocky  other proportions: short limbs, long limbs, broad and thick\n"
            "  --title TEXT          the avatar's title (default \"Kelvaro\")\n"
            "  --author TEXT         the avatar's author (default \"Kelvaro\")\n";
 }
@@ -56,6 +66,15 @@ WriteCommand ParseWriteArguments(std::span<const std::string_view> arguments) {
             }
         }
         if (matched) continue;
+        if (argument == "--body") {
+            if (i + 1 >= arguments.size()) return fail("--body needs a value");
+            const std::optional<BodyBuild> build = FindBodyBuild(arguments[++i]);
+            if (!build)
+                return fail("--body must be short, long or stocky, not \"" + std::string(arguments[i]) +
+                            "\"");
+            command.options.body = *build;
+            continue;
+        }
         if (argument == "--family" || argument == "--title" || argument == "--author") {
             if (i + 1 >= arguments.size()) return fail(std::string(argument) + " needs a value");
             const std::string_view value = arguments[++i];

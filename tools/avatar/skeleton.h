@@ -35,6 +35,8 @@ public:
     glm::vec3 Position(const std::string& name) const { return bones_[Require(name)].position; }
     size_t Size() const { return bones_.size(); }
 
+    // Moves a bone's rest joint (its children stay where they are).
+    void SetPosition(int bone, glm::vec3 position) { bones_[bone].position = position; }
     // Takes the bone out of the humanoid map (it stays in the hierarchy).
     void ClearHumanBone(int bone) { bones_[bone].humanBone.clear(); }
     // Removes a bone: its children move to its parent and it leaves the humanoid map. Returns, for

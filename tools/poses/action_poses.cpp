@@ -101,7 +101,7 @@ std::vector<NamedPose> GymnasticPoses() {
         return PoseBuilder()
             .OnOneFoot(Other(side))
             .Thigh(side, -10)
-            .Knee(side, 150)
+            .Knee(side, 135)
             .Foot(side, 40)
             .Arm(side, -70, -30)
             .Elbow(side, 30)
@@ -117,7 +117,7 @@ std::vector<NamedPose> GymnasticPoses() {
             .Arms(0, 10)
             .Elbows(5)
             .Hands(Flat)
-            .Body(-5);
+            .Body(0);
     });
     poses.push_back({"side bend, the other way", PoseBuilder()
                                                      .OnFeet()
@@ -146,8 +146,7 @@ std::vector<NamedPose> TreadOnPoses() {
                               .HandOnHip(Left)
                               .HandOnHip(Right)},
         {"arms crossed",
-         PoseBuilder().OnOneFoot(Left).Thigh(Right, 80).Knee(Right, 60).FlatFoot(Right).ArmsCrossed().Body(
-             -5)},
+         PoseBuilder().OnOneFoot(Left).Thigh(Right, 80).Knee(Right, 60).FlatFoot(Right).ArmsCrossed()},
         {"stomping",
          PoseBuilder().OnOneFoot(Right).Thigh(Left, 70).Knee(Left, 90).FlatFoot(Left).Hands(Fist).Arms(-60,
                                                                                                        -20)},
@@ -172,14 +171,10 @@ std::vector<NamedPose> TreadOnPoses() {
                                                       .FlatFoot(Left)
                                                       .HandOnHip(Left)
                                                       .HandOnHip(Right)});
-    poses.push_back({"arms crossed, left foot", PoseBuilder()
-                                                    .OnOneFoot(Right)
-                                                    .Thigh(Left, 80)
-                                                    .Knee(Left, 60)
-                                                    .FlatFoot(Left)
-                                                    .ArmsCrossed()
-                                                    .Body(-5)
-                                                    .Head(15)});
+    poses.push_back(
+        {"arms crossed, left foot",
+         PoseBuilder().OnOneFoot(Right).Thigh(Left, 80).Knee(Left, 60).FlatFoot(Left).ArmsCrossed().Head(
+             15)});
     poses.push_back(
         {"stomping, right foot",
          PoseBuilder().OnOneFoot(Left).Thigh(Right, 70).Knee(Right, 90).FlatFoot(Right).Hands(Fist).Arms(
@@ -276,7 +271,10 @@ std::vector<NamedPose> ApologizePoses() {
         {"slight bow",
          PoseBuilder().OnFeet().Body(20).Thighs(23).FlatFeet().Trunk(10).Head(15).HandsClaspedFront()},
         {"hands together", PoseBuilder().OnFeet().PrayerHands().Head(10, 0, 12).Trunk(8)},
-        {"kneeling bow", PoseBuilder().Thighs(120).Knees(160).Feet(50).Body(80).Head(20)},
+        // The forearms rest on the floor before the knees, the hands beside the head.
+        {"kneeling bow",
+         PoseBuilder().Thighs(120).Knees(142).Feet(50).Body(80).Arms(-20, 75).Elbows(100).Hands(Flat).Head(
+             20)},
         {"hand behind the head",
          PoseBuilder().OnFeet().Body(25).Thighs(28).FlatFeet().HandBehindHead(Right).Head(10, 0, -10)},
         {"head down", PoseBuilder().OnFeet().HandsClaspedFront().Head(30).Trunk(5)},
@@ -288,7 +286,7 @@ std::vector<NamedPose> ApologizePoses() {
                                                     .FlatFeet()
                                                     .Trunk(10)
                                                     .Head(10)
-                                                    .Arms(-85, 15)
+                                                    .Arms(-78, 15)
                                                     .Elbows(5)
                                                     .Hands(Flat)});
     poses.push_back({"deep bow, hands on the knees", PoseBuilder()
@@ -307,10 +305,10 @@ std::vector<NamedPose> ApologizePoses() {
         {"kneeling, hands together", PoseBuilder().Kneel().PrayerHands().Trunk(15).Head(15, 0, 8)});
     poses.push_back(
         {"kneeling, head down, hands on the thighs",
-         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-82, 22, -30).Elbows(20).Trunk(5).Head(40)});
+         PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-69, 34, -30).Elbows(20).Trunk(5).Head(40)});
     poses.push_back({"bowing on the knees, hands on the floor", PoseBuilder()
                                                                     .Thighs(120)
-                                                                    .Knees(160)
+                                                                    .Knees(142)
                                                                     .Feet(50)
                                                                     .Body(80, kAcross)
                                                                     .Arms(-30, 90)

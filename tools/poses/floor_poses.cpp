@@ -102,7 +102,7 @@ std::vector<NamedPose> FalldownPoses() {
                                                              .Head(35)});
     AddBothSides(poses, "sitting, rubbing the head", [](Side side) {
         return PoseBuilder()
-            .Thighs(120)
+            .Thighs(112)
             .Knees(140)
             .FlatFeet()
             .Body(-20)
@@ -191,7 +191,8 @@ std::vector<NamedPose> SleepyPoses() {
         {"arm over the head",
          PoseBuilder().LieOnBack(kAcross).ArmUp(Left).Elbow(Left, 90).Knee(Right, 30).Thigh(Right, 15).Head(
              0, -20)},
-        {"yawning, stretching", PoseBuilder().OnFeet().ArmUp(Left).ArmUp(Right).Trunk(-8).Head(-15)},
+        {"yawning, stretching",
+         PoseBuilder().OnFeet().ArmUp(Right).Elbow(Right, 25).HandToMouth(Left).Trunk(-10).Head(-20, 0, 12)},
     };
     poses.push_back({"curled up, the other side", PoseBuilder()
                                                       .LieOnSide(Right, -kAcross)
@@ -206,7 +207,7 @@ std::vector<NamedPose> SleepyPoses() {
          PoseBuilder().OnFeet().HandsClaspedFront().Head(35, 0, 12).Trunk(8).Shoulder(Left, -5).Shoulder(
              Right, -5)});
     poses.push_back({"dozing, sitting cross-legged",
-                     PoseBuilder().SitCrossLegged().Trunk(35).Arms(-70, 35, -30).Elbows(50).Head(40, 0, 15)});
+                     PoseBuilder().SitCrossLegged().Trunk(35).Arms(-64, 40, -30).Elbows(50).Head(40, 0, 15)});
     poses.push_back({"asleep on the back, arms out", PoseBuilder()
                                                          .LieOnBack(kAcross)
                                                          .Arms(-20, 10)
@@ -224,7 +225,7 @@ std::vector<NamedPose> SleepyPoses() {
                                                         .Head(0, 50)});
     poses.push_back({"sleeping sitting up, head back", PoseBuilder()
                                                            .Thighs(80, 5)
-                                                           .Knees(110)
+                                                           .Knees(125)
                                                            .FlatFeet()
                                                            .Body(-50)
                                                            .Trunk(-5)
@@ -276,12 +277,12 @@ std::vector<NamedPose> SleepyPoses() {
             .Feet(50)
             .Trunk(20, Toward(side, 8))
             .Head(40, 0, Toward(side, 20))
-            .Arms(-85, 10)
+            .Arms(-72, 18)
             .Elbows(10);
     });
     AddBothSides(poses, "head on the knees", [](Side side) {
         return PoseBuilder()
-            .Thighs(120)
+            .Thighs(112)
             .Knees(140)
             .FlatFeet()
             .Body(-15)
@@ -335,7 +336,7 @@ std::vector<NamedPose> RestPoses() {
                                       .Head(-20)},
         {"sitting, knees up", PoseBuilder()
                                   .Thighs(80, 5)
-                                  .Knees(110)
+                                  .Knees(125)
                                   .FlatFeet()
                                   .Body(-50)
                                   .Trunk(-5)
@@ -344,7 +345,7 @@ std::vector<NamedPose> RestPoses() {
                                   .Wrists(-40, -24)},
         {"hugging a knee", PoseBuilder()
                                .SitOnFloor()
-                               .Thigh(Right, 120, 5)
+                               .Thigh(Right, 112, 5)
                                .Knee(Right, 140)
                                .FlatFoot(Right)
                                .Body(-10)
@@ -371,7 +372,7 @@ std::vector<NamedPose> RestPoses() {
                                                                  .Knees(110)
                                                                  .FlatFeet()});
     poses.push_back({"cross-legged, hands in the lap",
-                     PoseBuilder().SitCrossLegged().Arms(-70, 35, -30).Elbows(55).Wrists(-10).Head(10)});
+                     PoseBuilder().SitCrossLegged().Arms(-66, 38, -30).Elbows(55).Wrists(-10).Head(10)});
     poses.push_back({"leaning back on the elbows", PoseBuilder()
                                                        .SitOnFloor()
                                                        .Thighs(30, 5)
@@ -472,9 +473,9 @@ std::vector<NamedPose> GroundPoses() {
                              .Wrists(-44, 19)
                              .Head(-30)},
         {"on the elbows",
-         PoseBuilder().LieOnFront(kAcross).Trunk(-25).Arms(-52, 77, 32).Elbows(84).Wrists(0, -6).Head(-30)},
+         PoseBuilder().LieOnFront(kAcross).Trunk(-25).Arms(-52, 77, 32).Elbows(87).Wrists(0, -6).Head(-30)},
         {"push-up", PoseBuilder()
-                        .Body(75, kAcross)
+                        .Body(80, kAcross)
                         .Feet(-20)
                         .Arms(-34, 76, -22)
                         .Elbows(15)
@@ -528,22 +529,23 @@ std::vector<NamedPose> GroundPoses() {
                                                    .LieOnFront(kAcross)
                                                    .Trunk(-25)
                                                    .Arms(-52, 77, 32)
-                                                   .Elbows(84)
+                                                   .Elbows(96)
                                                    .Wrists(0, -6)
                                                    .Knees(90)
                                                    .Head(-20)});
     poses.push_back(
         {"on the back, arms and legs up",
          PoseBuilder().LieOnBack(kAcross).ArmUp(Left).ArmUp(Right).Thighs(70).Knees(60).Head(-10)});
+    // Curled up small, the arms stretched out past the head along the floor.
     poses.push_back({"kneeling, forehead to the floor", PoseBuilder()
                                                             .Thighs(120)
-                                                            .Knees(160)
+                                                            .Knees(142)
                                                             .Feet(50)
-                                                            .Body(80, kAcross)
-                                                            .Arms(-30, 90)
-                                                            .Elbows(20)
+                                                            .Body(85, kAcross)
+                                                            .Arms(30, 80)
+                                                            .Elbows(5)
                                                             .Hands(Flat)
-                                                            .Head(20)});
+                                                            .Head(30)});
     poses.push_back(
         {"on the front, propped on straight arms",
          PoseBuilder().LieOnFront(kAcross).Trunk(-45).Arms(-60, 60, -10).Elbows(10).Wrists(-60).Head(-20)});

@@ -96,7 +96,7 @@ std::vector<NamedPose> CrouchingPoses() {
             .Knee(Other(side), 135)
             .Foot(Other(side), 30)
             .Toes(Other(side), 40)
-            .Body(25)
+            .Body(20)
             .Trunk(10)
             .Arm(side, -55, 58, -42)
             .Elbow(side, 27)
@@ -109,7 +109,7 @@ std::vector<NamedPose> CrouchingPoses() {
 std::vector<NamedPose> StandingKneePoses() {
     std::vector<NamedPose> poses = {
         {"kneeling upright", PoseBuilder().Kneel()},
-        {"hands on the thighs", PoseBuilder().Kneel().Arms(-82, 22, -30).Elbows(20)},
+        {"hands on the thighs", PoseBuilder().Kneel().Arms(-72, 30, -30).Elbows(20)},
         {"on one knee", PoseBuilder()
                             .Thigh(Left, 90, 5)
                             .Knee(Left, 90)
@@ -142,7 +142,7 @@ std::vector<NamedPose> StandingKneePoses() {
         return PoseBuilder()
             .Kneel()
             .Wave(side)
-            .Arm(Other(side), -82, 22, -30)
+            .Arm(Other(side), -72, 30, -30)
             .Elbow(Other(side), 20)
             .Head(0, 0, Toward(side, 8));
     });
@@ -175,6 +175,7 @@ std::vector<NamedPose> StandingKneePoses() {
             .Toes(Other(side), 40)
             .ReachForward(Other(side), 0)
             .HandOnChest(side)
+            .Trunk(10)
             .Head(-5);
     });
     AddBothSides(poses, "pointing", [](Side side) {
@@ -188,7 +189,7 @@ std::vector<NamedPose> StandingKneePoses() {
         return PoseBuilder()
             .Kneel()
             .HandBehindHead(side)
-            .Arm(Other(side), -82, 22, -30)
+            .Arm(Other(side), -72, 30, -30)
             .Elbow(Other(side), 20)
             .Head(5, 0, Toward(Other(side), 10));
     });
@@ -211,12 +212,12 @@ std::vector<NamedPose> SitPoses() {
                                        .Body(-50)
                                        .Trunk(-5)
                                        .Arms(-84, -56, 24)
-                                       .Elbows(4, 24)
+                                       .Elbows(14, 24)
                                        .Wrists(-40, -24)},
         {"soles together", PoseBuilder().Thighs(82, 44, 60).Knees(108).Body(-5).Trunk(10)},
         {"kneeling on the heels", PoseBuilder().Thighs(90).Knees(160).Feet(50)},
         {"hugging the knees", PoseBuilder()
-                                  .Thighs(120)
+                                  .Thighs(112)
                                   .Knees(140)
                                   .FlatFeet()
                                   .Body(-20)
@@ -226,7 +227,7 @@ std::vector<NamedPose> SitPoses() {
                                   .Wrists(9, 27)},
         {"knees up", PoseBuilder()
                          .Thighs(80, 5)
-                         .Knees(110)
+                         .Knees(125)
                          .FlatFeet()
                          .Body(-50)
                          .Trunk(-5)
@@ -241,13 +242,13 @@ std::vector<NamedPose> SitPoses() {
         {"left knee up",
          PoseBuilder().SitOnFloor().Thigh(Left, 120, 5).Knee(Left, 120).FlatFoot(Left).Body(-10)});
     poses.push_back(
-        {"cross-legged", PoseBuilder().SitCrossLegged().Arms(-70, 30, -30).Elbows(45).Wrists(-20)});
+        {"cross-legged", PoseBuilder().SitCrossLegged().Arms(-66, 34, -30).Elbows(45).Wrists(-20)});
     poses.push_back({"cross-legged, hands on the knees",
                      PoseBuilder().SitCrossLegged().Arms(-50, 40, -20).Elbows(15).Wrists(-30).Hands(Open)});
     poses.push_back(
         {"cross-legged, arms crossed", PoseBuilder().SitCrossLegged().ArmsCrossed().Head(0, 0, 8)});
     poses.push_back({"on the heels, hands on the thighs",
-                     PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-82, 22, -30).Elbows(20).Head(5)});
+                     PoseBuilder().Thighs(90).Knees(160).Feet(50).Arms(-72, 30, -30).Elbows(20).Head(5)});
     poses.push_back({"legs apart, leaning back", PoseBuilder()
                                                      .SitOnFloor()
                                                      .Thighs(40, 25)
@@ -273,13 +274,13 @@ std::vector<NamedPose> SitPoses() {
             .Knees(160)
             .Feet(50)
             .PeaceSign(side)
-            .Arm(Other(side), -82, 22, -30)
+            .Arm(Other(side), -72, 30, -30)
             .Elbow(Other(side), 20)
             .Head(0, 0, Toward(side, 10));
     });
     AddBothSides(poses, "hugging the knees, head tilted", [](Side side) {
         return PoseBuilder()
-            .Thighs(120)
+            .Thighs(112)
             .Knees(140)
             .FlatFeet()
             .Body(-20)
@@ -303,8 +304,8 @@ std::vector<NamedPose> SitPoses() {
     });
     poses.push_back({"cross-legged, leaning back on the hands", PoseBuilder()
                                                                     .SitCrossLegged()
-                                                                    .Body(-30)
-                                                                    .Arms(-84, -56, 24)
+                                                                    .Body(-35)
+                                                                    .Arms(-86, -32, 24)
                                                                     .Elbows(4, 24)
                                                                     .Wrists(-40, -24)
                                                                     .Head(-10)});
@@ -324,7 +325,7 @@ std::vector<NamedPose> SitPoses() {
 
 std::vector<NamedPose> ChairPoses() {
     std::vector<NamedPose> poses = {
-        {"hands on the lap", PoseBuilder().SitOnChair().Arms(-65, 18, -41).Elbows(64).Wrists(-34, 10)},
+        {"hands on the lap", PoseBuilder().SitOnChair().Arms(-62, 24, -41).Elbows(64).Wrists(-34, 10)},
         {"legs crossed",
          PoseBuilder().SitOnChair().Thigh(Right, 96, -26).Knee(Right, 86).HandsClaspedFront()},
         {"hands on the knees",
@@ -349,7 +350,7 @@ std::vector<NamedPose> ChairPoses() {
     poses.push_back(
         {"reading", PoseBuilder().SitOnChair().Arms(-60, 45, -30).Elbows(100).Wrists(-20).Head(30).Trunk(8)});
     poses.push_back({"legs apart, hands on the thighs",
-                     PoseBuilder().SitOnChair().Thighs(90, 15).Arms(-70, 25, -35).Elbows(45).Trunk(5)});
+                     PoseBuilder().SitOnChair().Thighs(90, 15).Arms(-64, 32, -35).Elbows(45).Trunk(5)});
     poses.push_back(
         {"upright, hands on the knees",
          PoseBuilder().SitOnChair().Trunk(-3).Arms(-60, 45, -20).Elbows(15).Wrists(-30).Head(-3)});
@@ -360,7 +361,7 @@ std::vector<NamedPose> ChairPoses() {
             .SitOnChair()
             .Trunk(20)
             .HandToChin(side)
-            .Arm(Other(side), -65, 18, -41)
+            .Arm(Other(side), -57, 32, -41)
             .Elbow(Other(side), 64)
             .Head(5, 0, Toward(side, 8));
     });
@@ -370,7 +371,7 @@ std::vector<NamedPose> ChairPoses() {
             .Thigh(Other(side), 96, -26)
             .Knee(Other(side), 86)
             .Wave(side)
-            .Arm(Other(side), -65, 18, -41)
+            .Arm(Other(side), -57, 32, -41)
             .Elbow(Other(side), 64)
             .Head(0, 0, Toward(side, 8));
     });
@@ -379,7 +380,7 @@ std::vector<NamedPose> ChairPoses() {
             .SitOnChair()
             .Thighs(90, -2, -20)
             .PeaceSign(side)
-            .Arm(Other(side), -65, 18, -41)
+            .Arm(Other(side), -57, 32, -41)
             .Elbow(Other(side), 64)
             .Head(0, Toward(side, 5), Toward(side, 10));
     });
@@ -391,7 +392,7 @@ std::vector<NamedPose> ChairPoses() {
             .Arm(side, -70, 20)
             .Elbow(side, 70)
             .Fingers(side, Open)
-            .Arm(Other(side), -65, 18, -41)
+            .Arm(Other(side), -57, 32, -41)
             .Elbow(Other(side), 64);
     });
     return poses;

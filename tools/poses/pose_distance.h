@@ -1,6 +1,7 @@
-// How far apart two poses of a category are, so that a category holds no near-duplicates: two poses
-// differ when some muscle differs by at least kLeastMuscleDifference, or when the body is turned
-// differently by at least kLeastBodyTurnDegrees (the same limbs lying on the back and on the front).
+// How far apart two poses are, so that no two preset poses, of one category or of two, are
+// near-duplicates: two poses differ when some muscle differs by at least kLeastMuscleDifference, or when
+// the body is turned differently by at least kLeastBodyTurnDegrees (the same limbs lying on the back
+// and on the front).
 // Where the body stands is not compared: placement decides it.
 #pragma once
 

@@ -6,19 +6,19 @@
 namespace kelvaro::poses {
 
 PoseBuilder& PoseBuilder::ArmDown(Side side) {
-    return Arm(side, -80, 5).Elbow(side, 12).Wrist(side, 0).Fingers(side, HandShape::Relaxed);
+    return Arm(side, -76, 5).Elbow(side, 12).Wrist(side, 0).Fingers(side, HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandOnHip(Side side) {
-    return Arm(side, -35, -14, -65).Elbow(side, 86).Wrist(side, -23, 10).Fingers(side, HandShape::Relaxed);
+    return Arm(side, -30, -14, -65).Elbow(side, 81).Wrist(side, -23, 10).Fingers(side, HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandBehindBack(Side side) {
-    return Arm(side, -70, -30, -70).Elbow(side, 80).Wrist(side, 0).Fingers(side, HandShape::Relaxed);
+    return Arm(side, -70, -38, -70).Elbow(side, 80).Wrist(side, 0).Fingers(side, HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandOnChest(Side side) {
-    return Arm(side, -28, 1, -44).Elbow(side, 130).Wrist(side, 4, 30).Fingers(side, HandShape::Relaxed);
+    return Arm(side, -28, 20, -44).Elbow(side, 120).Wrist(side, 4, 30).Fingers(side, HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandToChin(Side side) {
@@ -67,15 +67,15 @@ PoseBuilder& PoseBuilder::ArmUp(Side side) {
 }
 
 PoseBuilder& PoseBuilder::ArmsCrossed() {
-    return Arms(-60, 40, -30).Elbows(120).Wrists(0).Hands(HandShape::Relaxed);
+    return Arms(-60, 52, -30).Elbows(118).Wrists(0).Hands(HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandsOnBelly() {
-    return Arms(-56, 14, -48).Elbows(86).Wrists(28, 25).Hands(HandShape::Relaxed);
+    return Arms(-48, 30, -48).Elbows(86).Wrists(10, 25).Hands(HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::HandsClaspedFront() {
-    return Arms(-75, 25, -30).Elbows(40).Wrists(0).Hands(HandShape::Relaxed);
+    return Arms(-70, 36, -30).Elbows(40).Wrists(0).Hands(HandShape::Relaxed);
 }
 
 PoseBuilder& PoseBuilder::PrayerHands() {

@@ -41,7 +41,7 @@ std::vector<NamedPose> Standing1Poses() {
         {"step forward", PoseBuilder().Step(Left, 15)},
         {"step, hand on hip", PoseBuilder().Step(Right, 15).HandOnHip(Left)},
         {"turned, looking back", PoseBuilder().Body(0, -30).Head(0, 25).Trunk(0, 0, 10)},
-        {"holding a bag", PoseBuilder().Arms(-75, 20, -30).Elbows(60).Hands(Grip)},
+        {"holding a bag", PoseBuilder().Arms(-72, 26, -30).Elbows(60).Hands(Grip)},
         {"hand to the cheek", PoseBuilder().HandToCheek(Left).Head(0, 0, -8)},
         {"double peace", PoseBuilder().PeaceSign(Left).PeaceSign(Right)},
         {"looking down", PoseBuilder().Head(25)},
@@ -187,8 +187,13 @@ std::vector<NamedPose> Standing3Poses() {
                         .Elbow(Right, 90)
                         .Hands(Fist)
                         .Trunk(10)},
-        {"looking back",
-         PoseBuilder().Body(0, 160).Trunk(0, 0, -30).Head(0, -40).HandBehindBack(Left).HandBehindBack(Right)},
+        {"looking back", PoseBuilder()
+                             .Body(0, 160)
+                             .Trunk(0, 0, -30)
+                             .Head(0, -40)
+                             .HandBehindBack(Left)
+                             .HandBehindBack(Right)
+                             .Arms(-70, -44, -70)},
         {"on tiptoe", PoseBuilder().ArmUp(Left).ArmUp(Right).FlatFeet(30).Head(-15)},
         {"hands on the knees", PoseBuilder()
                                    .Body(40)
@@ -229,9 +234,13 @@ std::vector<NamedPose> Standing3Poses() {
                                                        .Elbow(Left, 90)
                                                        .Hands(Fist)
                                                        .Trunk(10)});
-    poses.push_back(
-        {"looking back, the other way",
-         PoseBuilder().Body(0, -160).Trunk(0, 0, 30).Head(0, 40).HandBehindBack(Left).HandBehindBack(Right)});
+    poses.push_back({"looking back, the other way", PoseBuilder()
+                                                        .Body(0, -160)
+                                                        .Trunk(0, 0, 30)
+                                                        .Head(0, 40)
+                                                        .HandBehindBack(Left)
+                                                        .HandBehindBack(Right)
+                                                        .Arms(-70, -44, -70)});
     poses.push_back({"standing on the right leg", PoseBuilder()
                                                       .OnOneFoot(Right)
                                                       .Thigh(Left, 0, 5)
@@ -276,8 +285,7 @@ std::vector<NamedPose> Standing3Poses() {
             .Arm(side, -60, -30)
             .Arm(Other(side), -40, 50)
             .Elbows(40)
-            .Hands(Fist)
-            .Body(-8);
+            .Hands(Fist);
     });
     AddBothSides(poses, "on tiptoe, reaching up", [](Side side) {
         return PoseBuilder()

@@ -34,6 +34,10 @@ TEST(CommandLine, OptionsSetTheirFields) {
     EXPECT_EQ(Parse({"a.vrm", "--family", "3"}).options.family, BlendShapeFamily::Bare);
     EXPECT_TRUE(Parse({"a.vrm", "--no-vrm"}).options.noVrmExtension);
     EXPECT_TRUE(Parse({"a.vrm", "--face-without-mesh"}).options.faceWithoutMesh);
+    EXPECT_EQ(Parse({"a.vrm"}).options.body, BodyBuild::Default);
+    EXPECT_EQ(Parse({"a.vrm", "--body", "short"}).options.body, BodyBuild::Short);
+    EXPECT_EQ(Parse({"a.vrm", "--body", "long"}).options.body, BodyBuild::Long);
+    EXPECT_EQ(Parse({"--body", "stocky", "a.vrm"}).options.body, BodyBuild::Stocky);
 }
 
 TEST(CommandLine, BadArgumentsAreUsageErrors) {
@@ -43,6 +47,8 @@ TEST(CommandLine, BadArgumentsAreUsageErrors) {
         {"a.vrm", "--family", "4"},              // no such family
         {"a.vrm", "--family"},                   // value missing
         {"a.vrm", "--title"},                    // value missing
+        {"a.vrm", "--body"},                     // value missing
+        {"a.vrm", "--body", "tall"},             // no such build
         {"a.vrm", "--shiny"},                    // unknown option
         {"a.vrm", "--no-face", "--face-baked"},  // contradicting options
         {"a.vrm", "--no-face", "--face-without-mesh"},

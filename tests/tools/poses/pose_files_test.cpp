@@ -1,7 +1,7 @@
 // The preset-pose clip files as committed: every category offers its clips, every file is a static
-// clip in range, no two clips of a category are near-duplicates, and every pose stands on the built-in
-// avatar as its category says (on the floor, the feet carrying the weight for standing categories, no
-// hand or foot inside the torso).
+// clip in range, no two clips (of a category or of two) are near-duplicates, and every pose stands on the
+// built-in avatar as its category says (on the floor, the feet carrying the weight for standing categories,
+// no hand or foot inside the torso).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,20 +81,18 @@ TEST(PoseFilesTest, EachIsAStaticPoseWithMusclesInRange) {
     }
 }
 
-TEST(PoseFilesTest, NoTwoClipsOfACategoryAreNearDuplicates) {
-    for (const PoseCategory& category : kPoseCategories) {
-        const auto files = CategoryClipFiles(kPosesFolder, category.name);
-        std::vector<HumanPose> poses;
-        for (const auto& path : files) {
-            const auto clip = ReadClipFile(path);
-            ASSERT_TRUE(clip.has_value()) << path << ": " << clip.error().message;
-            clip.value().Sample(0.0f, poses.emplace_back());
-        }
-        for (const auto& [first, second] : NearDuplicatePairs(poses)) {
-            ADD_FAILURE() << Describe({category, files[first]}) << " and "
-                          << Describe({category, files[second]}) << " differ by at most "
-                          << LargestMuscleDifference(poses[first], poses[second]);
-        }
+// Across categories too: the same pose under two category buttons is a near-duplicate as well.
+TEST(PoseFilesTest, NoTwoClipsAreNearDuplicates) {
+    const std::vector<PoseFile> files = AllPoseFiles();
+    std::vector<HumanPose> poses;
+    for (const PoseFile& file : files) {
+        const auto clip = ReadClipFile(file.path);
+        ASSERT_TRUE(clip.has_value()) << Describe(file) << ": " << clip.error().message;
+        clip.value().Sample(0.0f, poses.emplace_back());
+    }
+    for (const auto& [first, second] : NearDuplicatePairs(poses)) {
+        ADD_FAILURE() << Describe(files[first]) << " and " << Describe(files[second]) << " differ by at most "
+                      << LargestMuscleDifference(poses[first], poses[second]);
     }
 }
 
