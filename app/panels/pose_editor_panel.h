@@ -12,7 +12,8 @@
 //   bone 24 + i: left thumb proximal … right little distal; fingers side by side, the proximal bone lowest);
 // - the save confirmation "PoseEditCompleteWindow" (hidden) with "PoseEditCompleteYesButton" and
 //   "PoseEditCompleteNoButton".
-// Texts follow the device language given. Nothing is wired here.
+// Texts are built in English; their translation components and the language manager give the Japanese
+// ones on a Japanese device. Nothing is wired here.
 #pragma once
 
 #include <array>
@@ -64,6 +65,6 @@ struct PoseEditorPanel {
 };
 
 // The lowest pieces' bottom lies `bottom` units above the canvas's bottom.
-PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom, bool japanese);
+PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom);
 
 }  // namespace kelvaro

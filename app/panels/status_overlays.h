@@ -12,6 +12,7 @@ namespace kelvaro {
 
 struct StatusOverlays {
     Ref<GameObject> loadingPanel;
+    Ref<GameObject> importErrorLine;  // holds the text
     Ref<ui::Text> importErrorText;
 };
 

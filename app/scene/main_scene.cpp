@@ -39,6 +39,7 @@
 #include "app/scene/ar_rig.h"
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
+#include "app/scene/hidden_while_panels_open.h"
 #include "app/scene/observation_touch_gate.h"
 #include "app/scene/pose_assets.h"
 #include "app/scene/refresh_labels_on_start.h"
@@ -62,6 +63,7 @@
 #include "app/stage/stage_view_shift.h"
 #include "app/stage/start_mode_decision.h"
 #include "app/ui/button_language.h"
+#include "app/ui/translations.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -152,8 +154,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     LooksPanel looks = BuildLooksPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kLooksButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
-    PoseEditorPanel poseEditor =
-        BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
+    PoseEditorPanel poseEditor = BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     return {cameraArea,          std::move(slotBar), std::move(placement),
             hubButton,           std::move(face),    std::move(looks),
@@ -189,8 +190,9 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
     // The interface has no licence buttons yet.
     auto& licenseButtons =
         AddSingle<LicenseButtons>(scene, "VRoidLicenseButtonChange", PerSlot<Ref<GameObject>>());
-    c.deletion = AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
-                                           AvatarDeletion::Dependencies{c.slots, controls, licenseButtons});
+    c.deletion =
+        AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
+                                  AvatarDeletion::Dependencies{c.slots, controls, licenseButtons, slotRings});
     c.handOff = AddSingle<AvatarHandOff>(scene, "Models",
                                          AvatarHandOff::Dependencies{
                                              .setUp = c.setUp,
@@ -216,6 +218,20 @@ void AddOriginalPosePieces(PoseLibrary::Controls& controls, const PoseEditorPane
     controls.note = *editor.note;
 }
 
+// The main buttons and windows that the language manager relabels on a Japanese device.
+ButtonLanguage::MainControls MainButtonsOf(const Interface& ui) {
+    ButtonLanguage::MainControls main;
+    main.buttons[Index(MainButton::RandomPose)] = ui.poseMenu.randomButton;
+    main.buttons[Index(MainButton::BackgroundPanel)] = ui.looks.tabs[0];
+    main.buttons[Index(MainButton::EffectPanel)] = ui.looks.tabs[1];
+    main.buttons[Index(MainButton::ShadowPanel)] = ui.looks.tabs[2];
+    main.buttons[Index(MainButton::SpecialOptions)] = ui.looks.tabs[3];
+    main.buttons[Index(MainButton::PoseCatalog)] = ui.poseMenu.poseCatalogButton;
+    main.buttons[Index(MainButton::CopyPose)] = ui.poseEditor.copyButton;
+    main.poseSaveWindow = ui.poseEditor.saveConfirmation;
+    return main;
+}
+
 // The language table, the mixer and the pose library, each made after what it needs.
 void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCategoryClips clips) {
     const PoseMenuPanel& menu = ui.poseMenu;
@@ -227,7 +243,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     labelled[Index(LabelledButton::OriginalCategory)] = menu.originalCategoryButton;
     labelled[Index(LabelledButton::LeftPose)] = mix.leftPoseButton;
     labelled[Index(LabelledButton::RightPose)] = mix.rightPoseButton;
-    auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled);
+    auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled, MainButtonsOf(ui));
     c.language = language;
 
     c.mixer = AddSingle<PoseMixer>(
@@ -907,13 +923,30 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireLight(scene, c, panel.light, stage, placement);
 }
 
+// The import's error line lies where the panels open; it gives way to them.
+void HideImportErrorUnderPanels(Scene& scene, const Interface& ui) {
+    const Ref<ui::ModalWindow>& confirmation = ui.poseEditor.saveConfirmation;
+    AddSingle<HiddenWhilePanelsOpen>(
+        scene, "ImportErrorUnderPanels", ui.overlays.importErrorLine,
+        std::vector<Ref<GameObject>>{ui.placement.panel, ui.face.panel, ui.looks.panel, ui.poseMenu.menu,
+                                     ui.poseEditor.panel, ui.poseEditor.storeBar, ui.poseEditor.notePanel,
+                                     confirmation->gameObject()});
+}
+
+// The language manager's labels that are not refreshed when it sets them.
+void AddLanguageManagerRefreshes(const Interface& ui, std::vector<Ref<ui::Button>>& relabelled) {
+    relabelled.push_back(ui.poseMenu.randomButton);
+    relabelled.insert(relabelled.end(), ui.looks.tabs.begin(), ui.looks.tabs.begin() + 3);
+}
+
 // The Hub panels are built last, so the sign-in panel lies over everything else. The screens speak the
 // device's language.
 void WireHub(Scene& scene, GameObject& canvas, ui::Button& hubButton, const hub::HubClientOptions& options) {
     const HubRootView panels = BuildHubPanels(scene, canvas);
     auto& routes = AddSingle<HubRoutes>(scene, "HubRoutes", panels, options);
-    routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
-                                                         : hub::HubLocale::English);
+    routes.gameObject().AddComponent<HubLanguage>([screens = Ref<HubRoutes>(routes)](bool japanese) {
+        screens->LocalizeChanged(japanese ? hub::HubLocale::Japanese : hub::HubLocale::English);
+    });
     const Ref<HubRoutes> hub = routes;
     const LoginView& login = panels.login;
     hubButton.onClick.AddPersistentListener([hub] { hub->ShowLoginPanel(); }, hub.Get());
@@ -968,11 +1001,13 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
     WireLooks(scene, c, ui, stage, canvas, placing.placement, ServicesFor(scene, options));
     WireHub(scene, canvasObject, ui.hubButton, options.hub);
+    HideImportErrorUnderPanels(scene, ui);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),
                                             ui.poseMenu.categoryButtons.end());
     relabelled.push_back(ui.poseMenu.originalCategoryButton);
+    AddLanguageManagerRefreshes(ui, relabelled);
     AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart", std::move(relabelled));
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));

@@ -1,7 +1,9 @@
 // The command line of kelvaro-render:
 //   kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json] [--size WxH]
 //                  [--background #RRGGBB[AA]] [--out FILE]
-// Up to five avatars stand side by side; --pose applies one clip's first frame to all of them.
+// Up to five avatars stand side by side; --pose applies one clip's first frame to all of them. With
+// --scenario anywhere on the line it plays a scenario instead (app/scenario/scenario_command.h); the
+// program's help shows both usages.
 #pragma once
 
 #include <optional>
