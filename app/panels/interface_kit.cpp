@@ -120,6 +120,10 @@ void Translate(ui::Button& button, InterfaceText japanese) {
     button.gameObject().AddComponent<ShownLabelTranslation>(button, std::string(JapaneseText(japanese)));
 }
 
+void JapaneseLabelSize(ui::Button& button, float fontSize) {
+    button.labelText->gameObject().AddComponent<FontSizeTranslation>(button.labelText, fontSize);
+}
+
 ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, InterfaceText text, float fontSize,
                 Color color, text::HorizontalAlignment alignment, float japaneseFontSize) {
     ui::Text& label = Label(scene, name, parent, std::string(EnglishText(text)), fontSize, color, alignment);

@@ -80,6 +80,9 @@ ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, const
 void Translate(ui::Text& text, InterfaceText japanese, float japaneseFontSize = 0.0f);
 // Gives a button built with an English label its Japanese label (a ShownLabelTranslation).
 void Translate(ui::Button& button, InterfaceText japanese);
+// The font size of a button's label on a Japanese device (a FontSizeTranslation), for a Japanese label that
+// would not fit at the English size.
+void JapaneseLabelSize(ui::Button& button, float fontSize);
 // A text of the language tables: built with its English text; on a Japanese device a TextTranslation puts
 // the Japanese one in place when the scene starts, at `japaneseFontSize` (0: the same size).
 ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, InterfaceText text, float fontSize,

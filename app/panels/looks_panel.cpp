@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/panels/interface_kit.h"
+#include "app/ui/translations.h"
 
 namespace kelvaro {
 namespace {
@@ -112,6 +113,8 @@ BackgroundPage BuildBackgroundPage(Scene& scene, GameObject& page) {
     ui::Button& alpha = MakeButton(scene, "AlphaButton", page,
                                    TopLeft(kInset + 220.0f + kGap, actionTop, {240.0f, kButtonHeight}),
                                    std::string(EnglishText(InterfaceText::AlphaValue)) + "255", kSmallButton);
+    alpha.gameObject().AddComponent<ShownLabelTranslation>(
+        alpha, std::string(JapaneseText(InterfaceText::AlphaValue)) + "255");
     built.alphaButton = alpha;
     built.alphaLabel = alpha.labelText;
     GameObject& note = Element(scene, "TransparencyNote", page,

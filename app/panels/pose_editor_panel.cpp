@@ -142,6 +142,7 @@ void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, PoseEditorP
     built.copyButton =
         MakeButton(scene, "CopyPoseButton", bar.gameObject(), TopLeft(x, 12.0f, kStoreButtonSize),
                    std::string(EnglishText(InterfaceText::CopyPose)), kToolButton);
+    JapaneseLabelSize(*built.copyButton, 19.0f);
     x += kStoreButtonSize.x + 8.0f;
     built.pasteButton = next("PastePoseButton", InterfaceText::PastePose);
 

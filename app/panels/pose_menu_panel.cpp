@@ -115,6 +115,7 @@ void BuildFooter(Scene& scene, GameObject& menu, float menuHeight, PoseMenuPanel
                                          TopLeft(kCellWidth + kGap, 0.0f, {kCellWidth, kFooterHeight}),
                                          std::string(EnglishText(InterfaceText::PoseCatalog)),
                                          {kWhite, kMutedInk, 18.0f, 21.0f, kHairline, 1.5f, false});
+    JapaneseLabelSize(*built.poseCatalogButton, 16.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/panels/status_overlays.h"
 
 #include "app/panels/interface_kit.h"
+#include "app/ui/translations.h"
 
 namespace kelvaro {
 
@@ -12,6 +13,8 @@ StatusOverlays BuildStatusOverlays(Scene& scene, GameObject& canvas, float error
         Element(scene, "ImportErrorLine", canvas, BottomCentre(errorLineAboveBottom, {1000.0f, 64.0f}));
     built.importErrorLine = errorLine;
     built.importErrorText = Label(scene, "ImportErrorText", errorLine, "", 30.0f, kDanger);
+    // The longest Japanese message fits the line at this size.
+    errorLine.AddComponent<FontSizeTranslation>(built.importErrorText, 26.0f);
 
     ui::Image& dim = Panel(scene, "LoadingPanel", canvas, {}, Rgb(0x111827, 0.45f), 0.0f);
     Stretch(*dim.rectTransform());

@@ -22,6 +22,7 @@ void AvatarDeletion::DeleteCurrentAvatar() {
     if (GameObject* avatar = scene().Find(AvatarNameForSlot(slot))) scene().Destroy(*avatar);
     controls_[slot].loadButton->interactable = true;
     controls_[slot].marker->SetActive(false);
+    if (ui::RawImage* picture = controls_[slot].picture.Get()) picture->color.a = kEmptiedPictureAlpha;
     if (LicenseButtons* buttons = licenseButtons_.Get()) buttons->Hide(slot);
     if (SlotRings* rings = rings_.Get()) rings->Hide(slot);
 }

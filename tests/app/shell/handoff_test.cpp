@@ -306,6 +306,8 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     // the neighbouring slot is untouched.
     ExpectOnlyRingShown(shell, -1);
     EXPECT_NE(shell.controls[Slot::At(2)].picture->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.controls[Slot::At(2)].picture->color.a, kEmptiedPictureAlpha);
+    EXPECT_EQ(shell.controls[Slot::At(1)].picture->color.a, 1.0f);
     EXPECT_EQ(shell.handOff->record(Slot::At(2)).characterName, "Hub character");
     EXPECT_TRUE(neighbour);
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(1)));
@@ -316,6 +318,8 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(shell.scene.Find("VRoid2"), reloaded.Get());
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(2)));
+    EXPECT_EQ(shell.controls[Slot::At(2)].picture->color.a, 1.0f);
+    ExpectOnlyRingShown(shell, 2);
 }
 
 TEST(Deletion, OfAnEmptySlotDestroysNothing) {
