@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Program{"kelvaro",
                 {"--size", "--assets", "--lang", "--screenshot-after-frames", "--run-for", "--help"}},
         Program{"kelvaro-render",
-                {"--avatar", "--pose", "--size", "--background", "--quality", "--out", "--scenario",
+                {"--avatar", "--pose", "--size", "--background", "--quality", "--out", "--help", "--scenario",
                  "--assets", "--data", "--lang"}},
         Program{"kelvaro-hub",
                 {"--hub-url", "--help", "login", "--oob", "logout", "account", "list", "--all", "show",
