@@ -138,6 +138,10 @@ constexpr TextTable kEnglish = MakeTextTable({{
     {PoseSaveQuestion, "Save the pose you made?"},
     {Yes, "Yes"},
     {No, "No"},
+    {ArPoseNote, "Note \nPose editing is possible in 3D viewer mode."},
+    {ViewerPoseNote,
+     "Note \nIt is recommended to start pose editing \nwithout rotation adjustment because \nangle mismatch "
+     "will occur."},
 }});
 
 }  // namespace

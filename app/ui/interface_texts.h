@@ -155,9 +155,11 @@ enum class InterfaceText {
     PoseSaveQuestion,
     Yes,
     No,
+    ArPoseNote,
+    ViewerPoseNote,
 };
 
-inline constexpr size_t kInterfaceTextCount = static_cast<size_t>(InterfaceText::No) + 1;
+inline constexpr size_t kInterfaceTextCount = static_cast<size_t>(InterfaceText::ViewerPoseNote) + 1;
 
 constexpr size_t Index(InterfaceText text) {
     return static_cast<size_t>(text);

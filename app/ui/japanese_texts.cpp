@@ -138,6 +138,8 @@ constexpr TextTable kJapanese = MakeTextTable({{
     {PoseSaveQuestion, "作成したポーズをセーブしますか？"},
     {Yes, "はい"},
     {No, "いいえ"},
+    {ArPoseNote, "Note \nポーズ編集は 3D Viewer モードにて可能です。"},
+    {ViewerPoseNote, "Note \n角度不一致が発生するため\n回転調整無し状態でのポーズ編集開始を推奨"},
 }});
 
 }  // namespace
