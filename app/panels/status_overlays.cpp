@@ -11,7 +11,6 @@ StatusOverlays BuildStatusOverlays(Scene& scene, GameObject& canvas, float error
     StatusOverlays built;
     GameObject& errorLine =
         Element(scene, "ImportErrorLine", canvas, BottomCentre(errorLineAboveBottom, {1000.0f, 64.0f}));
-    built.importErrorLine = errorLine;
     built.importErrorText = Label(scene, "ImportErrorText", errorLine, "", 30.0f, kDanger);
     // The longest Japanese message fits the line at this size.
     errorLine.AddComponent<FontSizeTranslation>(built.importErrorText, 26.0f);

@@ -12,7 +12,6 @@ namespace kelvaro {
 
 struct StatusOverlays {
     Ref<GameObject> loadingPanel;
-    Ref<GameObject> importErrorLine;  // holds the text
     Ref<ui::Text> importErrorText;
 };
 

@@ -1,5 +1,5 @@
 // Keeps an element hidden while any of the given panels is shown, and shown otherwise, so that it never
-// draws over an open panel (the import's error line, which lies where the panels open). It looks after each
+// draws over an open panel (the import's error text, which lies where the panels open). It looks after each
 // frame's updates, so a panel opened by a tap hides the element in the same frame.
 #pragma once
 

@@ -923,11 +923,12 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireLight(scene, c, panel.light, stage, placement);
 }
 
-// The import's error line lies where the panels open; it gives way to them.
+// The import's error text lies where the panels open; it gives way to them. (Its line is one of the
+// interface's layers, which the hide button and the capture take away and bring back.)
 void HideImportErrorUnderPanels(Scene& scene, const Interface& ui) {
     const Ref<ui::ModalWindow>& confirmation = ui.poseEditor.saveConfirmation;
     AddSingle<HiddenWhilePanelsOpen>(
-        scene, "ImportErrorUnderPanels", ui.overlays.importErrorLine,
+        scene, "ImportErrorUnderPanels", ui.overlays.importErrorText->gameObject(),
         std::vector<Ref<GameObject>>{ui.placement.panel, ui.face.panel, ui.looks.panel, ui.poseMenu.menu,
                                      ui.poseEditor.panel, ui.poseEditor.storeBar, ui.poseEditor.notePanel,
                                      confirmation->gameObject()});

@@ -119,7 +119,7 @@ TEST_P(InterfaceLanguage, EveryShownTextIsInTheDeviceLanguage) {
 }
 
 TEST_P(InterfaceLanguage, TheImportErrorLineGivesWayToEveryOpenPanel) {
-    GameObject& line = Object("ImportErrorLine");
+    GameObject& line = Object("ImportErrorText");
     ASSERT_TRUE(line.activeSelf());
     for (const char* button : {"PlacementButton", "FaceButton", "LooksButton", "LeftPoseButton"}) {
         Click(button);
@@ -132,6 +132,16 @@ TEST_P(InterfaceLanguage, TheImportErrorLineGivesWayToEveryOpenPanel) {
     Click("PoseButton01");
     Click("LeftPoseButton");
     EXPECT_FALSE(line.activeSelf()) << "under the original-pose interface";
+}
+
+// Hiding the interface hides the error line with it, and it stays hidden until the interface comes back.
+TEST_P(InterfaceLanguage, TheImportErrorLineHidesWithTheInterface) {
+    GameObject& text = Object("ImportErrorText");
+    Click("HideInterfaceButton");
+    scene.RunFrame(kFrame);
+    EXPECT_FALSE(text.activeInHierarchy());
+    Click("InterfaceAppearArea");
+    EXPECT_TRUE(text.activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceLanguages, InterfaceLanguage, ::testing::Values("ja", "en"));
