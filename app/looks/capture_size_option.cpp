@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/ui/interface_texts.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 
 namespace kelvaro {
 
@@ -26,7 +28,8 @@ void CaptureSizeOption::Cycle() {
 
 void CaptureSizeOption::Show(int scale) {
     capture_->SetCaptureScale(scale);
-    button_->label = "Picture size ×" + std::to_string(scale);
+    button_->label =
+        std::string(TextIn(scene().language(), InterfaceText::PictureSize)) + std::to_string(scale);
     button_->Refresh();
 }
 

@@ -1,7 +1,7 @@
 // The picture size option: a button that cycles the capture scale through ×1, ×2 and ×4 (the picture
-// drawn that many times the screen's width and height), labelled "Picture size ×N". The choice is kept
-// under the settings key "CaptureScale" (an integer) and given to the capture when the component starts;
-// a stored value that is not 1, 2 or 4 counts as 1.
+// drawn that many times the screen's width and height), labelled "Picture size ×N" ("画像サイズ ×N" in
+// Japanese). The choice is kept under the settings key "CaptureScale" (an integer) and given to the capture
+// when the component starts; a stored value that is not 1, 2 or 4 counts as 1.
 #pragma once
 
 #include "app/looks/picture_capture.h"

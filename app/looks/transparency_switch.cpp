@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/looks/color_presets.h"
+#include "app/ui/interface_texts.h"
+#include "platform/engine/scene.h"
 
 namespace kelvaro {
 
@@ -24,7 +26,7 @@ void TransparencySwitch::Press() {
 
 void TransparencySwitch::MakeTransparent() {
     SetPickerAlpha(0.0f);
-    controls_.label->text = "α value 0";
+    controls_.label->text = std::string(TextIn(scene().language(), InterfaceText::AlphaValue)) + "0";
     controls_.note->SetActive(true);
     transparent_ = true;
     controls_.postEffects->SetEnabled(false);
@@ -32,7 +34,7 @@ void TransparencySwitch::MakeTransparent() {
 
 void TransparencySwitch::MakeOpaque() {
     SetPickerAlpha(ColorPresets::kOpaqueAlpha);
-    controls_.label->text = "α value 255";
+    controls_.label->text = std::string(TextIn(scene().language(), InterfaceText::AlphaValue)) + "255";
     controls_.note->SetActive(false);
     transparent_ = false;
     controls_.postEffects->SetEnabled(true);

@@ -46,8 +46,8 @@ CaptureOverlay BuildCaptureOverlay(Scene& scene, GameObject& canvas, float logoB
     Stretch(*backdrop.rectTransform());
     backdrop.raycastTarget = false;
     built.shareButton =
-        MakeButton(scene, "ShareButton", share, BottomCentre(kShareButtonBottom, kShareButtonSize), "Share",
-                   kAccentButton);
+        MakeButton(scene, "ShareButton", share, BottomCentre(kShareButtonBottom, kShareButtonSize),
+                   InterfaceText::Share, kAccentButton);
     share.SetActive(false);
     built.shareControls = share;
 

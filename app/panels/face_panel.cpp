@@ -40,12 +40,22 @@ constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f
 constexpr ButtonStyle kPresetChip{Rgb(0xF1F3F6), kInk, kPresetHeight * 0.5f, 24.0f, kClear, 0.0f, false};
 
 // What each fixed row says.
-constexpr std::array<std::string_view, kExpressionSliderCount> kCaptions{
-    "A",   "I",      "U",         "E",     "O",       "Blink",   "Blink L",    "Blink R", "Angry",  "Fun",
-    "Joy", "Sorrow", "Surprised", "Blush", "Blush X", "Blush Y", "Blush size", "Eyes X",  "Eyes Y",
+constexpr std::array<InterfaceText, kExpressionSliderCount> kCaptions{
+    InterfaceText::ShapeA,         InterfaceText::ShapeI,          InterfaceText::ShapeU,
+    InterfaceText::ShapeE,         InterfaceText::ShapeO,          InterfaceText::ShapeBlink,
+    InterfaceText::ShapeBlinkLeft, InterfaceText::ShapeBlinkRight, InterfaceText::ShapeAngry,
+    InterfaceText::ShapeFun,       InterfaceText::ShapeJoy,        InterfaceText::ShapeSorrow,
+    InterfaceText::ShapeSurprised, InterfaceText::ShapeBlush,      InterfaceText::ShapeBlushX,
+    InterfaceText::ShapeBlushY,    InterfaceText::ShapeBlushSize,  InterfaceText::ShapeEyesX,
+    InterfaceText::ShapeEyesY,
+};
+// The one-tap faces' labels, in ExpressionPreset order.
+constexpr std::array<InterfaceText, kExpressionPresetCount> kPresetLabels{
+    InterfaceText::PresetJoy, InterfaceText::PresetAngry,     InterfaceText::PresetSorrow,
+    InterfaceText::PresetFun, InterfaceText::PresetSurprised, InterfaceText::PresetNeutral,
 };
 
-Ref<ui::Toggle> SwitchRow(Scene& scene, GameObject& card, const std::string& name, const std::string& caption,
+Ref<ui::Toggle> SwitchRow(Scene& scene, GameObject& card, const std::string& name, InterfaceText caption,
                           int row) {
     const float top = kInset + static_cast<float>(row) * kSwitchRowHeight;
     const float captionWidth = kInnerWidth - kSwitchSize.x;
@@ -55,6 +65,10 @@ Ref<ui::Toggle> SwitchRow(Scene& scene, GameObject& card, const std::string& nam
     const float switchTop = top + (kSwitchRowHeight - kSwitchSize.y) * 0.5f;
     return MakeSwitch(scene, name, card,
                       TopLeft(kCardWidth - kInset - kSwitchSize.x, switchTop, kSwitchSize));
+}
+
+ui::Text& CaptionOf(ui::Slider& slider) {
+    return *slider.gameObject().parent()->child(0).GetComponentInChildren<ui::Text>(/*includeInactive=*/true);
 }
 
 // A caption on the left and a slider on the right, in a row of the list's width.
@@ -82,7 +96,7 @@ void BuildPresets(Scene& scene, GameObject& card, float top, FacePanel& built) {
             MakeButton(scene, "Preset" + std::string(NameOf(preset)), card,
                        TopLeft(kInset + column * (width + kPresetGap),
                                top + row * (kPresetHeight + kPresetGap), {width, kPresetHeight}),
-                       std::string(NameOf(preset)), kPresetChip);
+                       kPresetLabels[i], kPresetChip);
     }
 }
 
@@ -91,9 +105,11 @@ void BuildFixedRows(Scene& scene, GameObject& content, FacePanel& built) {
         if (IsGazeOffset(slider)) continue;
         const std::string name(NameOf(slider));
         const bool signedRange = IsBlushPlacement(slider);
-        built.sliders[Index(slider)] =
-            SliderRow(scene, content, "BlendRow_" + name, "BlendSlider_" + name, kCaptions[Index(slider)],
-                      signedRange ? -100.0f : 0.0f, 100.0f);
+        const InterfaceText caption = kCaptions[Index(slider)];
+        ui::Slider& control = SliderRow(scene, content, "BlendRow_" + name, "BlendSlider_" + name,
+                                        EnglishText(caption), signedRange ? -100.0f : 0.0f, 100.0f);
+        Translate(CaptionOf(control), caption);
+        built.sliders[Index(slider)] = control;
     }
     // The gaze switch shows and hides the two gaze rows together.
     GameObject& gaze = Element(scene, "EyeTransSliders", content,
@@ -102,8 +118,10 @@ void BuildFixedRows(Scene& scene, GameObject& content, FacePanel& built) {
     float top = 0.0f;
     for (const ExpressionSlider slider : {ExpressionSlider::EyeMoveX, ExpressionSlider::EyeMoveY}) {
         const std::string name(NameOf(slider));
+        const InterfaceText caption = kCaptions[Index(slider)];
         ui::Slider& control = SliderRow(scene, gaze, "BlendRow_" + name, "BlendSlider_" + name,
-                                        kCaptions[Index(slider)], -kGazeOffsetRange, kGazeOffsetRange);
+                                        EnglishText(caption), -kGazeOffsetRange, kGazeOffsetRange);
+        Translate(CaptionOf(control), caption);
         Place(*control.gameObject().parent()->GetComponent<ui::RectTransform>(),
               TopLeft(0.0f, top, {kInnerWidth, kSliderRowHeight}));
         built.sliders[Index(slider)] = control;
@@ -141,8 +159,9 @@ void BuildList(Scene& scene, GameObject& card, float top, float height, FacePane
 FacePanel BuildFacePanel(Scene& scene, GameObject& canvas, float buttonTop, float bottom) {
     FacePanel built;
     const float buttonLeft = kReferenceWidth - kRightMargin - kOpenButtonSize.x;
-    built.openButton = MakeButton(scene, "FaceButton", canvas,
-                                  TopLeft(buttonLeft, buttonTop, kOpenButtonSize), "Face", kOpenButton);
+    built.openButton =
+        MakeButton(scene, "FaceButton", canvas, TopLeft(buttonLeft, buttonTop, kOpenButtonSize),
+                   InterfaceText::FaceButton, kOpenButton);
 
     const float cardTop = buttonTop + kOpenButtonSize.y + kGapBelowButton;
     const float cardHeight = kReferenceHeight - bottom - cardTop;
@@ -153,9 +172,9 @@ FacePanel BuildFacePanel(Scene& scene, GameObject& canvas, float buttonTop, floa
               /*shadow=*/true);
     GameObject& object = card.gameObject();
     built.panel = object;
-    built.autoBlinkToggle = SwitchRow(scene, object, "AutoBlinkToggle", "Blink", 0);
-    built.lookAtToggle = SwitchRow(scene, object, "LookAtToggle", "Look at me", 1);
-    built.breathToggle = SwitchRow(scene, object, "BreathToggle", "Breathing", 2);
+    built.autoBlinkToggle = SwitchRow(scene, object, "AutoBlinkToggle", InterfaceText::AutoBlink, 0);
+    built.lookAtToggle = SwitchRow(scene, object, "LookAtToggle", InterfaceText::LookAtMe, 1);
+    built.breathToggle = SwitchRow(scene, object, "BreathToggle", InterfaceText::Breathing, 2);
     const float presetsTop = kInset + kSwitchRows * kSwitchRowHeight + kPresetGap;
     BuildPresets(scene, object, presetsTop, built);
     const float listTop = presetsTop + 2.0f * kPresetHeight + kPresetGap + kInset * 0.5f;
@@ -168,7 +187,7 @@ ExpressionPanel::DetailRow MakeDetailRow(Scene& scene, GameObject& list, const s
     ui::Slider& slider = SliderRow(scene, list, "DetailRow_" + shape, "DetailSlider_" + shape, shape, 0.0f,
                                    100.0f, kDetailRow);
     GameObject& row = *slider.gameObject().parent();
-    return {row, row.child(0).GetComponentInChildren<ui::Text>(/*includeInactive=*/true), slider};
+    return {row, CaptionOf(slider), slider};
 }
 
 }  // namespace kelvaro

@@ -1,5 +1,6 @@
 #include "app/panels/interface_kit.h"
 
+#include "app/ui/translations.h"
 #include "platform/ui/draw/drop_shadow.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
@@ -107,6 +108,34 @@ ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, const
         object.AddComponent<ui::TextFormat>().horizontal = alignment;
     }
     return label;
+}
+
+void Translate(ui::Text& text, InterfaceText japanese, float japaneseFontSize) {
+    text.gameObject().AddComponent<TextTranslation>(
+        text, std::string(JapaneseText(japanese)),
+        japaneseFontSize > 0.0f ? japaneseFontSize : text.fontSize);
+}
+
+void Translate(ui::Button& button, InterfaceText japanese) {
+    button.gameObject().AddComponent<ShownLabelTranslation>(button, std::string(JapaneseText(japanese)));
+}
+
+void JapaneseLabelSize(ui::Button& button, float fontSize) {
+    button.labelText->gameObject().AddComponent<FontSizeTranslation>(button.labelText, fontSize);
+}
+
+ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, InterfaceText text, float fontSize,
+                Color color, text::HorizontalAlignment alignment, float japaneseFontSize) {
+    ui::Text& label = Label(scene, name, parent, std::string(EnglishText(text)), fontSize, color, alignment);
+    Translate(label, text, japaneseFontSize);
+    return label;
+}
+
+ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,
+                       InterfaceText label, const ButtonStyle& style) {
+    ui::Button& button = MakeButton(scene, name, parent, placement, std::string(EnglishText(label)), style);
+    Translate(button, label);
+    return button;
 }
 
 ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,

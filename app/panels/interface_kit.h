@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "app/ui/interface_texts.h"
 #include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -74,6 +75,20 @@ ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, const
                 float fontSize, Color color,
                 text::HorizontalAlignment alignment = text::HorizontalAlignment::Center);
 
+// Gives a text built in English its Japanese text from the tables (a TextTranslation), at
+// `japaneseFontSize` (0: the text's own size).
+void Translate(ui::Text& text, InterfaceText japanese, float japaneseFontSize = 0.0f);
+// Gives a button built with an English label its Japanese label (a ShownLabelTranslation).
+void Translate(ui::Button& button, InterfaceText japanese);
+// The font size of a button's label on a Japanese device (a FontSizeTranslation), for a Japanese label that
+// would not fit at the English size.
+void JapaneseLabelSize(ui::Button& button, float fontSize);
+// A text of the language tables: built with its English text; on a Japanese device a TextTranslation puts
+// the Japanese one in place when the scene starts, at `japaneseFontSize` (0: the same size).
+ui::Text& Label(Scene& scene, const std::string& name, GameObject& parent, InterfaceText text, float fontSize,
+                Color color, text::HorizontalAlignment alignment = text::HorizontalAlignment::Center,
+                float japaneseFontSize = 0.0f);
+
 // A thin scrollbar at `placement` in `parent` ("<name>Scrollbar", its thumb "<name>ScrollbarThumb") and the
 // scroll list on `viewport` that moves `content` with it.
 ui::ScrollRect& AttachScrollbar(Scene& scene, const std::string& name, GameObject& parent,
@@ -95,6 +110,11 @@ inline constexpr ButtonStyle kAccentButton{kAccent, kWhite, 24.0f, 30.0f, kClear
 // A button: its face (the target graphic, rounded, with `style`) and its label "<name>Label".
 ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,
                        const std::string& label, const ButtonStyle& style = kPlainButton);
+
+// A button labelled from the language tables: built with the English label; on a Japanese device a
+// ShownLabelTranslation shows the Japanese one when the scene starts.
+ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,
+                       InterfaceText label, const ButtonStyle& style = kPlainButton);
 
 // A horizontal slider: a rounded track, an accent fill and a round white handle, travelling over the
 // track less the handle's radius at both ends ("<name>HandleArea").

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/panels/interface_kit.h"
+#include "app/ui/translations.h"
 
 namespace kelvaro {
 namespace {
@@ -30,13 +31,13 @@ constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f
 constexpr std::array<Color, kSwatchCount> kSwatchColors{Rgb(0xE9EBF1), Rgb(0xFFFFFF), Rgb(0xF6E7D8),
                                                         Rgb(0xD9E8F5), Rgb(0x23262E), Rgb(0x00B140)};
 
-void Caption(Scene& scene, GameObject& page, const std::string& name, const std::string& text, float top) {
+void Caption(Scene& scene, GameObject& page, const std::string& name, InterfaceText text, float top) {
     GameObject& caption =
         Element(scene, name + "Caption", page, TopLeft(kInset, top, {kCaptionWidth, kRowHeight}));
     Label(scene, name + "CaptionLabel", caption, text, 26.0f, kInk, text::HorizontalAlignment::Left);
 }
 
-Ref<ui::Slider> SliderRow(Scene& scene, GameObject& page, const std::string& name, const std::string& text,
+Ref<ui::Slider> SliderRow(Scene& scene, GameObject& page, const std::string& name, InterfaceText text,
                           float top, float minValue, float maxValue, float value, float left = kCaptionWidth,
                           float width = kInnerWidth - kCaptionWidth) {
     Caption(scene, page, name, text, top);
@@ -70,14 +71,14 @@ BackgroundPage BuildBackgroundPage(Scene& scene, GameObject& page) {
         Element(scene, "BackgroundPicker", page, TopLeft(0.0f, 0.0f, {kPageSize.x, 4 * kRowHeight}));
     auto& picker = pickerObject.AddComponent<ui::ColorPicker>();
     const float sliderWidth = kInnerWidth - kCaptionWidth - 140.0f;
-    picker.red = SliderRow(scene, pickerObject, "BackgroundRedSlider", "Red", 0.0f, 0.0f, 1.0f, 1.0f,
-                           kCaptionWidth, sliderWidth);
-    picker.green = SliderRow(scene, pickerObject, "BackgroundGreenSlider", "Green", kRowHeight, 0.0f, 1.0f,
-                             1.0f, kCaptionWidth, sliderWidth);
-    picker.blue = SliderRow(scene, pickerObject, "BackgroundBlueSlider", "Blue", 2 * kRowHeight, 0.0f, 1.0f,
-                            1.0f, kCaptionWidth, sliderWidth);
-    picker.alpha = SliderRow(scene, pickerObject, "BackgroundAlphaSlider", "Alpha", 3 * kRowHeight, 0.0f,
-                             1.0f, 1.0f, kCaptionWidth, sliderWidth);
+    picker.red = SliderRow(scene, pickerObject, "BackgroundRedSlider", InterfaceText::Red, 0.0f, 0.0f, 1.0f,
+                           1.0f, kCaptionWidth, sliderWidth);
+    picker.green = SliderRow(scene, pickerObject, "BackgroundGreenSlider", InterfaceText::Green, kRowHeight,
+                             0.0f, 1.0f, 1.0f, kCaptionWidth, sliderWidth);
+    picker.blue = SliderRow(scene, pickerObject, "BackgroundBlueSlider", InterfaceText::Blue, 2 * kRowHeight,
+                            0.0f, 1.0f, 1.0f, kCaptionWidth, sliderWidth);
+    picker.alpha = SliderRow(scene, pickerObject, "BackgroundAlphaSlider", InterfaceText::Alpha,
+                             3 * kRowHeight, 0.0f, 1.0f, 1.0f, kCaptionWidth, sliderWidth);
     ui::Image& preview =
         Panel(scene, "BackgroundPickerPreview", pickerObject,
               TopLeft(kPageSize.x - kInset - 120.0f, 24.0f, {120.0f, 4 * kRowHeight - 48.0f}), kWhite, 20.0f);
@@ -106,33 +107,37 @@ BackgroundPage BuildBackgroundPage(Scene& scene, GameObject& page) {
     }
 
     const float actionTop = swatchTop + swatchSize + 16.0f;
-    built.saveButton = MakeButton(scene, "SaveColorButton", page,
-                                  TopLeft(kInset, actionTop, {220.0f, kButtonHeight}), "Save", kSmallButton);
+    built.saveButton =
+        MakeButton(scene, "SaveColorButton", page, TopLeft(kInset, actionTop, {220.0f, kButtonHeight}),
+                   InterfaceText::SaveColour, kSmallButton);
     ui::Button& alpha = MakeButton(scene, "AlphaButton", page,
                                    TopLeft(kInset + 220.0f + kGap, actionTop, {240.0f, kButtonHeight}),
-                                   "α value 255", kSmallButton);
+                                   std::string(EnglishText(InterfaceText::AlphaValue)) + "255", kSmallButton);
+    alpha.gameObject().AddComponent<ShownLabelTranslation>(
+        alpha, std::string(JapaneseText(InterfaceText::AlphaValue)) + "255");
     built.alphaButton = alpha;
     built.alphaLabel = alpha.labelText;
     GameObject& note = Element(scene, "TransparencyNote", page,
                                TopLeft(kInset + 460.0f + 2.0f * kGap, actionTop,
                                        {kInnerWidth - 460.0f - 2.0f * kGap, kButtonHeight}));
-    Label(scene, "TransparencyNoteLabel", note, "Transparent background: pictures keep it, effects are off",
-          22.0f, kMutedInk, text::HorizontalAlignment::Left);
+    Label(scene, "TransparencyNoteLabel", note, InterfaceText::TransparencyNote, 22.0f, kMutedInk,
+          text::HorizontalAlignment::Left);
     note.SetActive(false);
     built.transparencyNote = note;
     return built;
 }
 
 // Short enough for a button: one per look, in grading_looks.h's order.
-constexpr std::array<const char*, kGradingLooks.size()> kGradingLabels{"Warm", "Cool", "Sepia", "Mono",
-                                                                       "Film"};
+constexpr std::array<InterfaceText, kGradingLooks.size()> kGradingLabels{
+    InterfaceText::GradingWarm, InterfaceText::GradingCool, InterfaceText::GradingSepia,
+    InterfaceText::GradingMono, InterfaceText::GradingFilm};
 
 EffectsPage BuildEffectsPage(Scene& scene, GameObject& page) {
     EffectsPage built;
     const float switchLeft = kInset + kCaptionWidth;
     const float sliderLeft = kCaptionWidth + kSwitchSize.x + 24.0f;
     const float sliderWidth = kInnerWidth - sliderLeft;
-    const auto effectRow = [&](const std::string& name, const std::string& text, int row) {
+    const auto effectRow = [&](const std::string& name, InterfaceText text, int row) {
         const float top = static_cast<float>(row) * kRowHeight;
         Caption(scene, page, name, text, top);
         return Ref<ui::Toggle>(MakeSwitch(
@@ -145,51 +150,61 @@ EffectsPage BuildEffectsPage(Scene& scene, GameObject& page) {
             scene, name, page, TopLeft(kInset + sliderLeft, top + 8.0f, {sliderWidth, kRowHeight - 16.0f}),
             minValue, maxValue, value));
     };
-    built.bloom = effectRow("BloomToggle", "Bloom", 0);
+    built.bloom = effectRow("BloomToggle", InterfaceText::Bloom, 0);
     built.bloomSoftKnee = parameter("BloomSoftKneeSlider", 0, 0.0f, 1.0f, 0.5f);
-    built.vignette = effectRow("VignetteToggle", "Vignette", 1);
+    built.vignette = effectRow("VignetteToggle", InterfaceText::Vignette, 1);
     built.vignetteIntensity = parameter("VignetteIntensitySlider", 1, 0.0f, 1.0f, 0.35f);
-    built.depthOfField = effectRow("DepthOfFieldToggle", "Depth of field", 2);
+    built.depthOfField = effectRow("DepthOfFieldToggle", InterfaceText::DepthOfField, 2);
     built.depthOfFieldAperture = parameter("DepthOfFieldApertureSlider", 2, 1.4f, 16.0f, 5.6f);
-    built.colorGrading = effectRow("ColorGradingToggle", "Colour grading", 3);
+    built.colorGrading = effectRow("ColorGradingToggle", InterfaceText::ColourGrading, 3);
 
     std::array<std::string, kGradingLooks.size()> fullNames, softNames, labels;
     for (const GradingLook look : kGradingLooks) {
         const size_t i = static_cast<size_t>(look);
         fullNames[i] = "GradingButton" + std::to_string(i);
         softNames[i] = "SoftGradingButton" + std::to_string(i);
-        labels[i] = kGradingLabels[i];
+        labels[i] = EnglishText(kGradingLabels[i]);
     }
-    Caption(scene, page, "FullGrading", "Looks", 4 * kRowHeight);
+    Caption(scene, page, "FullGrading", InterfaceText::Looks, 4 * kRowHeight);
     built.fullGrading = ButtonRow(scene, page, fullNames, labels, 4 * kRowHeight, kCaptionWidth);
-    Caption(scene, page, "SoftGrading", "Soft looks", 5 * kRowHeight);
+    Caption(scene, page, "SoftGrading", InterfaceText::SoftLooks, 5 * kRowHeight);
     built.softGrading = ButtonRow(scene, page, softNames, labels, 5 * kRowHeight, kCaptionWidth);
+    for (size_t i = 0; i < kGradingLabels.size(); ++i) {
+        Translate(*built.fullGrading[i], kGradingLabels[i]);
+        Translate(*built.softGrading[i], kGradingLabels[i]);
+    }
     return built;
 }
 
 LightPage BuildLightPage(Scene& scene, GameObject& page) {
     LightPage built;
-    built.shadowStrength = SliderRow(scene, page, "ShadowStrengthSlider", "Shadow", 0.0f, 0.0f, 1.0f, 1.0f);
-    built.pitch = SliderRow(scene, page, "LightPitchSlider", "Light height", kRowHeight, 0.0f, 90.0f, 50.0f);
-    built.yaw = SliderRow(scene, page, "LightYawSlider", "Light turn", 2 * kRowHeight, 0.0f, 360.0f, 155.0f);
-    Caption(scene, page, "Outline", "Outline", 3 * kRowHeight + 16.0f);
-    const auto buttons =
-        ButtonRow<5>(scene, page,
-                     {"OutlineAutoButton", "OutlineHalfButton", "OutlineNormalButton", "OutlineDoubleButton",
-                      "OutlineOffButton"},
-                     {"Auto", "×0.5", "×1", "×2", "Off"}, 3 * kRowHeight + 16.0f, kCaptionWidth);
+    built.shadowStrength =
+        SliderRow(scene, page, "ShadowStrengthSlider", InterfaceText::ShadowStrength, 0.0f, 0.0f, 1.0f, 1.0f);
+    built.pitch = SliderRow(scene, page, "LightPitchSlider", InterfaceText::LightHeight, kRowHeight, 0.0f,
+                            90.0f, 50.0f);
+    built.yaw = SliderRow(scene, page, "LightYawSlider", InterfaceText::LightTurn, 2 * kRowHeight, 0.0f,
+                          360.0f, 155.0f);
+    Caption(scene, page, "Outline", InterfaceText::Outline, 3 * kRowHeight + 16.0f);
+    const auto buttons = ButtonRow<5>(scene, page,
+                                      {"OutlineAutoButton", "OutlineHalfButton", "OutlineNormalButton",
+                                       "OutlineDoubleButton", "OutlineOffButton"},
+                                      {std::string(EnglishText(InterfaceText::OutlineAuto)), "×0.5", "×1",
+                                       "×2", std::string(EnglishText(InterfaceText::OutlineOff))},
+                                      3 * kRowHeight + 16.0f, kCaptionWidth);
     built.outlineAuto = buttons[0];
     built.outlineHalf = buttons[1];
     built.outlineNormal = buttons[2];
     built.outlineDouble = buttons[3];
     built.outlineOff = buttons[4];
+    Translate(*built.outlineAuto, InterfaceText::OutlineAuto);
+    Translate(*built.outlineOff, InterfaceText::OutlineOff);
     return built;
 }
 
 std::array<Ref<ui::Toggle>, kOptionToggles.size()> BuildOptionsPage(Scene& scene, GameObject& page) {
-    constexpr std::array<const char*, kOptionToggles.size()> kCaptions{
-        "Share without the posting note", "Share without the hashtag", "Start with a transparent background",
-        "Show the logo", "Start in the 3D viewer"};
+    constexpr std::array<InterfaceText, kOptionToggles.size()> kCaptions{
+        InterfaceText::OptionNoStatement, InterfaceText::OptionNoHashtag,
+        InterfaceText::OptionTransparentStart, InterfaceText::OptionLogo, InterfaceText::OptionViewerStart};
     std::array<Ref<ui::Toggle>, kOptionToggles.size()> toggles;
     for (const OptionToggle option : kOptionToggles) {
         const size_t i = static_cast<size_t>(option);
@@ -210,14 +225,14 @@ std::array<Ref<ui::Toggle>, kOptionToggles.size()> BuildOptionsPage(Scene& scene
 
 LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float buttonTop) {
     LooksPanel built;
-    const auto sideButton = [&](const std::string& name, const std::string& label, int row) {
+    const auto sideButton = [&](const std::string& name, InterfaceText label, int row) {
         const float top = buttonTop + static_cast<float>(row) * (kOpenButtonSize.y + kOpenButtonGap);
         return Ref<ui::Button>(
             MakeButton(scene, name, canvas, TopLeft(kLeftMargin, top, kOpenButtonSize), label, kOpenButton));
     };
-    built.openButton = sideButton("LooksButton", "Looks", 0);
-    built.cameraButton = sideButton("CameraButton", "Photo", 1);
-    built.hideInterfaceButton = sideButton("HideInterfaceButton", "Hide", 2);
+    built.openButton = sideButton("LooksButton", InterfaceText::LooksButton, 0);
+    built.cameraButton = sideButton("CameraButton", InterfaceText::PhotoButton, 1);
+    built.hideInterfaceButton = sideButton("HideInterfaceButton", InterfaceText::HideButton, 2);
 
     ui::Image& card = Panel(scene, "LooksPanel", canvas, BottomCentre(bottom, kPanelSize), kSurface, 36.0f,
                             /*shadow=*/true);
@@ -225,7 +240,8 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
     built.panel = panel;
 
     constexpr std::array<const char*, 4> kTabNames{"BackgroundTab", "EffectsTab", "LightTab", "OptionsTab"};
-    constexpr std::array<const char*, 4> kTabLabels{"Background", "Effects", "Light", "Options"};
+    constexpr std::array<InterfaceText, 4> kTabLabels{InterfaceText::BackgroundTab, InterfaceText::EffectsTab,
+                                                      InterfaceText::LightTab, InterfaceText::OptionsTab};
     std::array<Ref<GameObject>, 4> pages{Page(scene, "BackgroundPage", panel),
                                          Page(scene, "EffectsPage", panel), Page(scene, "LightPage", panel),
                                          Page(scene, "OptionsPage", panel)};
@@ -234,7 +250,8 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
         ui::Button& tab = MakeButton(
             scene, kTabNames[i], panel,
             TopLeft(kInset + static_cast<float>(i) * (tabWidth + kGap), kInset, {tabWidth, kTabHeight}),
-            kTabLabels[i], kSmallButton);
+            std::string(EnglishText(kTabLabels[i])), kSmallButton);
+        built.tabs[i] = tab;
         tab.onClick.AddPersistentListener(
             [pages, i] {
                 for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(p == i);
@@ -250,7 +267,7 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
         static_cast<float>(kOptionToggles.size()) * kRowHeight + (kRowHeight - kButtonHeight) * 0.5f;
     built.pictureSize =
         MakeButton(scene, "PictureSizeButton", *pages[3], TopLeft(kInset, sizeTop, {300.0f, kButtonHeight}),
-                   "Picture size ×1", kSmallButton);
+                   std::string(EnglishText(InterfaceText::PictureSize)) + "1", kSmallButton);
     for (size_t p = 1; p < pages.size(); ++p) pages[p]->SetActive(false);
     panel.SetActive(false);
     return built;

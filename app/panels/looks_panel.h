@@ -68,6 +68,7 @@ struct LooksPanel {
     Ref<ui::Button> cameraButton;
     Ref<ui::Button> hideInterfaceButton;
     Ref<GameObject> panel;
+    std::array<Ref<ui::Button>, 4> tabs;   // background, effects, light, options (the language manager's)
     Ref<GameObject> backgroundPageObject;  // the page the background colour components sit on
     BackgroundPage background;
     EffectsPage effects;

@@ -53,16 +53,16 @@ void BuildMixRow(Scene& scene, GameObject& bar, MixBar& built) {
 
     built.rangeStartButton = MakeButton(scene, "RangeStartButton", bar,
                                         TopCentre(kMixRowTop, {kSideWidth, kSliderHeight}, -kSideOffset),
-                                        "Set start", kSmallButton);
-    built.rangeEndButton =
-        MakeButton(scene, "RangeEndButton", bar,
-                   TopCentre(kMixRowTop, {kSideWidth, kSliderHeight}, kSideOffset), "Set end", kSmallButton);
+                                        InterfaceText::RangeStart, kSmallButton);
+    built.rangeEndButton = MakeButton(scene, "RangeEndButton", bar,
+                                      TopCentre(kMixRowTop, {kSideWidth, kSliderHeight}, kSideOffset),
+                                      InterfaceText::RangeEnd, kSmallButton);
 }
 
 void BuildSpeedRow(Scene& scene, GameObject& bar, const SpeedRange& speed, MixBar& built) {
     GameObject& caption = Element(scene, "SpeedCaption", bar,
                                   TopCentre(kSpeedRowTop, {kSideWidth, kSliderHeight}, -kSideOffset));
-    Label(scene, "SpeedCaptionLabel", caption, "Speed", 26.0f, kMutedInk);
+    Label(scene, "SpeedCaptionLabel", caption, InterfaceText::Speed, 26.0f, kMutedInk);
     built.speedSlider =
         MakeSlider(scene, "SpeedSlider", bar, TopCentre(kSpeedRowTop, {kSliderWidth, kSliderHeight}),
                    speed.min, speed.max, speed.initial);
@@ -72,10 +72,10 @@ void BuildPoseRow(Scene& scene, GameObject& bar, MixBar& built) {
     const float sideOffset = (kRowWidth - kPoseButtonSize.x) * 0.5f;
     built.leftPoseButton =
         MakeButton(scene, "LeftPoseButton", bar, TopCentre(kPoseRowTop, kPoseButtonSize, -sideOffset),
-                   "Pose L", kPoseSideButton);
+                   std::string(EnglishText(InterfaceText::LeftPose)), kPoseSideButton);
     built.rightPoseButton =
         MakeButton(scene, "RightPoseButton", bar, TopCentre(kPoseRowTop, kPoseButtonSize, sideOffset),
-                   "Pose R", kPoseSideButton);
+                   std::string(EnglishText(InterfaceText::RightPose)), kPoseSideButton);
     const float playTop = kPoseRowTop + (kPoseButtonSize.y - kPlaySize) * 0.5f;
     built.playButton =
         MakeButton(scene, "PlayButton", bar, TopCentre(playTop, {kPlaySize, kPlaySize}), "▶", kPlayStyle);

@@ -26,7 +26,7 @@ constexpr ButtonStyle kArrowButton{kWhite, kInk, 22.0f, 28.0f, kHairline, 1.5f, 
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 
 HoldButton MakeHoldButton(Scene& scene, const std::string& name, GameObject& parent,
-                          const Placement& placement, const std::string& label) {
+                          const Placement& placement, InterfaceText label) {
     ui::Button& button = MakeButton(scene, name, parent, placement, label, kArrowButton);
     return {button, button.gameObject().AddComponent<ui::EventTrigger>()};
 }
@@ -34,17 +34,17 @@ HoldButton MakeHoldButton(Scene& scene, const std::string& name, GameObject& par
 struct Arrow {
     MoveDirection direction;
     const char* name;
-    const char* label;
+    InterfaceText label;
 };
 
 // Six arrows across the row: height, then sideways, then depth.
 constexpr std::array<Arrow, kMoveDirectionCount> kArrows{{
-    {MoveDirection::Up, "MoveUpButton", "Up"},
-    {MoveDirection::Down, "MoveDownButton", "Down"},
-    {MoveDirection::Left, "MoveLeftButton", "Left"},
-    {MoveDirection::Right, "MoveRightButton", "Right"},
-    {MoveDirection::Back, "MoveBackButton", "Back"},
-    {MoveDirection::Front, "MoveFrontButton", "Front"},
+    {MoveDirection::Up, "MoveUpButton", InterfaceText::MoveUp},
+    {MoveDirection::Down, "MoveDownButton", InterfaceText::MoveDown},
+    {MoveDirection::Left, "MoveLeftButton", InterfaceText::MoveLeft},
+    {MoveDirection::Right, "MoveRightButton", InterfaceText::MoveRight},
+    {MoveDirection::Back, "MoveBackButton", InterfaceText::MoveBack},
+    {MoveDirection::Front, "MoveFrontButton", InterfaceText::MoveFront},
 }};
 
 void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
@@ -68,27 +68,27 @@ void BuildActionRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
     built.speedButton = MakeButton(scene, "MoveSpeedButton", panel, next(110.0f), "×1", kArrowButton);
     built.speedLabel = built.speedButton->labelText;
     built.resetHeightButton =
-        MakeButton(scene, "ResetHeightButton", panel, next(170.0f), "Floor", kArrowButton);
-    built.resetPositionButton =
-        MakeButton(scene, "ResetPositionButton", panel, next(170.0f), "Centre", kArrowButton);
+        MakeButton(scene, "ResetHeightButton", panel, next(170.0f), InterfaceText::ResetHeight, kArrowButton);
+    built.resetPositionButton = MakeButton(scene, "ResetPositionButton", panel, next(170.0f),
+                                           InterfaceText::ResetPosition, kArrowButton);
 
     // The scale switch and its reset close the row on the right.
     const float resetLeft = kPanelSize.x - kInset - kResetWidth;
-    built.resetScaleButton =
-        MakeButton(scene, "ResetScaleButton", panel,
-                   TopLeft(resetLeft, kActionRowTop, {kResetWidth, kButtonHeight}), "Size 1:1", kArrowButton);
+    built.resetScaleButton = MakeButton(scene, "ResetScaleButton", panel,
+                                        TopLeft(resetLeft, kActionRowTop, {kResetWidth, kButtonHeight}),
+                                        InterfaceText::ResetScale, kArrowButton);
     const float toggleLeft = resetLeft - kGap - kSwitchSize.x;
     const float toggleTop = kActionRowTop + (kButtonHeight - kSwitchSize.y) * 0.5f;
     built.scaleToggle = MakeSwitch(scene, "ScaleToggle", panel, TopLeft(toggleLeft, toggleTop, kSwitchSize));
     GameObject& caption =
         Element(scene, "ScaleCaption", panel,
                 TopLeft(toggleLeft - 140.0f - kGap, kActionRowTop, {140.0f, kButtonHeight}));
-    Label(scene, "ScaleCaptionLabel", caption, "Pinch size", 26.0f, kMutedInk,
+    Label(scene, "ScaleCaptionLabel", caption, InterfaceText::PinchSize, 26.0f, kMutedInk,
           text::HorizontalAlignment::Right);
 }
 
-Ref<ui::Slider> BuildAngleRow(Scene& scene, GameObject& panel, const std::string& name,
-                              const std::string& caption, int row, float initial) {
+Ref<ui::Slider> BuildAngleRow(Scene& scene, GameObject& panel, const std::string& name, InterfaceText caption,
+                              int row, float initial) {
     const float top = kFirstSliderTop + static_cast<float>(row) * kSliderRowHeight;
     GameObject& label =
         Element(scene, name + "Caption", panel, TopLeft(kInset, top, {kLabelWidth, kSliderRowHeight}));
@@ -105,7 +105,7 @@ PlacementPanel BuildPlacementPanel(Scene& scene, GameObject& canvas, float botto
     PlacementPanel built;
     built.openButton = MakeButton(scene, "PlacementButton", canvas,
                                   TopLeft(1080.0f - 24.0f - kOpenButtonSize.x, buttonTop, kOpenButtonSize),
-                                  "Move", kOpenButton);
+                                  InterfaceText::PlacementButton, kOpenButton);
 
     ui::Image& panel =
         Panel(scene, "PlacementPanel", canvas, BottomCentre(bottom, kPanelSize), kSurface, 36.0f,
@@ -114,14 +114,14 @@ PlacementPanel BuildPlacementPanel(Scene& scene, GameObject& canvas, float botto
     BuildArrowRow(scene, panel.gameObject(), built);
     BuildActionRow(scene, panel.gameObject(), built);
     // Avatars are filed facing the viewer, which is 180 degrees about the vertical axis.
-    built.turnSlider = BuildAngleRow(scene, panel.gameObject(), "TurnSlider", "Turn", 0, 180.0f);
-    built.tiltSlider = BuildAngleRow(scene, panel.gameObject(), "TiltSlider", "Tilt", 1, 0.0f);
-    built.rollSlider = BuildAngleRow(scene, panel.gameObject(), "RollSlider", "Roll", 2, 0.0f);
+    built.turnSlider = BuildAngleRow(scene, panel.gameObject(), "TurnSlider", InterfaceText::Turn, 0, 180.0f);
+    built.tiltSlider = BuildAngleRow(scene, panel.gameObject(), "TiltSlider", InterfaceText::Tilt, 1, 0.0f);
+    built.rollSlider = BuildAngleRow(scene, panel.gameObject(), "RollSlider", InterfaceText::Roll, 2, 0.0f);
     const float resetTop = kFirstSliderTop + kSliderRowHeight + (kSliderRowHeight - kButtonHeight) * 0.5f;
     built.resetRotationButton =
         MakeButton(scene, "ResetRotationButton", panel.gameObject(),
                    TopLeft(kPanelSize.x - kInset - kResetWidth, resetTop, {kResetWidth, kButtonHeight}),
-                   "Face front", kArrowButton);
+                   InterfaceText::FaceFront, kArrowButton);
     panel.gameObject().SetActive(false);
     return built;
 }

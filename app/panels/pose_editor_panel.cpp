@@ -46,40 +46,21 @@ std::string TwoDigits(size_t number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-struct Texts {
-    const char* save;
-    const char* cancel;
-    const char* copy;
-    const char* paste;
-    const char* windowTitle;
-    const char* windowText;
-    const char* yes;
-    const char* no;
-    const char* exportPose;
-    const char* exportStoredPose;
-    const char* importPose;
-};
-
-constexpr Texts kJapanese{"セーブ",         "キャンセル",
-                          "ポーズ コピー",  "ペースト",
-                          "ポーズのセーブ", "作成したポーズをセーブしますか？",
-                          "はい",           "いいえ",
-                          "ポーズ書き出し", "保存ポーズ書き出し",
-                          "ポーズ読み込み"};
-constexpr Texts kEnglish{
-    "Save", "Cancel", "Copy pose",   "Paste",        "Save pose",  "Save the pose you made?",
-    "Yes",  "No",     "Export pose", "Export saved", "Import pose"};
-
 void BuildToolRow(Scene& scene, GameObject& panel, PoseEditorPanel& built) {
     float x = kGap;
-    auto next = [&](const char* name, const char* label) -> ui::Button& {
+    auto next = [&](const char* name, const std::string& label) -> ui::Button& {
         ui::Button& button =
             MakeButton(scene, name, panel, TopLeft(x, kButtonTop, kToolButtonSize), label, kToolButton);
         x += kToolButtonSize.x + kToolButtonGap;
         return button;
     };
-    built.startButton = next("PoseEditStartButton", "Edit");
-    built.endButton = next("PoseEditEndButton", "End");
+    const auto translated = [&](const char* name, InterfaceText label) -> ui::Button& {
+        ui::Button& button = next(name, std::string(EnglishText(label)));
+        Translate(button, label);
+        return button;
+    };
+    built.startButton = translated("PoseEditStartButton", InterfaceText::EditStart);
+    built.endButton = translated("PoseEditEndButton", InterfaceText::EditEnd);
     ui::Button& spheres = next("BoneSphereButton", "");
     built.sphereButton = spheres;
     ui::Image& icon =
@@ -87,9 +68,9 @@ void BuildToolRow(Scene& scene, GameObject& panel, PoseEditorPanel& built) {
     icon.raycastTarget = false;
     built.sphereButtonIcon = icon;
     built.changeHandButton = next("ChangeHandButton", "Hand");
-    built.undoButton = next("UndoButton", "Undo");
-    built.redoButton = next("RedoButton", "Redo");
-    built.mirrorButton = next("MirrorPoseButton", "Mirror");
+    built.undoButton = translated("UndoButton", InterfaceText::Undo);
+    built.redoButton = translated("RedoButton", InterfaceText::Redo);
+    built.mirrorButton = translated("MirrorPoseButton", InterfaceText::Mirror);
 }
 
 void BuildSliderRows(Scene& scene, GameObject& panel, PoseEditorPanel& built) {
@@ -146,23 +127,27 @@ GameObject& BuildHand(Scene& scene, GameObject& parent, const char* name, size_t
     return picture.gameObject();
 }
 
-void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, const Texts& texts,
-                     PoseEditorPanel& built) {
+void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, PoseEditorPanel& built) {
     const float left = -(kPanelWidth - kStoreBarSize.x) * 0.5f;
     ui::Image& bar = Panel(scene, "OriginalPoseBar", canvas, BottomCentre(bottom, kStoreBarSize, left),
                            kSurface, 24.0f, true);
     built.storeBar = bar.gameObject();
     float x = 12.0f;
-    auto next = [&](const char* name, const char* label) -> ui::Button& {
+    auto next = [&](const char* name, InterfaceText label) -> ui::Button& {
         ui::Button& button = MakeButton(scene, name, bar.gameObject(), TopLeft(x, 12.0f, kStoreButtonSize),
                                         label, kToolButton);
         x += kStoreButtonSize.x + 8.0f;
         return button;
     };
-    built.saveButton = next("OriginalSaveButton", texts.save);
-    built.cancelButton = next("OriginalCancelButton", texts.cancel);
-    built.copyButton = next("CopyPoseButton", texts.copy);
-    built.pasteButton = next("PastePoseButton", texts.paste);
+    built.saveButton = next("OriginalSaveButton", InterfaceText::SavePose);
+    built.cancelButton = next("OriginalCancelButton", InterfaceText::CancelEdit);
+    // The language manager gives the copy button its Japanese label.
+    built.copyButton =
+        MakeButton(scene, "CopyPoseButton", bar.gameObject(), TopLeft(x, 12.0f, kStoreButtonSize),
+                   std::string(EnglishText(InterfaceText::CopyPose)), kToolButton);
+    JapaneseLabelSize(*built.copyButton, 19.0f);
+    x += kStoreButtonSize.x + 8.0f;
+    built.pasteButton = next("PastePoseButton", InterfaceText::PastePose);
 
     const float right = (kPanelWidth - kNoteSize.x) * 0.5f;
     ui::Image& notePanel = Panel(scene, "OriginalPoseNotePanel", canvas,
@@ -176,29 +161,29 @@ void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, const Texts
         Label(scene, "OriginalPoseNote", noteArea, "", 11.0f, kMutedInk, text::HorizontalAlignment::Left);
 }
 
-void BuildFileBar(Scene& scene, GameObject& canvas, float bottom, const Texts& texts,
-                  PoseEditorPanel& built) {
+void BuildFileBar(Scene& scene, GameObject& canvas, float bottom, PoseEditorPanel& built) {
     ui::Image& bar = Panel(scene, "PoseFileBar", canvas,
                            BottomCentre(bottom, kFileBarSize, -(kPanelWidth - kFileBarSize.x) * 0.5f),
                            kSurface, 24.0f, true);
     built.fileBar = bar.gameObject();
     float x = 12.0f;
-    auto next = [&](const char* name, const char* label) -> ui::Button& {
+    auto next = [&](const char* name, InterfaceText label) -> ui::Button& {
         ui::Button& button =
             MakeButton(scene, name, bar.gameObject(), TopLeft(x, 12.0f, kFileButtonSize), label, kFileButton);
         x += kFileButtonSize.x + 8.0f;
         return button;
     };
-    built.exportPoseButton = next("ExportPoseButton", texts.exportPose);
-    built.exportStoredPoseButton = next("ExportStoredPoseButton", texts.exportStoredPose);
-    built.importPoseButton = next("ImportPoseButton", texts.importPose);
+    built.exportPoseButton = next("ExportPoseButton", InterfaceText::ExportPose);
+    built.exportStoredPoseButton = next("ExportStoredPoseButton", InterfaceText::ExportStoredPose);
+    built.importPoseButton = next("ImportPoseButton", InterfaceText::ImportPose);
     GameObject& statusArea = Element(scene, "PoseFileStatusArea", bar.gameObject(),
                                      TopLeft(16.0f, 100.0f, {kFileBarSize.x - 32.0f, 40.0f}));
     built.fileStatus =
         Label(scene, "PoseFileStatus", statusArea, "", 18.0f, kMutedInk, text::HorizontalAlignment::Left);
 }
 
-void BuildSaveConfirmation(Scene& scene, GameObject& canvas, const Texts& texts, PoseEditorPanel& built) {
+// The language manager gives the window its Japanese title and text.
+void BuildSaveConfirmation(Scene& scene, GameObject& canvas, PoseEditorPanel& built) {
     ui::Image& window =
         Panel(scene, "PoseEditCompleteWindow", canvas, Centre(kWindowSize), kWhite, 32.0f, true);
     auto& modal = window.gameObject().AddComponent<ui::ModalWindow>();
@@ -208,24 +193,23 @@ void BuildSaveConfirmation(Scene& scene, GameObject& canvas, const Texts& texts,
     GameObject& textArea =
         Element(scene, "PoseEditCompleteText", window.gameObject(), TopCentre(120.0f, {680.0f, 100.0f}));
     modal.descriptionText = Label(scene, "PoseEditCompleteDescription", textArea, "", 28.0f, kMutedInk);
-    modal.title = texts.windowTitle;
-    modal.description = texts.windowText;
+    modal.title = EnglishText(InterfaceText::PoseSaveTitle);
+    modal.description = EnglishText(InterfaceText::PoseSaveQuestion);
     modal.Refresh();
     built.confirmYesButton =
         MakeButton(scene, "PoseEditCompleteYesButton", window.gameObject(),
-                   BottomCentre(32.0f, {300.0f, 88.0f}, 170.0f), texts.yes, kAccentButton);
+                   BottomCentre(32.0f, {300.0f, 88.0f}, 170.0f), InterfaceText::Yes, kAccentButton);
     built.confirmNoButton = MakeButton(scene, "PoseEditCompleteNoButton", window.gameObject(),
-                                       BottomCentre(32.0f, {300.0f, 88.0f}, -170.0f), texts.no);
+                                       BottomCentre(32.0f, {300.0f, 88.0f}, -170.0f), InterfaceText::No);
     built.saveConfirmation = modal;
     modal.Close();
 }
 
 }  // namespace
 
-PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom, bool japanese) {
-    const Texts& texts = japanese ? kJapanese : kEnglish;
+PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom) {
     PoseEditorPanel built;
-    BuildStoreStrip(scene, canvas, bottom, texts, built);
+    BuildStoreStrip(scene, canvas, bottom, built);
     const float editorBottom = bottom + kStripHeight + 12.0f;
     ui::Image& panel = Panel(scene, "PoseEditorPanel", canvas,
                              BottomCentre(editorBottom, {kPanelWidth, kPanelHeight}), kSurface, 28.0f, true);
@@ -240,9 +224,9 @@ PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bot
     built.handPictures = hands;
     built.rightHandPicture = BuildHand(scene, hands, "HandRightImage", kSpotsPerHand, false, built);
     built.leftHandPicture = BuildHand(scene, hands, "HandLeftImage", 0, true, built);
-    BuildFileBar(scene, canvas, above, texts, built);
+    BuildFileBar(scene, canvas, above, built);
 
-    BuildSaveConfirmation(scene, canvas, texts, built);
+    BuildSaveConfirmation(scene, canvas, built);
     // The original-pose interface shows these when it is chosen.
     for (const Ref<GameObject>& piece :
          {built.panel, built.handPictures, built.storeBar, built.notePanel, built.fileBar}) {

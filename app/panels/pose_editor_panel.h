@@ -14,7 +14,8 @@
 //   "ImportPoseButton" (VRM Animation files) over the one-line status text "PoseFileStatus";
 // - the save confirmation "PoseEditCompleteWindow" (hidden) with "PoseEditCompleteYesButton" and
 //   "PoseEditCompleteNoButton".
-// Texts follow the device language given. Nothing is wired here.
+// Texts are built in English; their translation components and the language manager give the Japanese
+// ones on a Japanese device. Nothing is wired here.
 #pragma once
 
 #include <array>
@@ -72,6 +73,6 @@ struct PoseEditorPanel {
 };
 
 // The lowest pieces' bottom lies `bottom` units above the canvas's bottom.
-PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom, bool japanese);
+PoseEditorPanel BuildPoseEditorPanel(Scene& scene, GameObject& canvas, float bottom);
 
 }  // namespace kelvaro

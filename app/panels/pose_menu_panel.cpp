@@ -108,11 +108,14 @@ void BuildFooter(Scene& scene, GameObject& menu, float menuHeight, PoseMenuPanel
                                          {kMenuWidth - 2.0f * kPadding, kFooterHeight}));
     built.footer = footer;
     built.randomButton =
-        MakeButton(scene, "RandomButton", footer, TopLeft(0.0f, 0.0f, {kCellWidth, kFooterHeight}), "Random",
+        MakeButton(scene, "RandomButton", footer, TopLeft(0.0f, 0.0f, {kCellWidth, kFooterHeight}),
+                   std::string(EnglishText(InterfaceText::RandomPose)),
                    {kAccent, kWhite, 18.0f, 26.0f, kClear, 0.0f, true});
-    built.poseCatalogButton = MakeButton(
-        scene, "PoseCatalogButton", footer, TopLeft(kCellWidth + kGap, 0.0f, {kCellWidth, kFooterHeight}),
-        "[ad] Pose Catalog", {kWhite, kMutedInk, 18.0f, 21.0f, kHairline, 1.5f, false});
+    built.poseCatalogButton = MakeButton(scene, "PoseCatalogButton", footer,
+                                         TopLeft(kCellWidth + kGap, 0.0f, {kCellWidth, kFooterHeight}),
+                                         std::string(EnglishText(InterfaceText::PoseCatalog)),
+                                         {kWhite, kMutedInk, 18.0f, 21.0f, kHairline, 1.5f, false});
+    JapaneseLabelSize(*built.poseCatalogButton, 16.0f);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ void BuildSlot(Scene& scene, GameObject& bar, Slot slot, SlotBar& built) {
     markerShape->borderColor = kWhite;
     marker.gameObject().SetActive(false);
 
-    ui::Button& load =
-        MakeButton(scene, "LoadButton" + number, bar, TopCentre(kLoadTop, kLoadSize, dx), "Load",
-                   {kAccentSoft, kAccent, kLoadSize.y * 0.5f, 24.0f, kClear, 0.0f, false});
+    ui::Button& load = MakeButton(scene, "LoadButton" + number, bar, TopCentre(kLoadTop, kLoadSize, dx),
+                                  InterfaceText::LoadSlot,
+                                  {kAccentSoft, kAccent, kLoadSize.y * 0.5f, 24.0f, kClear, 0.0f, false});
 
     built.columns[slot] = {button, {load, marker.gameObject(), picture}, ring.gameObject()};
     built.currentSlot->members.push_back({button.gameObject().GetComponent<ui::Image>(),
@@ -90,7 +90,7 @@ SlotBar BuildSlotBar(Scene& scene, GameObject& canvas) {
 
     built.deleteButton = MakeButton(
         scene, "DeleteButton", row, TopCentre(kButtonTop, {kButtonSize, kButtonSize}, ColumnOffset(5)),
-        "Delete", {kDangerSoft, kDanger, kButtonSize * 0.5f, 28.0f, kClear, 0.0f, true});
+        InterfaceText::DeleteAvatar, {kDangerSoft, kDanger, kButtonSize * 0.5f, 28.0f, kClear, 0.0f, true});
     return built;
 }
 

@@ -14,29 +14,7 @@ constexpr float kButtonPitch = 100.0f;
 constexpr glm::vec2 kNoteSize{700.0f, 64.0f};
 constexpr ButtonStyle kStageButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 
-struct Texts {
-    const char* front;
-    const char* floorScan;
-    const char* hidePlanes;
-    const char* showPlanes;
-    const char* arUnavailable;
-    const char* startInformation;
-};
-
-constexpr Texts kEnglish{"Front",
-                         "Floor scan",
-                         "Hide floor",
-                         "Show floor",
-                         "No AR on this device: 3D viewer",
-                         "Find the floor, then drag the avatar onto it"};
-constexpr Texts kJapanese{"正面",
-                          "床を再検出",
-                          "床を隠す",
-                          "床を表示",
-                          "AR非対応の端末です：3Dビューア",
-                          "床を映して、アバターをドラッグで置こう"};
-
-GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, const char* text) {
+GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, InterfaceText text) {
     ui::Image& back = Panel(scene, name, canvas, TopCentre(top, kNoteSize), kSurface, 24.0f);
     ui::Text& label = Label(scene, std::string(name) + "Label", back.gameObject(), text, 26.0f, kMutedInk);
     // A note over the stage only informs: touches pass through it to the avatar and the camera.
@@ -48,26 +26,33 @@ GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, 
 }  // namespace
 
 StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonTop, float noteTop) {
-    const Texts& texts = scene.language().IsJapanese() ? kJapanese : kEnglish;
     StageControls built;
-    const auto button = [&](const char* name, int row, const char* label) -> ui::Button& {
+    const auto button = [&](const char* name, int row, const std::string& label) -> ui::Button& {
         return MakeButton(scene, name, canvas,
                           TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize), label,
                           kStageButton);
     };
-    built.cameraResetButton = button("CameraResetButton", 0, texts.front);
+    built.cameraResetButton =
+        button("CameraResetButton", 0, std::string(EnglishText(InterfaceText::CameraReset)));
+    Translate(*built.cameraResetButton, InterfaceText::CameraReset);
     built.modeButton = button("ModeChangeButton", 1, "AR");
     built.modeLabel = built.modeButton->gameObject().GetComponentInChildren<ui::Text>();
-    built.planeResetButton = button("ARPlaneResetButton", 2, texts.floorScan);
+    built.planeResetButton =
+        button("ARPlaneResetButton", 2, std::string(EnglishText(InterfaceText::FloorScan)));
+    Translate(*built.planeResetButton, InterfaceText::FloorScan);
     built.planeResetButton->gameObject().SetActive(false);
-    built.planeVisibilityButton = button("ARPlaneVisibilityButton", 3, texts.hidePlanes);
+    // The label names what the next press does, so it is set in the device's language as it changes.
+    built.planeVisibilityLabels = {std::string(TextIn(scene.language(), InterfaceText::HideFloor)),
+                                   std::string(TextIn(scene.language(), InterfaceText::ShowFloor))};
+    built.planeVisibilityButton = button("ARPlaneVisibilityButton", 3, built.planeVisibilityLabels.first);
     built.planeVisibilityLabel = built.planeVisibilityButton->gameObject().GetComponentInChildren<ui::Text>();
-    built.planeVisibilityLabels = {texts.hidePlanes, texts.showPlanes};
     built.planeVisibilityButton->gameObject().SetActive(false);
 
-    built.arUnavailableNote = Note(scene, "SmartphoneModeText", canvas, noteTop, texts.arUnavailable);
+    built.arUnavailableNote =
+        Note(scene, "SmartphoneModeText", canvas, noteTop, InterfaceText::ArUnavailable);
     built.arUnavailableNote->SetActive(false);
-    built.startInformation = Note(scene, "StartInformationText", canvas, noteTop, texts.startInformation);
+    built.startInformation =
+        Note(scene, "StartInformationText", canvas, noteTop, InterfaceText::ArStartInformation);
     return built;
 }
 

@@ -11,7 +11,8 @@
 //   SmartphoneModeText   the note that AR is unavailable and the stage is the 3D viewer (hidden at start);
 //   StartInformationText what to do in AR mode: find the floor and drag the avatar onto it (shown at
 //                        start, until the start decision hides it).
-// The texts follow the device language (Japanese or English). Nothing is wired here.
+// The texts are built in English; their translation components give the Japanese ones on a Japanese
+// device. Nothing is wired here.
 #pragma once
 
 #include <string>

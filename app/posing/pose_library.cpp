@@ -54,7 +54,18 @@ PoseLibrary::PoseLibrary(PoseCategoryClips clips, Controls controls, Dependencie
     for (const Ref<GameObject>& piece : controls_.originalPieces) RequireRef(piece, "an original-pose piece");
     menuRect_ = RequireRef(Ref<ui::RectTransform>(controls_.menu->GetComponent<ui::RectTransform>()),
                            "the pose menu's RectTransform");
-    modelSlots_->currentChanged.AddPersistentListener([this](Slot slot) { ShowInterfaceModeOf(slot); }, this);
+    modelSlots_->currentChanged.AddPersistentListener(
+        [this](Slot slot) {
+            ShowInterfaceModeOf(slot);
+            ShowSideLabelsOf(slot);
+        },
+        this);
+    modelSlots_->emptied.AddPersistentListener(
+        [this](Slot slot) {
+            poses_[slot].sideLabels = {};
+            if (slot == modelSlots_->current()) ShowSideLabelsOf(slot);
+        },
+        this);
 }
 
 void PoseLibrary::SetCameraControls(const CameraControls& cameraControls) {
@@ -70,6 +81,7 @@ void PoseLibrary::Start() {
         WrapInOverrideController(Slot(), *avatar);
     }
     PlaceDefaultPoses();
+    ShowSideLabelsOf(modelSlots_->current());
 }
 
 void PoseLibrary::ShowCategory(PoseCategory category) {
@@ -111,9 +123,8 @@ void PoseLibrary::ApplyListedPose(size_t index, const PoseClipList& clips) {
     if (place == nullptr) return;
     PlaceClip(place, clips[index]);
     MoveMixSliderToOpenSide();
-    const Ref<ui::Button>& sideButton = SideButton(openSide_);
-    sideButton->label = chosenPoseLabel_;
-    sideButton->Refresh();
+    SideButton(openSide_)->label = chosenPoseLabel_;
+    KeepOpenSideLabel();
 }
 
 void PoseLibrary::ApplyRandomPose(const PoseClipList& clips) {
@@ -128,7 +139,27 @@ void PoseLibrary::ApplyRandomPose(const PoseClipList& clips) {
     MoveMixSliderToOpenSide();
     language_->LabelRandomPose(openSide_ == PoseMenuSide::Right ? LabelledButton::RightPose
                                                                 : LabelledButton::LeftPose);
-    SideButton(openSide_)->Refresh();
+    KeepOpenSideLabel();
+}
+
+void PoseLibrary::KeepOpenSideLabel() {
+    const Ref<ui::Button>& button = SideButton(openSide_);
+    CurrentPoses().sideLabels[openSide_ == PoseMenuSide::Right ? 1 : 0] = button->label;
+    button->Refresh();
+}
+
+void PoseLibrary::ShowSideLabelsOf(Slot slot) {
+    const SlotPoses& poses = poses_[slot];
+    for (const PoseMenuSide side : {PoseMenuSide::Left, PoseMenuSide::Right}) {
+        const bool right = side == PoseMenuSide::Right;
+        const std::string& chosen = poses.sideLabels[right ? 1 : 0];
+        const Ref<ui::Button>& button = SideButton(side);
+        button->label = !chosen.empty() && poses.avatar
+                            ? chosen
+                            : std::string(language_->UnchosenPoseLabel(right ? LabelledButton::RightPose
+                                                                             : LabelledButton::LeftPose));
+        button->Refresh();
+    }
 }
 
 const char* PoseLibrary::OpenSidePlace() const {
@@ -201,8 +232,11 @@ void PoseLibrary::AdoptAvatar(Animator& animator) {
     const Slot slot = modelSlots_->current();
     poses_[slot].avatar = animator;
     WrapInOverrideController(slot, animator);
+    // A new avatar has chosen nothing yet, but the first standing pose names the open side.
+    poses_[slot].sideLabels = {};
     ApplyListedPose(kFirstStandingPose, clips(PoseCategory::Standing1));
     PlaceDefaultPoses();
+    ShowSideLabelsOf(slot);
 }
 
 void PoseLibrary::WrapInOverrideController(Slot slot, Animator& animator) {

@@ -4,7 +4,10 @@
 // - The pose menu opens on the left or the right side (the side buttons) and shows one preset category
 //   at a time: its first n pose buttons, labelled "<category label>-01" …, and a random button. A
 //   chosen pose goes to the open side's clip place, moves the mix slider to that side's end and names
-//   the side's pose button after it. With the menu closed a chosen pose changes no clip.
+//   the side's pose button after it. With the menu closed a chosen pose changes no clip. Each slot keeps
+//   the names of its two chosen poses, and the pose buttons show the current slot's ("Pose L" / "Pose R",
+//   in the device language, for a side whose pose was not chosen in the menu: a model's first poses, an
+//   empty slot).
 // - Replacing a clip keeps every layer's state and playback position.
 // - A model filed in the current slot (AdoptAvatar) gets its own clip-override controller and two
 //   random standing poses (never standing poses 7, 16, 21, 24, 25, 26, 33 or 35).
@@ -126,6 +129,7 @@ private:
         Ref<Animator> avatar;
         std::shared_ptr<AnimatorOverrideController> clipPlaces;
         bool showsOriginalInterface = false;
+        std::array<std::string, 2> sideLabels;  // left, right; empty: no pose chosen in the menu
     };
 
     SlotPoses& CurrentPoses() { return poses_[modelSlots_->current()]; }
@@ -141,6 +145,10 @@ private:
     void CloseMenu();
     bool IsStageInArMode() const;
     void ShowInterfaceModeOf(Slot slot);
+    // Labels the pose buttons with the slot's chosen poses and refreshes them.
+    void ShowSideLabelsOf(Slot slot);
+    // Keeps the open side's label as the current slot's, and shows it.
+    void KeepOpenSideLabel();
 
     PoseCategoryClips clips_;
     Controls controls_;

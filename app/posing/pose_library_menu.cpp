@@ -15,19 +15,9 @@ struct MenuSideLayout {
 constexpr MenuSideLayout kLeftSide{{0.0f, 1.0f}, {195.0f, -287.9f}, {570.0f, -450.0f}, 0.0f};
 constexpr MenuSideLayout kRightSide{{1.0f, 1.0f}, {-195.0f, -287.9f}, {-570.0f, -450.0f}, 1.0f};
 
-struct OriginalPoseNote {
-    const char* text;
-    float fontSize;
-};
-
-constexpr OriginalPoseNote kArNoteJapanese{"Note \nポーズ編集は 3D Viewer モードにて可能です。", 13.0f};
-constexpr OriginalPoseNote kArNoteEnglish{"Note \nPose editing is possible in 3D viewer mode.", 11.0f};
-constexpr OriginalPoseNote kViewerNoteJapanese{
-    "Note \n角度不一致が発生するため\n回転調整無し状態でのポーズ編集開始を推奨", 13.0f};
-constexpr OriginalPoseNote kViewerNoteEnglish{
-    "Note \nIt is recommended to start pose editing \nwithout rotation adjustment because \nangle mismatch "
-    "will occur.",
-    11.0f};
+// The original-pose note's font size: the Japanese note has fewer, denser lines.
+constexpr float kNoteFontSizeJapanese = 13.0f;
+constexpr float kNoteFontSizeEnglish = 11.0f;
 
 // The original-pose pieces that make sense in AR mode, where poses cannot be edited.
 constexpr size_t kFirstArPiece = 2;
@@ -98,13 +88,11 @@ void PoseLibrary::ShowPresetInterface() {
 void PoseLibrary::ShowOriginalInterface() {
     SetShown(controls_.presetPieces, false);
     SetShown(controls_.originalPieces, false);
-    const bool japanese = scene().language().IsJapanese();
+    const DeviceLanguage& language = scene().language();
     const bool arMode = IsStageInArMode();
-    const OriginalPoseNote& note = arMode ? (japanese ? kArNoteJapanese : kArNoteEnglish)
-                                          : (japanese ? kViewerNoteJapanese : kViewerNoteEnglish);
     if (ui::Text* text = controls_.note.Get()) {
-        text->text = note.text;
-        text->fontSize = note.fontSize;
+        text->text = TextIn(language, arMode ? InterfaceText::ArPoseNote : InterfaceText::ViewerPoseNote);
+        text->fontSize = language.IsJapanese() ? kNoteFontSizeJapanese : kNoteFontSizeEnglish;
     }
     for (size_t i = 0; i < controls_.originalPieces.size(); ++i) {
         if (!arMode || (i >= kFirstArPiece && i <= kLastArPiece))

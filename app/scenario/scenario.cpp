@@ -330,7 +330,7 @@ SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem
 
     Scenario scenario;
     MemberReader top(document, "the scenario");
-    top.AllowOnly({"size", "seed", "frameStep", "ar", "steps"});
+    top.AllowOnly({"size", "seed", "frameStep", "ar", "language", "steps"});
     if (top.Has("size")) {
         const json& size = document.at("size");
         if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
@@ -350,6 +350,10 @@ SceneResult<Scenario> ParseScenario(std::string_view text, const std::filesystem
         }
     }
     if (top.Has("ar")) ReadArDevice(document.at("ar"), top, scenario);
+    if (top.Has("language")) {
+        scenario.language = InterfaceLanguageNamed(top.Text("language"));
+        if (!scenario.language) top.Fail("\"language\" must be \"ja\" or \"en\"");
+    }
     if (!top.Has("steps") || !document.at("steps").is_array()) top.Fail("needs \"steps\", a list");
     if (!top.problem().empty()) return SceneError{top.problem()};
 

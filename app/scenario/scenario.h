@@ -6,6 +6,7 @@
 //     "seed": 7,                   optional: seeds the scene's random source, for a repeatable run
 //     "frameStep": 0.0166667,      optional: seconds per frame (default 1/60)
 //     "ar": { … },                 optional: a simulated AR device instead of the desktop, which has none
+//     "language": "ja",            optional: the interface's language, "ja" or "en" (default: the locale's)
 //     "steps": [ {"do": "click", "control": "LoadButton2"}, … ]
 //   }
 //
@@ -40,6 +41,7 @@
 
 #include "app/scene/scene_result.h"
 #include "platform/ar/simulated_ar_framework.h"
+#include "platform/engine/language.h"
 
 namespace kelvaro {
 
@@ -111,6 +113,7 @@ struct Scenario {
     float frameStep = 1.0f / 60.0f;
     std::optional<ar::SimulatedArScript> ar;
     bool startInViewerMode = false;
+    std::optional<DeviceLanguage> language;  // none: the device's
     std::vector<scenario::Step> steps;
 };
 

@@ -1,6 +1,7 @@
 #include "app/scenario/scenario_command.h"
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -13,12 +14,19 @@
 namespace kelvaro {
 namespace {
 
-constexpr const char* kUsage = "usage: kelvaro-render --scenario FILE [--assets FOLDER] [--data FOLDER]\n";
+constexpr const char* kUsage =
+    "usage: kelvaro-render --scenario FILE [--assets FOLDER] [--data FOLDER] [--lang ja|en]\n"
+    "  --scenario  the scenario to play (docs/scenarios.md)\n"
+    "  --assets    the folder with poses/ and avatars/builtin.vrm\n"
+    "  --data      where the settings are kept from run to run (default: nothing is kept)\n"
+    "  --lang      the interface's language, over the scenario's and the locale's\n";
 
 struct CommandLine {
     std::filesystem::path scenario;
     std::filesystem::path assets = DefaultAssetFolder();
     std::filesystem::path data;  // where the settings are kept from run to run; none, nothing is kept
+    std::optional<DeviceLanguage> language;
+    bool help = false;
 };
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -26,6 +34,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     bool haveScenario = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--help" || arguments[i] == "-h") {
+            line.help = true;
+            return line;
+        }
         if (arguments[i] == "--scenario" && hasValue && !haveScenario) {
             line.scenario = arguments[++i];
             haveScenario = true;
@@ -33,6 +45,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.assets = arguments[++i];
         } else if (arguments[i] == "--data" && hasValue) {
             line.data = arguments[++i];
+        } else if (arguments[i] == "--lang" && hasValue) {
+            line.language = InterfaceLanguageNamed(arguments[++i]);
+            if (!line.language) return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -43,8 +58,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 
 }  // namespace
 
+const char* ScenarioUsageText() {
+    return kUsage;
+}
+
 int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& errors) {
     const std::optional<CommandLine> line = ParseCommandLine(arguments);
+    if (line && line->help) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (!line) {
         errors << kUsage;
         return 2;
@@ -67,6 +90,7 @@ int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& 
     options.screenSize = scenario.value().size;
     options.seed = scenario.value().seed;
     options.posePictures = true;
+    options.language = line->language ? line->language : scenario.value().language;
     if (!line->data.empty()) {
         options.settingsFile = line->data / kSettingsFileName;
         options.scene.posePictureCache = line->data / kPosePictureFolderName;

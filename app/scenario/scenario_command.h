@@ -1,6 +1,6 @@
 // The scenario mode of the headless renderer:
 //
-//   kelvaro-render --scenario FILE [--assets FOLDER]
+//   kelvaro-render --scenario FILE [--assets FOLDER] [--data FOLDER] [--lang ja|en]
 //
 // Reads the scenario (scenario.h, docs/scenarios.md), starts the application on a headless GL context
 // with a scripted file picker, imports finishing in the frame they are answered, and plays the scenario.
@@ -15,7 +15,11 @@
 
 namespace kelvaro {
 
-// `arguments` are the program's arguments after its name, starting with "--scenario".
+// `arguments` are the program's arguments after its name, among them "--scenario" (or "--help", which
+// prints the usage on standard output and returns 0).
 int RunScenarioCommand(const std::vector<std::string>& arguments, std::ostream& errors);
+
+// The scenario mode's usage, every option with a line of its own.
+const char* ScenarioUsageText();
 
 }  // namespace kelvaro

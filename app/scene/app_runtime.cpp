@@ -26,6 +26,7 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
     std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet, options.settingsFile));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
+    if (options.language) runtime->scene_.SetLanguage(*options.language);
     MainSceneOptions sceneOptions = options.scene;
     if (sceneOptions.services == nullptr) sceneOptions.services = &runtime->services_.capture();
     if (sceneOptions.settings == nullptr) sceneOptions.settings = &runtime->services_.settings();

@@ -51,6 +51,8 @@ struct AppRuntimeOptions {
     std::filesystem::path settingsFile;
     // The pose buttons show pictures of their poses, made off screen one per frame.
     bool posePictures = false;
+    // The interface's language (--lang, a scenario's "language"); none: the device's, from the locale.
+    std::optional<DeviceLanguage> language;
 };
 
 class AppRuntime {

@@ -3,6 +3,7 @@
 #include "app/hub/hub_routes.h"
 #include "app/panels/login_panel.h"
 #include "app/slots/arrival_slot.h"
+#include "app/ui/translations.h"
 
 namespace kelvaro {
 
@@ -36,8 +37,10 @@ void WireHub(Scene& scene, GameObject& canvas, const HubWiring& wiring) {
     const CharacterHeader& shown = panels.download.header;
     wiring.handOff.SetHubScreens({shown.portrait, shown.characterName, shown.publisherName});
     auto& routes = scene.CreateObject("HubRoutes").AddComponent<HubRoutes>(panels, std::move(setup));
-    routes.LocalizeChanged(scene.language().IsJapanese() ? hub::HubLocale::Japanese
-                                                         : hub::HubLocale::English);
+    // The screens speak the device's language.
+    routes.gameObject().AddComponent<HubLanguage>([screens = Ref<HubRoutes>(routes)](bool japanese) {
+        screens->LocalizeChanged(japanese ? hub::HubLocale::Japanese : hub::HubLocale::English);
+    });
     const Ref<HubRoutes> hub = routes;
     const auto on = [&hub](const Ref<ui::Button>& button, auto action) {
         button->onClick.AddPersistentListener([hub, action] { (hub.Get()->*action)(); }, hub.Get());

@@ -41,6 +41,7 @@
 #include "app/scene/built_in_avatar.h"
 #include "app/scene/device_services.h"
 #include "app/scene/hub_wiring.h"
+#include "app/scene/hidden_while_panels_open.h"
 #include "app/scene/observation_touch_gate.h"
 #include "app/scene/panel_behaviours.h"
 #include "app/scene/pose_assets.h"
@@ -65,6 +66,7 @@
 #include "app/stage/stage_view_shift.h"
 #include "app/stage/start_mode_decision.h"
 #include "app/ui/button_language.h"
+#include "app/ui/translations.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -157,8 +159,7 @@ Interface BuildInterface(Scene& scene, GameObject& canvas) {
     LooksPanel looks = BuildLooksPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, kLooksButtonTop);
     PoseMenuPanel poseMenu = BuildPoseMenuPanel(scene, canvas, kPoseMenuTop, kMixBarHeight + kGapAboveMixBar);
     MixBar mixBar = BuildMixBar(scene, canvas, kPlaybackSpeed);
-    PoseEditorPanel poseEditor =
-        BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar, scene.language().IsJapanese());
+    PoseEditorPanel poseEditor = BuildPoseEditorPanel(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     StatusOverlays overlays = BuildStatusOverlays(scene, canvas, kMixBarHeight + kGapAboveMixBar);
     PerSlot<SlotControls> slotControls;
     for (const Slot slot : Slot::All()) slotControls[slot] = slotBar.columns[slot].controls;
@@ -197,8 +198,9 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
     auto& slotRings = AddSingle<SlotRings>(scene, "VRoidCircleSwitcher", rings);
     auto& licenseButtons = AddSingle<LicenseButtons>(scene, "VRoidLicenseButtonChange", licenses);
     c.licenseButtons = licenseButtons;
-    c.deletion = AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
-                                           AvatarDeletion::Dependencies{c.slots, controls, licenseButtons});
+    c.deletion =
+        AddSingle<AvatarDeletion>(scene, "VRoidDestroyButton",
+                                  AvatarDeletion::Dependencies{c.slots, controls, licenseButtons, slotRings});
     c.handOff = AddSingle<AvatarHandOff>(scene, "Models",
                                          AvatarHandOff::Dependencies{
                                              .setUp = c.setUp,
@@ -225,6 +227,20 @@ void AddOriginalPosePieces(PoseLibrary::Controls& controls, const PoseEditorPane
     controls.note = *editor.note;
 }
 
+// The main buttons and windows that the language manager relabels on a Japanese device.
+ButtonLanguage::MainControls MainButtonsOf(const Interface& ui) {
+    ButtonLanguage::MainControls main;
+    main.buttons[Index(MainButton::RandomPose)] = ui.poseMenu.randomButton;
+    main.buttons[Index(MainButton::BackgroundPanel)] = ui.looks.tabs[0];
+    main.buttons[Index(MainButton::EffectPanel)] = ui.looks.tabs[1];
+    main.buttons[Index(MainButton::ShadowPanel)] = ui.looks.tabs[2];
+    main.buttons[Index(MainButton::SpecialOptions)] = ui.looks.tabs[3];
+    main.buttons[Index(MainButton::PoseCatalog)] = ui.poseMenu.poseCatalogButton;
+    main.buttons[Index(MainButton::CopyPose)] = ui.poseEditor.copyButton;
+    main.poseSaveWindow = ui.poseEditor.saveConfirmation;
+    return main;
+}
+
 // The language table, the mixer and the pose library, each made after what it needs.
 void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCategoryClips clips) {
     const PoseMenuPanel& menu = ui.poseMenu;
@@ -236,7 +252,7 @@ void ConfigurePosing(Scene& scene, Components& c, const Interface& ui, PoseCateg
     labelled[Index(LabelledButton::OriginalCategory)] = menu.originalCategoryButton;
     labelled[Index(LabelledButton::LeftPose)] = mix.leftPoseButton;
     labelled[Index(LabelledButton::RightPose)] = mix.rightPoseButton;
-    auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled);
+    auto& language = AddSingle<ButtonLanguage>(scene, "ButtonLanguageManager", labelled, MainButtonsOf(ui));
     c.language = language;
 
     c.mixer = AddSingle<PoseMixer>(
@@ -967,6 +983,23 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireLight(scene, c, panel.light, stage, placement);
 }
 
+// The import's error text lies where the panels open; it gives way to them. (Its line is one of the
+// interface's layers, which the hide button and the capture take away and bring back.)
+void HideImportErrorUnderPanels(Scene& scene, const Interface& ui) {
+    const Ref<ui::ModalWindow>& confirmation = ui.poseEditor.saveConfirmation;
+    AddSingle<HiddenWhilePanelsOpen>(
+        scene, "ImportErrorUnderPanels", ui.overlays.importErrorText->gameObject(),
+        std::vector<Ref<GameObject>>{ui.placement.panel, ui.face.panel, ui.looks.panel, ui.poseMenu.menu,
+                                     ui.poseEditor.panel, ui.poseEditor.storeBar, ui.poseEditor.notePanel,
+                                     confirmation->gameObject()});
+}
+
+// The language manager's labels that are not refreshed when it sets them.
+void AddLanguageManagerRefreshes(const Interface& ui, std::vector<Ref<ui::Button>>& relabelled) {
+    relabelled.push_back(ui.poseMenu.randomButton);
+    relabelled.insert(relabelled.end(), ui.looks.tabs.begin(), ui.looks.tabs.begin() + 3);
+}
+
 }  // namespace
 
 void MainScene::FitToScreen(glm::ivec2 pixels) const {
@@ -1015,11 +1048,13 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     WireHub(scene, canvasObject,
             {ui.hubButton, c.slots, *c.handOff, c.springs, jobs, options.settings, options.hub,
              options.hubAnswersWithinFrame});
+    HideImportErrorUnderPanels(scene, ui);
 
     // Both start after the posing component, which relabels the category buttons when it starts.
     std::vector<Ref<ui::Button>> relabelled(ui.poseMenu.categoryButtons.begin(),
                                             ui.poseMenu.categoryButtons.end());
     relabelled.push_back(ui.poseMenu.originalCategoryButton);
+    AddLanguageManagerRefreshes(ui, relabelled);
     AddSingle<RefreshLabelsOnStart>(scene, "RefreshLabelsOnStart", std::move(relabelled));
     AddSingle<BuiltInAvatar>(scene, "BuiltInAvatar", std::move(builtIn), c.handOff,
                              Ref<vrm::FastSpringBoneSystem>(c.springs));

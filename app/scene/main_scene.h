@@ -6,14 +6,15 @@
 //     asset, the model container ("Models", with the hand-off AvatarHandOff), the placement table, the ring
 //     indicator, deletion, the file import and the fast spring-bone system;
 //   - the posing component with the seventeen preset-pose lists from the poses folder, the pose editor
-//     and the store of original poses (kept in the settings store given), the language table of the pose
-//     menu, and the pose mixer;
+//     and the store of original poses (kept in the settings store given), the language manager of the
+//     main buttons and windows, and the pose mixer; every text of the interface in the device's language
+//     (app/ui/interface_texts.h), the Hub screens told their locale (HubLanguage);
 //   - the stage (light, shadow floor, the camera on its orbit rig, stage.h) with the placement, turn,
 //     pinch-scale, orbit and pan components, and the interface on one canvas ("Canvas"): the slot bar,
 //     the placement panel, the face panel, the pose menu, the mix bar, the pose editor's panels, the camera
 //     control area, the import error text and the loading panel (slot_bar.h, placement_panel.h,
 //     face_panel.h, pose_menu_panel.h, mix_bar.h, pose_editor_panel.h, status_overlays.h list the controls
-//     by name);
+//     by name); the import error line is hidden while a panel is open over its place;
 //   - the blink, gaze and breathing switches, the expression panel and the shared gaze target under the
 //     viewer camera;
 //   - the built-in avatar, handed to slot 0 when the scene starts (built_in_avatar.h);

@@ -8,7 +8,8 @@ namespace kelvaro {
 AvatarDeletion::AvatarDeletion(const Dependencies& dependencies)
     : slots_(RequireRef(dependencies.slots, "the deletion needs the slot manager")),
       controls_(dependencies.controls),
-      licenseButtons_(dependencies.licenseButtons) {
+      licenseButtons_(dependencies.licenseButtons),
+      rings_(dependencies.rings) {
     for (const SlotControls& controls : controls_) {
         RequireRef(controls.loadButton, "the deletion needs every slot's load button");
         RequireRef(controls.marker, "the deletion needs every slot's marker");
@@ -21,7 +22,9 @@ void AvatarDeletion::DeleteCurrentAvatar() {
     if (GameObject* avatar = scene().Find(AvatarNameForSlot(slot))) scene().Destroy(*avatar);
     controls_[slot].loadButton->interactable = true;
     controls_[slot].marker->SetActive(false);
+    if (ui::RawImage* picture = controls_[slot].picture.Get()) picture->color.a = kEmptiedPictureAlpha;
     if (LicenseButtons* buttons = licenseButtons_.Get()) buttons->Hide(slot);
+    if (SlotRings* rings = rings_.Get()) rings->Hide(slot);
 }
 
 }  // namespace kelvaro

@@ -82,7 +82,7 @@ void AvatarFileImporter::OnPicked(std::optional<std::string> path) {
 
 void AvatarFileImporter::LoadFile(const std::string& path) {
     if (path.empty()) {
-        ShowError(kEmptyPathText);
+        ShowError(InterfaceText::EmptyPath);
         return;
     }
     const std::string extension = LowerCaseExtension(path);
@@ -97,7 +97,7 @@ void AvatarFileImporter::LoadFile(const std::string& path) {
 Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        ShowError(kFileMissingText);
+        ShowError(InterfaceText::FileMissing);
         co_return;
     }
     // A large file takes a while to read and parse: the frames go on meanwhile.
@@ -106,7 +106,7 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     const vrm::LoadResult<vrm::ParsedModelPtr>& parsed = file.model;
     if (!parsed) {
         LogLoadFailure(path, parsed.error());
-        ShowError(kConversionErrorText);
+        ShowError(InterfaceText::ConversionError);
         co_return;
     }
 
@@ -127,7 +127,7 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
 
     if (!built->has_value()) {
         LogLoadFailure(path, built->error());
-        ShowError(kConversionErrorText);
+        ShowError(InterfaceText::ConversionError);
         co_return;
     }
     const vrm::LoadedAvatar avatar = std::move(*built).value();
@@ -140,7 +140,7 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     if (FindHumanoidAnimator(*root) == nullptr) {
         LogWarning("import of " + path + ": no humanoid bones, the avatar cannot be posed and is dropped");
         scene().Destroy(*root);
-        ShowError(kNotHumanoidText);
+        ShowError(InterfaceText::NotHumanoid);
         co_return;
     }
     FinishAvatar(avatar, *root);
@@ -157,12 +157,20 @@ void AvatarFileImporter::FinishAvatar(const vrm::LoadedAvatar& avatar, GameObjec
     avatar.EnableUpdateWhenOffscreen();
     avatar.ShowMeshes();
     HideLoadingPanel();
+    ClearError();
     handOff_->OnModelLoaded(std::nullopt, root);
 }
 
-void AvatarFileImporter::ShowError(std::string_view text) {
-    errorText_->text = std::string(text);
+void AvatarFileImporter::ShowError(InterfaceText message) {
+    errorText_->text = std::string(TextIn(scene().language(), message));
+    CancelInvoke("ClearError");
+    Invoke("ClearError", kErrorShownSeconds, [this] { ClearError(); });
     HideLoadingPanel();
+}
+
+void AvatarFileImporter::ClearError() {
+    CancelInvoke("ClearError");
+    errorText_->text.clear();
 }
 
 void AvatarFileImporter::HideLoadingPanel() {

@@ -14,11 +14,13 @@
 // per frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in
 // the slot that is current when the load completes.
 //
-// Messages on the error text (a later error replaces an earlier one; nothing clears it):
+// Messages on the error text, in the device language (the English ones below, or their Japanese ones from
+// the language tables); a later error replaces an earlier one, and a message is cleared after
+// kErrorShownSeconds or as soon as an avatar is loaded:
 //   an empty path                                    "The path does not exist."
 //   no file at the path                              "The file does not exist."
 //   the file does not parse, or cannot be built      "Conversion error" (the loader's reason is logged)
-//   an avatar without humanoid bones (plain glTF)    kNotHumanoidText
+//   an avatar without humanoid bones (plain glTF)    "This model has no humanoid bones and cannot be posed."
 // Plain glTF files are offered and loaded, but they carry no humanoid description, so they cannot be
 // posed: such an avatar is destroyed before the hand-off and the slot stays empty.
 //
@@ -32,6 +34,7 @@
 #include <string_view>
 
 #include "app/shell/avatar_hand_off.h"
+#include "app/ui/interface_texts.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/job_pool.h"
@@ -47,10 +50,7 @@
 
 namespace kelvaro {
 
-inline constexpr std::string_view kEmptyPathText = "The path does not exist.";
-inline constexpr std::string_view kFileMissingText = "The file does not exist.";
-inline constexpr std::string_view kConversionErrorText = "Conversion error";
-inline constexpr std::string_view kNotHumanoidText = "This model has no humanoid bones and cannot be posed.";
+inline constexpr float kErrorShownSeconds = 5.0f;
 
 class AvatarFileImporter : public Component {
 public:
@@ -86,7 +86,8 @@ private:
     Task<vrm::LoadResult<vrm::LoadedAvatar>> Build(vrm::ParsedModelPtr parsed,
                                                    std::optional<vrm::Vrm0Data> vrm);
     void FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root);
-    void ShowError(std::string_view text);
+    void ShowError(InterfaceText message);
+    void ClearError();
     void HideLoadingPanel();
 
     FilePicker& filePicker_;

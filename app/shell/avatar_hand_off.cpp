@@ -60,6 +60,7 @@ void AvatarHandOff::FileInSlot(GameObject& go, Slot slot) {
 void AvatarHandOff::ShowSlotFilled(Slot slot) {
     controls_[slot].loadButton->interactable = false;
     controls_[slot].marker->SetActive(true);
+    controls_[slot].picture->color.a = 1.0f;
 }
 
 void AvatarHandOff::SetSlotPicture(const GameObject& go, Slot slot) {

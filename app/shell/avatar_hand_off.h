@@ -7,7 +7,7 @@
 //    3. name it "VRoid" + n;
 //    4. set it up (AvatarSetUp), which also marks the slot as filled;
 //    5. make slot n's load button non-interactable;
-//    6. show slot n's marker;
+//    6. show slot n's marker (and its picture unfaded, should a deletion have faded it);
 //    7. let the pose mixer refresh its play/stop button (ShowPlayStopButton);
 //    8. record go as slot n's avatar in the placement table (AvatarPlacement::Record);
 //    9. run the click action of the after-hand-off button;

@@ -9,6 +9,9 @@
 
 namespace kelvaro {
 
+// How strongly an emptied slot still shows the picture of the avatar it held.
+inline constexpr float kEmptiedPictureAlpha = 0.35f;
+
 struct SlotControls {
     Ref<ui::Button> loadButton;
     Ref<GameObject> marker;

@@ -9,4 +9,8 @@ void SlotRings::ShowOnly(Slot slot) {
     if (const Ref<GameObject>& ring = rings_[slot]) ring->SetActive(true);
 }
 
+void SlotRings::Hide(Slot slot) {
+    if (const Ref<GameObject>& ring = rings_[slot]) ring->SetActive(false);
+}
+
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
 // The ring indicator: one ring around each slot button, and exactly the ring of the slot that last
-// received an avatar shown. Empty entries of the ring table are skipped.
+// received an avatar shown, unless that avatar has been deleted. Empty entries of the ring table are skipped.
 #pragma once
 
 #include <utility>
@@ -17,6 +17,8 @@ public:
 
     // Hides every ring in slot order, then shows the slot's.
     void ShowOnly(Slot slot);
+    // Hides the slot's ring (its avatar is gone).
+    void Hide(Slot slot);
 
 private:
     PerSlot<Ref<GameObject>> rings_;

@@ -52,10 +52,12 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {{"write", Write}, {"inspect", Inspect}};
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: kelvaro-avatar COMMAND ...\ncommands:\n  write     write an avatar file\n  inspect  "
-                 " print what the loader builds from FILE, as JSON\n\n%s",
-                 kelvaro::avatar::WriteUsage().c_str());
+    std::fprintf(
+        out,
+        "usage: kelvaro-avatar COMMAND ... | --help\ncommands:\n  write     write an avatar file\n"
+        "  inspect   print what the loader builds from FILE, as JSON\n  --help    print this text\n\n"
+        "usage: kelvaro-avatar inspect FILE\n%s",
+        kelvaro::avatar::WriteUsage().c_str());
 }
 
 }  // namespace

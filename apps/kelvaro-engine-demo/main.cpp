@@ -145,6 +145,18 @@ int Main() {
 }  // namespace
 }  // namespace kelvaro
 
-int main() {
+int main(int argc, char** argv) {
+    constexpr const char* kUsage =
+        "usage: kelvaro-engine-demo [--help]\n"
+        "  runs seven seconds of a small scene headless and prints what happened, frame by frame\n"
+        "  --help  print this text\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    if (argc > 1) {
+        std::fprintf(stderr, "kelvaro-engine-demo: unknown argument \"%s\"\n%s", argv[1], kUsage);
+        return 2;
+    }
     return kelvaro::Main();
 }

@@ -23,11 +23,13 @@ void OnSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "usage: kelvaro-fakehub [--port N] [--write-credential FILE [--oob]] [--token-lifetime SECONDS]\n"
+    "usage: kelvaro-fakehub [--port N] [--write-credential FILE [--oob]] [--token-lifetime SECONDS] "
+    "[--help]\n"
     "  --port N               listen on 127.0.0.1:N (default: a free port, printed at start)\n"
     "  --write-credential F   write a credential.json for this service to F (not over an existing file)\n"
     "  --oob                  the credential asks for typed codes instead of the loopback redirect\n"
     "  --token-lifetime S     access tokens expire after S seconds (default 3600)\n"
+    "  --help                 print this text\n"
     "faults: curl -d kind=500|429|slow|truncate|foreign-next http://127.0.0.1:PORT/_fakehub/fault\n"
     "tokens: curl -d '' http://127.0.0.1:PORT/_fakehub/expire-tokens (or revoke-tokens)\n";
 

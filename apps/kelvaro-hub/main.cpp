@@ -23,7 +23,9 @@ using namespace kelvaro;
 using namespace kelvaro::hub;
 
 constexpr const char* kUsage =
-    "usage: kelvaro-hub [--hub-url URL] COMMAND\n"
+    "usage: kelvaro-hub [--hub-url URL] [--help] COMMAND\n"
+    "  --hub-url URL                 the Hub's address (see below)\n"
+    "  --help                        print this text\n"
     "commands:\n"
     "  login [--oob]                 sign in through the browser (--oob: type the code the page shows)\n"
     "  logout                        sign out and forget the stored sign-in\n"

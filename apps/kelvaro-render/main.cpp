@@ -1,6 +1,7 @@
 // kelvaro-render: photographs avatars on the studio stage, headless, into a PNG file; or, with
 // --scenario FILE, plays a scenario on the application and writes the pictures it asks for
 // (app/scenario/scenario_command.h, docs/scenarios.md).
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,14 +28,16 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace kelvaro;
-    if (argc > 1 && std::string(argv[1]) == "--scenario") {
-        return RunScenarioCommand(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--scenario") != arguments.end()) {
+        return RunScenarioCommand(arguments, std::cerr);
     }
-    const auto parsed = render_app::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed = render_app::ParseRenderOptions(arguments);
     if (!parsed.options) {
         const bool askedForHelp = parsed.message == render_app::UsageText();
-        std::fprintf(stderr, "%s\n", parsed.message.c_str());
-        if (!askedForHelp) std::fprintf(stderr, "%s", render_app::UsageText().c_str());
+        if (!askedForHelp) std::fprintf(stderr, "%s\n", parsed.message.c_str());
+        std::fprintf(askedForHelp ? stdout : stderr, "%sor, to play a scenario on the application:\n%s",
+                     render_app::UsageText().c_str(), ScenarioUsageText());
         return askedForHelp ? 0 : 2;
     }
     const render_app::RenderOptions& options = *parsed.options;

@@ -28,7 +28,8 @@ std::string UsageText() {
            "  --background  clear colour; alpha 00 gives a transparent background (default #E4E7ECFF)\n"
            "  --quality     high: 4x multisampling (default); medium: one sample and an edge filter;\n"
            "                low: one sample, a smaller shadow map\n"
-           "  --out         the PNG file to write (default kelvaro-render.png)\n";
+           "  --out         the PNG file to write (default kelvaro-render.png)\n"
+           "  --help        print this text\n";
 }
 
 std::optional<Color> ParseHexColor(const std::string& text) {

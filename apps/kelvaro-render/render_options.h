@@ -2,7 +2,9 @@
 //   kelvaro-render --avatar FILE [--avatar FILE ...] [--pose CLIP.json|POSE.vrma] [--export-vrma FILE]
 //                  [--size WxH] [--background #RRGGBB[AA]] [--out FILE]
 // Up to five avatars stand side by side; --pose applies one clip's first frame, or one VRM Animation
-// pose, to all of them; --export-vrma writes the first avatar's pose as a VRM Animation file.
+// pose, to all of them; --export-vrma writes the first avatar's pose as a VRM Animation file. With
+// --scenario anywhere on the line it plays a scenario instead (app/scenario/scenario_command.h); the
+// program's help shows both usages.
 #pragma once
 
 #include <optional>

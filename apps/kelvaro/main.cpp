@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/scene/app_runtime.h"
+#include "app/scene/avatar_title.h"
 #include "apps/kelvaro/window_options.h"
+#include "apps/kelvaro/window_place_memory.h"
 #include "platform/host/gtk_file_picker.h"
 #include "platform/host/sdl_window.h"
 #include "platform/os/app_folders.h"
@@ -57,8 +59,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     const window_app::WindowOptions& options = *parsed.options;
+    if (options.help) {
+        std::printf("%s", window_app::kUsage);
+        return 0;
+    }
 
-    auto window = host::SdlWindow::Create("Kelvaro", options.size.x, options.size.y);
+    // The window opens where it was last closed, at the size it had then unless --size says otherwise.
+    const AppFolders folders;
+    const FolderResult data = folders.DataFolder();
+    const std::filesystem::path settingsFile =
+        data ? data.value() / kSettingsFileName : std::filesystem::path();
+    const std::optional<host::WindowPlace> remembered =
+        settingsFile.empty() ? std::nullopt : window_app::ReadWindowPlace(settingsFile);
+    const glm::ivec2 size = options.size ? *options.size
+                            : remembered ? remembered->size
+                                         : window_app::kDefaultWindowSize;
+    auto window = host::SdlWindow::Create(WindowTitle({}), size.x, size.y,
+                                          remembered ? std::optional(remembered->position) : std::nullopt);
     if (!window) return Fail(window.error().message);
     std::unique_ptr<host::GtkFilePicker> picker = host::GtkFilePicker::Create();
     if (!picker) return Fail("cannot open the desktop's file picker");
@@ -72,11 +89,11 @@ int main(int argc, char** argv) {
     runtimeOptions.screenSize = window.value()->DrawableSize();
     runtimeOptions.posePictures = true;
     runtimeOptions.scene.openWebAddress = [](const std::string& address) { return OpenWebAddress(address); };
+    runtimeOptions.language = options.language;
     // The Hub reads its credential from the config folder and keeps its sign-in in the data folder.
-    const AppFolders folders;
     if (const FolderResult config = folders.ConfigFolder()) runtimeOptions.scene.hub.configFolder = *config;
-    if (const FolderResult data = folders.DataFolder()) {
-        runtimeOptions.settingsFile = data.value() / kSettingsFileName;
+    if (data) {
+        runtimeOptions.settingsFile = settingsFile;
         runtimeOptions.scene.posePictureCache = data.value() / kPosePictureFolderName;
         runtimeOptions.scene.hub.dataFolder = *data;
     } else {
@@ -91,9 +108,14 @@ int main(int argc, char** argv) {
     int wait = 0;
     int drawnFrames = 0;
     int frame = 1;
+    std::string title = WindowTitle({});
+    bool closedByUser = true;
     for (; window.value()->PumpEvents(app.input(), wait); ++frame) {
         const auto now = std::chrono::steady_clock::now();
-        if (options.runForSeconds && now - started >= std::chrono::seconds(*options.runForSeconds)) break;
+        if (options.runForSeconds && now - started >= std::chrono::seconds(*options.runForSeconds)) {
+            closedByUser = false;
+            break;
+        }
         const float seconds =
             std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
         last = now;
@@ -111,12 +133,19 @@ int main(int argc, char** argv) {
         }
         wait = draw ? 0 : kStillStepMilliseconds;
         window.value()->SetTextInput(app.events().WantsTextInput());
+        if (std::string now = WindowTitle(CurrentAvatarName(app.mainScene())); now != title) {
+            title = std::move(now);
+            window.value()->SetTitle(title);
+        }
 
         if (options.screenshot && frame == options.screenshot->afterFrames) {
             const std::string error = WriteScreenshot(app, options.screenshot->file);
             return error.empty() ? 0 : Fail(error);
         }
     }
+    // Only a window the user closed says where the user wants it.
+    if (closedByUser && !settingsFile.empty())
+        window_app::StoreWindowPlace(settingsFile, window.value()->place());
     if (options.runForSeconds) {
         std::printf("kelvaro: %d frames stepped, %d drawn in %d s\n", frame - 1, drawnFrames,
                     *options.runForSeconds);

@@ -34,7 +34,12 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& arguments
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const size_t left = arguments.size() - i - 1;
-        if (argument == "--size" && left >= 1) {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--lang" && left >= 1) {
+            options.language = InterfaceLanguageNamed(arguments[++i]);
+            if (!options.language) return {std::nullopt, "--lang wants ja or en"};
+        } else if (argument == "--size" && left >= 1) {
             const auto size = ParseSize(arguments[++i]);
             if (!size) return {std::nullopt, "--size wants WIDTHxHEIGHT, e.g. 540x960"};
             options.size = *size;

@@ -22,6 +22,11 @@ DeviceLanguage ReadDeviceLanguage(const EnvironmentReader& readVariable) {
     return {};
 }
 
+std::optional<DeviceLanguage> InterfaceLanguageNamed(std::string_view name) {
+    if (name == "ja" || name == "en") return DeviceLanguage{std::string(name)};
+    return std::nullopt;
+}
+
 DeviceLanguage ReadDeviceLanguage() {
     return ReadDeviceLanguage([](const char* name) -> const char* { return std::getenv(name); });
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ std::string LanguageCodeOfLocale(std::string_view locale);
 using EnvironmentReader = std::function<const char*(const char* name)>;
 
 DeviceLanguage ReadDeviceLanguage(const EnvironmentReader& readVariable);
+// The interface language a command line or a scenario names: "ja" or "en"; nothing for anything else.
+std::optional<DeviceLanguage> InterfaceLanguageNamed(std::string_view name);
 // From this process's environment.
 DeviceLanguage ReadDeviceLanguage();
 

@@ -68,10 +68,25 @@ std::optional<MouseButtonKind> TranslateButton(Uint8 button) {
     }
 }
 
+// Whether a window of this size at this place lies whole on one of the displays.
+bool FitsOnADisplay(glm::ivec2 position, int width, int height) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int display = 0; display < displays; ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        if (position.x >= bounds.x && position.y >= bounds.y && position.x + width <= bounds.x + bounds.w &&
+            position.y + height <= bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 render::RenderResult<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width,
-                                                                   int height) {
+                                                                   int height,
+                                                                   std::optional<glm::ivec2> position) {
     // Touches arrive as fingers only; without these each touch would also be a second, mouse pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -85,8 +100,11 @@ render::RenderResult<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::st
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    const bool placed = position && FitsOnADisplay(*position, width, height);
+    const int x = placed ? position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_CreateWindow(title.c_str(), x, y, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         std::string message = std::string("cannot open a window: ") + SDL_GetError();
@@ -116,6 +134,17 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {width, height};
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+WindowPlace SdlWindow::place() const {
+    WindowPlace place;
+    SDL_GetWindowPosition(window_, &place.position.x, &place.position.y);
+    SDL_GetWindowSize(window_, &place.size.x, &place.size.y);
+    return place;
 }
 
 void SdlWindow::SwapBuffers() {

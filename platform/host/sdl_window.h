@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,10 +21,19 @@ union SDL_Event;
 
 namespace kelvaro::host {
 
+// Where a window lies on the desktop, in screen coordinates: its top-left corner and its size.
+struct WindowPlace {
+    glm::ivec2 position{0};
+    glm::ivec2 size{0};
+};
+
 class SdlWindow {
 public:
+    // `position` places the window's top-left corner there when the whole window then lies on one of the
+    // desktop's displays; otherwise (or without it) the window is centred.
     static render::RenderResult<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width,
-                                                                   int height);
+                                                                   int height,
+                                                                   std::optional<glm::ivec2> position = {});
 
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -41,6 +51,8 @@ public:
     void SetTextInput(bool active);
     // Puts the text on the desktop's clipboard; false (logged) when it cannot.
     bool CopyToClipboard(const std::string& text) const;
+    void SetTitle(const std::string& title);
+    WindowPlace place() const;
 
 private:
     SdlWindow(SDL_Window* window, void* glContext) : window_(window), glContext_(glContext) {}

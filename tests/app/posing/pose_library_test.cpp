@@ -43,7 +43,9 @@ TEST_P(ListedPoseTest, GoesToTheOpenSideAndNamesItsButton) {
     ui::Button* otherSide = right ? posing.leftPoseButton : posing.rightPoseButton;
     EXPECT_EQ(chosenSide->labelText->text, c.expectedLabel);
     EXPECT_EQ(posing.posing->chosenPoseLabel(), c.expectedLabel);
-    EXPECT_EQ(otherSide->labelText->text, right ? "Pose L" : "Pose R");
+    const bool japanese = std::string_view(c.language) == "ja";
+    EXPECT_EQ(otherSide->labelText->text,
+              right ? (japanese ? "ポーズ左" : "Pose L") : (japanese ? "ポーズ右" : "Pose R"));
     EXPECT_NEAR(model.ShownPose().muscles[kArm], PosingScene::ArmValue(PoseCategory::Standing1, c.button),
                 1e-3f);
     EXPECT_TRUE(posing.presetPieces[0]->activeSelf());  // a preset pose brings the preset interface back
@@ -115,6 +117,40 @@ TEST(RandomPoseTest, WithTheMenuClosedDoesNothing) {
     EXPECT_FALSE(model.animator->enabled());
     EXPECT_EQ(posing.PlacedClip(0, kStartClipPlace), left);
     EXPECT_EQ(posing.PlacedClip(0, kEndClipPlace), right);
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
+}
+
+// The pose buttons name the current slot's poses: choosing a slot shows its own, an emptied slot none.
+TEST(SidePoseLabelsTest, FollowTheCurrentSlot) {
+    PosingScene posing;
+    posing.AddModel(0);
+    posing.slots->Select(Slot::At(2));
+    posing.AddModel(2);
+    posing.RunFrames(1);
+    posing.slots->Select(Slot::At(0));
+    posing.posing->PressSideButton(PoseMenuSide::Left);
+    posing.poseButtons[4]->onClick.Invoke();
+    posing.posing->PressSideButton(PoseMenuSide::Left);
+
+    posing.slots->Select(Slot::At(2));
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
+    posing.posing->PressSideButton(PoseMenuSide::Right);
+    posing.randomButton->onClick.Invoke();
+    EXPECT_EQ(posing.rightPoseButton->labelText->text, "Random");
+
+    posing.slots->Select(Slot::At(0));
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Standing1-05");
+    EXPECT_EQ(posing.rightPoseButton->labelText->text, "Pose R");
+    posing.slots->Select(Slot::At(2));
+    EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
+    EXPECT_EQ(posing.rightPoseButton->labelText->text, "Random");
+
+    // Another slot emptied leaves the current slot's names; the current slot emptied names nothing at once.
+    posing.slots->MarkEmpty(Slot::At(0));
+    EXPECT_EQ(posing.rightPoseButton->labelText->text, "Random");
+    posing.slots->MarkEmpty(Slot::At(2));
+    EXPECT_EQ(posing.rightPoseButton->labelText->text, "Pose R");
+    posing.slots->Select(Slot::At(0));
     EXPECT_EQ(posing.leftPoseButton->labelText->text, "Pose L");
 }
 

@@ -302,9 +302,12 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     EXPECT_TRUE(shell.controls[Slot::At(2)].loadButton->interactable);
     EXPECT_FALSE(shell.controls[Slot::At(2)].marker->activeSelf());
     EXPECT_FALSE(shell.licenseButtonObjects[Slot::At(2)]->activeSelf());
-    // The ring, the picture and the records stay; the neighbouring slot is untouched.
-    ExpectOnlyRingShown(shell, 2);
+    // The slot reads empty at a glance: its ring goes with its marker. The picture and the records stay;
+    // the neighbouring slot is untouched.
+    ExpectOnlyRingShown(shell, -1);
     EXPECT_NE(shell.controls[Slot::At(2)].picture->texture, shell.earlierPicture);
+    EXPECT_EQ(shell.controls[Slot::At(2)].picture->color.a, kEmptiedPictureAlpha);
+    EXPECT_EQ(shell.controls[Slot::At(1)].picture->color.a, 1.0f);
     EXPECT_EQ(shell.handOff->record(Slot::At(2)).characterName, "Hub character");
     EXPECT_TRUE(neighbour);
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(1)));
@@ -315,6 +318,8 @@ TEST(Deletion, EmptiesTheCurrentSlotAndAReloadTakesTheSameName) {
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(shell.scene.Find("VRoid2"), reloaded.Get());
     EXPECT_TRUE(shell.slots->IsFilled(Slot::At(2)));
+    EXPECT_EQ(shell.controls[Slot::At(2)].picture->color.a, 1.0f);
+    ExpectOnlyRingShown(shell, 2);
 }
 
 TEST(Deletion, OfAnEmptySlotDestroysNothing) {

@@ -80,15 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoMessage, true},
         // Plain glTF parses and builds, but has no humanoid to pose.
         ImportCase{"ZipHoldingGltf", [] { return std::optional<std::string>(ZippedPlainAvatarFile()); },
-                   kNotHumanoidText.data(), false},
+                   "This model has no humanoid bones and cannot be posed.", false},
         // A ".vrm" that is not VRM 0.x falls back to plain glTF (so it is not a conversion error).
         ImportCase{"VrmThatIsPlainGltf",
                    [] { return std::optional<std::string>(CopyAs(PlainAvatarFile(), "plain.vrm")); },
-                   kNotHumanoidText.data(), false},
+                   "This model has no humanoid bones and cannot be posed.", false},
         // Only ".vrm" files are read as VRM.
         ImportCase{"VrmDataInGlb",
                    [] { return std::optional<std::string>(CopyAs(VrmAvatarFile(), "vrm-data.glb")); },
-                   kNotHumanoidText.data(), false}),
+                   "This model has no humanoid bones and cannot be posed.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {
@@ -177,6 +177,36 @@ TEST(Import, FramesGoOnWhileTheFileIsParsed) {
     ASSERT_TRUE(shell.RunUntilPanelHidden());
     EXPECT_NE(shell.scene.Find("VRoid2"), nullptr) << "filed in the slot current when the load completed";
     EXPECT_EQ(shell.errorText->text, "");
+}
+
+// The error text says what went wrong for a few seconds, and goes as soon as an avatar is loaded.
+TEST(Import, AnErrorMessageClearsAfterAFewSecondsOrASuccessfulLoad) {
+    ShellScene shell;
+    ImportThroughPicker(shell, std::string());
+    ASSERT_EQ(shell.errorText->text, "The path does not exist.");
+    const int framesBeforeItGoes = static_cast<int>(kErrorShownSeconds / kFrameSeconds) - 2;
+    shell.RunFrames(framesBeforeItGoes);
+    EXPECT_EQ(shell.errorText->text, "The path does not exist.");
+    shell.RunFrames(4);
+    EXPECT_EQ(shell.errorText->text, "");
+
+    // A later error replaces the message and is shown for its own few seconds.
+    ImportThroughPicker(shell, std::string("/no/such/avatar.vrm"));
+    ASSERT_EQ(shell.errorText->text, "The file does not exist.");
+    shell.RunFrames(framesBeforeItGoes / 2);
+    ImportThroughPicker(shell, std::string());
+    shell.RunFrames(framesBeforeItGoes / 2 + 10);
+    EXPECT_EQ(shell.errorText->text, "The path does not exist.");
+    ImportThroughPicker(shell, VrmAvatarFile());
+    EXPECT_EQ(shell.errorText->text, "");
+}
+
+// On a Japanese device the messages are Japanese.
+TEST(Import, MessagesFollowTheDeviceLanguage) {
+    ShellScene shell;
+    shell.scene.SetLanguage(DeviceLanguage{"ja"});
+    ImportThroughPicker(shell, std::string("/no/such/avatar.vrm"));
+    EXPECT_EQ(shell.errorText->text, "ファイルがありません。");
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
         .placement = others.placement,
         .hub = {*hubPortrait, *hubName, *hubPublisher},
     });
-    deletion =
-        &scene.CreateObject("DestroyButton")
-             .AddComponent<AvatarDeletion>(AvatarDeletion::Dependencies{slots, controls, *licenseButtons});
+    deletion = &scene.CreateObject("DestroyButton")
+                    .AddComponent<AvatarDeletion>(
+                        AvatarDeletion::Dependencies{slots, controls, *licenseButtons, *rings});
     importer =
         &scene.CreateObject("VRMImporter")
              .AddComponent<AvatarFileImporter>(

@@ -31,6 +31,10 @@ TEST(Language, TheFirstNonEmptyVariableWins) {
         {{{"LC_MESSAGES", "C"}, {"LANG", "ja_JP.UTF-8"}}, false},
         {{{"KELVARO_LANGUAGE", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, true},
         {{{"KELVARO_LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, false},
+        {{{"LC_ALL", "ja_JP.eucJP"}}, true},
+        {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, false},
+        {{{"LANG", "zh_CN.UTF-8"}}, false},
+        {{{"LANG", "C.UTF-8"}}, false},
         {{}, false},
     };
     for (const Case& c : cases) {
@@ -42,6 +46,15 @@ TEST(Language, TheFirstNonEmptyVariableWins) {
         for (const auto& [name, value] : c.environment) described += name + "=" + value + " ";
         EXPECT_EQ(language.IsJapanese(), c.japanese) << described;
     }
+}
+
+TEST(Language, TheCommandLineNamesJapaneseOrEnglish) {
+    ASSERT_TRUE(InterfaceLanguageNamed("ja"));
+    EXPECT_TRUE(InterfaceLanguageNamed("ja")->IsJapanese());
+    ASSERT_TRUE(InterfaceLanguageNamed("en"));
+    EXPECT_FALSE(InterfaceLanguageNamed("en")->IsJapanese());
+    for (const char* other : {"", "JA", "ja_JP", "fr", "japanese"})
+        EXPECT_FALSE(InterfaceLanguageNamed(other)) << other;
 }
 
 }  // namespace
