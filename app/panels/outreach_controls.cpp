@@ -10,53 +10,9 @@ using namespace kit;
 
 namespace {
 
-struct Texts {
-    const char* license;
-    const char* characterCaption;
-    const char* publisherCaption;
-    const char* profile;
-    const char* homePage;
-    const char* close;
-    const char* noName;
-    const char* reviewTitle;
-    const char* reviewText;
-    const char* later;
-    const char* rate;
-    const char* poseCopied;
-    const char* poseButtonsHint;
-};
-
-constexpr Texts kEnglish{
-    "Licence",
-    "Character",
-    "Publisher",
-    "Profile",
-    "Home page",
-    "Close",
-    "Unknown",
-    "Please rate us",
-    "If you enjoy this app, please give it five stars.\nYour support speeds up its development.",
-    "Later",
-    "Rate 5 stars",
-    "Pose copied",
-    "Tap a slot to bring back Pose L and Pose R"};
-constexpr Texts kJapanese{
-    "ライセンス",
-    "キャラクター",
-    "投稿者",
-    "プロフィール",
-    "ホームページ",
-    "閉じる",
-    "不明",
-    "評価お願いします",
-    "少しでも良いと感じていただけたら星5評価をお願いします。\n応援いただけることで今後の開発が加速します。",
-    "あとで",
-    "星5評価する",
-    "ポーズをコピーしました",
-    "スロットをタップするとポーズ左右ボタンが戻ります"};
-
-const Texts& TextsFor(const Scene& scene) {
-    return scene.language().IsJapanese() ? kJapanese : kEnglish;
+// A text in the device's language.
+std::string TextFor(const Scene& scene, InterfaceText text) {
+    return std::string(TextIn(scene.language(), text));
 }
 
 constexpr glm::vec2 kLicenseCardSize{760.0f, 860.0f};
@@ -77,7 +33,7 @@ ui::Text& Line(Scene& scene, const std::string& name, GameObject& card, float to
     return text;
 }
 
-void BuildPanel(Scene& scene, GameObject& canvas, const Texts& texts, LicenseControls& built) {
+void BuildPanel(Scene& scene, GameObject& canvas, LicenseControls& built) {
     ui::Button& backdrop = MakeButton(scene, "LicensePanelBackdrop", canvas, Centre({1.0f, 1.0f}), "",
                                       {Rgb(0x111827, 0.35f), kClear, 0.0f, 1.0f, kClear, 0.0f, false});
     Stretch(*backdrop.gameObject().GetComponent<ui::RectTransform>(), -400.0f);
@@ -97,20 +53,24 @@ void BuildPanel(Scene& scene, GameObject& canvas, const Texts& texts, LicenseCon
     portrait.raycastTarget = false;
     built.portrait = portrait;
 
-    Line(scene, "LicenseCharacterCaption", panel, 360.0f, 24.0f, kMutedInk).text = texts.characterCaption;
+    Line(scene, "LicenseCharacterCaption", panel, 360.0f, 24.0f, kMutedInk).text =
+        TextFor(scene, InterfaceText::LicenceCharacter);
     built.characterName = Line(scene, "LicenseCharacterName", panel, 404.0f, 36.0f, kInk);
-    Line(scene, "LicensePublisherCaption", panel, 490.0f, 24.0f, kMutedInk).text = texts.publisherCaption;
+    Line(scene, "LicensePublisherCaption", panel, 490.0f, 24.0f, kMutedInk).text =
+        TextFor(scene, InterfaceText::LicencePublisher);
     built.publisherName = Line(scene, "LicensePublisherName", panel, 534.0f, 32.0f, kInk);
 
     constexpr float kLinkTop = 630.0f;
     const float linkOffset = kCardButtonSize.x * 0.5f + 12.0f;
-    built.profileButton = MakeButton(scene, "LicenseProfileButton", panel,
-                                     TopCentre(kLinkTop, kCardButtonSize, -linkOffset), texts.profile);
-    built.homePageButton = MakeButton(scene, "LicenseHomePageButton", panel,
-                                      TopCentre(kLinkTop, kCardButtonSize, linkOffset), texts.homePage);
+    built.profileButton =
+        MakeButton(scene, "LicenseProfileButton", panel, TopCentre(kLinkTop, kCardButtonSize, -linkOffset),
+                   TextFor(scene, InterfaceText::LicenceProfile));
+    built.homePageButton =
+        MakeButton(scene, "LicenseHomePageButton", panel, TopCentre(kLinkTop, kCardButtonSize, linkOffset),
+                   TextFor(scene, InterfaceText::LicenceHomePage));
     built.closeButton = MakeButton(scene, "LicenseCloseButton", panel, BottomCentre(36.0f, kCardButtonSize),
-                                   texts.close, kAccentButton);
-    built.noName = texts.noName;
+                                   TextFor(scene, InterfaceText::CloseLicence), kAccentButton);
+    built.noName = TextFor(scene, InterfaceText::UnknownName);
     panel.SetActive(false);
     backdrop.gameObject().SetActive(false);
 }
@@ -118,12 +78,11 @@ void BuildPanel(Scene& scene, GameObject& canvas, const Texts& texts, LicenseCon
 }  // namespace
 
 PerSlot<Ref<ui::Button>> BuildLicenseButtons(Scene& scene, const PerSlot<SlotControls>& slots) {
-    const Texts& texts = TextsFor(scene);
     PerSlot<Ref<ui::Button>> built;
     for (const Slot slot : Slot::All()) {
         ui::Button& button = MakeButton(scene, "LicenseButton" + std::to_string(slot.number()),
                                         slots[slot].loadButton->gameObject(), Centre({1.0f, 1.0f}),
-                                        texts.license, kLicenseButtonStyle);
+                                        TextFor(scene, InterfaceText::LicenceButton), kLicenseButtonStyle);
         Stretch(*button.gameObject().GetComponent<ui::RectTransform>());
         button.gameObject().SetActive(false);
         built[slot] = button;
@@ -133,12 +92,11 @@ PerSlot<Ref<ui::Button>> BuildLicenseButtons(Scene& scene, const PerSlot<SlotCon
 
 LicenseControls BuildLicensePanel(Scene& scene, GameObject& canvas) {
     LicenseControls built;
-    BuildPanel(scene, canvas, TextsFor(scene), built);
+    BuildPanel(scene, canvas, built);
     return built;
 }
 
 ReviewWindow BuildReviewWindow(Scene& scene, GameObject& canvas) {
-    const Texts& texts = TextsFor(scene);
     ui::Image& card =
         Panel(scene, "ReviewRequestWindow", canvas, Centre(kReviewWindowSize), kWhite, 32.0f, true);
     auto& modal = card.gameObject().AddComponent<ui::ModalWindow>();
@@ -148,16 +106,18 @@ ReviewWindow BuildReviewWindow(Scene& scene, GameObject& canvas) {
     GameObject& textArea =
         Element(scene, "ReviewRequestText", card.gameObject(), TopCentre(130.0f, {720.0f, 160.0f}));
     modal.descriptionText = Label(scene, "ReviewRequestDescription", textArea, "", 26.0f, kMutedInk);
-    modal.title = texts.reviewTitle;
-    modal.description = texts.reviewText;
+    modal.title = TextFor(scene, InterfaceText::ReviewTitle);
+    modal.description = TextFor(scene, InterfaceText::ReviewQuestion);
     modal.Refresh();
     const float offset = kCardButtonSize.x * 0.5f + 20.0f;
     ReviewWindow built;
     built.window = modal;
-    built.laterButton = MakeButton(scene, "RequestReviewCancelButton", card.gameObject(),
-                                   BottomCentre(40.0f, kCardButtonSize, -offset), texts.later);
+    built.laterButton =
+        MakeButton(scene, "RequestReviewCancelButton", card.gameObject(),
+                   BottomCentre(40.0f, kCardButtonSize, -offset), TextFor(scene, InterfaceText::ReviewLater));
     built.rateButton = MakeButton(scene, "RequestReviewButton", card.gameObject(),
-                                  BottomCentre(40.0f, kCardButtonSize, offset), texts.rate, kAccentButton);
+                                  BottomCentre(40.0f, kCardButtonSize, offset),
+                                  TextFor(scene, InterfaceText::ReviewRate), kAccentButton);
     card.gameObject().SetActive(false);
     return built;
 }
@@ -166,7 +126,7 @@ namespace {
 
 // A dark pill with one line of white text that lets touches through; hidden, with a fade group.
 GameObject& Notice(Scene& scene, const std::string& name, GameObject& canvas, const Placement& placement,
-                   const char* text) {
+                   const std::string& text) {
     ui::Image& notice = Panel(scene, name, canvas, placement, kInk, 36.0f);
     notice.raycastTarget = false;
     ui::Text& label = Label(scene, name + "Label", notice.gameObject(), text, 28.0f, kWhite);
@@ -179,12 +139,13 @@ GameObject& Notice(Scene& scene, const std::string& name, GameObject& canvas, co
 }  // namespace
 
 GameObject& BuildPoseCopiedNotice(Scene& scene, GameObject& canvas, float top) {
-    return Notice(scene, "PoseCopiedNotice", canvas, TopCentre(top, kNoticeSize), TextsFor(scene).poseCopied);
+    return Notice(scene, "PoseCopiedNotice", canvas, TopCentre(top, kNoticeSize),
+                  TextFor(scene, InterfaceText::PoseCopied));
 }
 
 GameObject& BuildPoseButtonsHint(Scene& scene, GameObject& canvas, float bottom) {
     return Notice(scene, "PoseButtonsHint", canvas, BottomCentre(bottom, kHintSize),
-                  TextsFor(scene).poseButtonsHint);
+                  TextFor(scene, InterfaceText::PoseButtonsHint));
 }
 
 }  // namespace kelvaro

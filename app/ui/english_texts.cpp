@@ -147,6 +147,20 @@ constexpr TextTable kEnglish = MakeTextTable({{
     {ViewerPoseNote,
      "Note \nIt is recommended to start pose editing \nwithout rotation adjustment because \nangle mismatch "
      "will occur."},
+    {LicenceButton, "Licence"},
+    {LicenceCharacter, "Character"},
+    {LicencePublisher, "Publisher"},
+    {LicenceProfile, "Profile"},
+    {LicenceHomePage, "Home page"},
+    {CloseLicence, "Close"},
+    {UnknownName, "Unknown"},
+    {ReviewTitle, "Please rate us"},
+    {ReviewQuestion,
+     "If you enjoy this app, please give it five stars.\nYour support speeds up its development."},
+    {ReviewLater, "Later"},
+    {ReviewRate, "Rate 5 stars"},
+    {PoseCopied, "Pose copied"},
+    {PoseButtonsHint, "Tap a slot to bring back Pose L and Pose R"},
 }});
 
 }  // namespace

@@ -162,9 +162,23 @@ enum class InterfaceText {
     ImportPose,
     ArPoseNote,
     ViewerPoseNote,
+    // The licence panel, the rating request and the notices.
+    LicenceButton,
+    LicenceCharacter,
+    LicencePublisher,
+    LicenceProfile,
+    LicenceHomePage,
+    CloseLicence,
+    UnknownName,
+    ReviewTitle,
+    ReviewQuestion,
+    ReviewLater,
+    ReviewRate,
+    PoseCopied,
+    PoseButtonsHint,
 };
 
-inline constexpr size_t kInterfaceTextCount = static_cast<size_t>(InterfaceText::ViewerPoseNote) + 1;
+inline constexpr size_t kInterfaceTextCount = static_cast<size_t>(InterfaceText::PoseButtonsHint) + 1;
 
 constexpr size_t Index(InterfaceText text) {
     return static_cast<size_t>(text);

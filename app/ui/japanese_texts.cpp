@@ -145,6 +145,20 @@ constexpr TextTable kJapanese = MakeTextTable({{
     {ImportPose, "ポーズ読み込み"},
     {ArPoseNote, "Note \nポーズ編集は 3D Viewer モードにて可能です。"},
     {ViewerPoseNote, "Note \n角度不一致が発生するため\n回転調整無し状態でのポーズ編集開始を推奨"},
+    {LicenceButton, "ライセンス"},
+    {LicenceCharacter, "キャラクター"},
+    {LicencePublisher, "投稿者"},
+    {LicenceProfile, "プロフィール"},
+    {LicenceHomePage, "ホームページ"},
+    {CloseLicence, "閉じる"},
+    {UnknownName, "不明"},
+    {ReviewTitle, "評価お願いします"},
+    {ReviewQuestion,
+     "少しでも良いと感じていただけたら星5評価をお願いします。\n応援いただけることで今後の開発が加速します。"},
+    {ReviewLater, "あとで"},
+    {ReviewRate, "星5評価する"},
+    {PoseCopied, "ポーズをコピーしました"},
+    {PoseButtonsHint, "スロットをタップするとポーズ左右ボタンが戻ります"},
 }});
 
 }  // namespace
