@@ -6,9 +6,9 @@
 // the request is dropped and the open picker's answer ends the import. A cancel hides the panel; a chosen
 // path goes to LoadFile.
 //
-// LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
-// out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
-// load as plain glTF; any other extension ends the import without a message. The load runs as a routine
+// LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM (1.0 or 0.x), and a file that
+// turns out to be neither is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
+// load as VRM 1.0 when they carry VRMC_vrm and as plain glTF otherwise; any other extension ends the import without a message. The load runs as a routine
 // of this component: the file is read and parsed on the job pool while frames go on (the loading panel
 // shown), then the avatar is built on the main thread; with `buildOverFrames` the loader builds one piece
 // per frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in
@@ -18,7 +18,8 @@
 //   an empty path                                    "The path does not exist."
 //   no file at the path                              "The file does not exist."
 //   the file does not parse, or cannot be built      "Conversion error" (the loader's reason is logged)
-//   an avatar without humanoid bones (plain glTF)    kNotHumanoidText
+//   a plain glTF (no VRM data), so no humanoid       kGltfNotHumanoidText (names the files that work)
+//   a VRM whose humanoid bones are not usable        kNotHumanoidText
 // Plain glTF files are offered and loaded, but they carry no humanoid description, so they cannot be
 // posed: such an avatar is destroyed before the hand-off and the slot stays empty.
 //
@@ -43,7 +44,7 @@
 #include "platform/vrm/fast_spring_bone_system.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/loaded_avatar.h"
-#include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace kelvaro {
 
@@ -51,6 +52,9 @@ inline constexpr std::string_view kEmptyPathText = "The path does not exist.";
 inline constexpr std::string_view kFileMissingText = "The file does not exist.";
 inline constexpr std::string_view kConversionErrorText = "Conversion error";
 inline constexpr std::string_view kNotHumanoidText = "This model has no humanoid bones and cannot be posed.";
+inline constexpr std::string_view kGltfNotHumanoidText =
+    "This glTF model has no humanoid bones and cannot be posed. Load a VRM avatar (VRM 0.x or 1.0, a .vrm "
+    "file as VRoid Studio exports it).";
 
 class AvatarFileImporter : public Component {
 public:
@@ -84,7 +88,7 @@ private:
     void OnPicked(std::optional<std::string> path);
     Routine Load(std::string path, bool asVrm);
     Task<vrm::LoadResult<vrm::LoadedAvatar>> Build(vrm::ParsedModelPtr parsed,
-                                                   std::optional<vrm::Vrm0Data> vrm);
+                                                   std::optional<vrm::VrmDocument> vrm);
     void FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root);
     void ShowError(std::string_view text);
     void HideLoadingPanel();

@@ -8,7 +8,7 @@
 #include "platform/humanoid/human_pose_handler.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace kelvaro::render_app {
 namespace {
@@ -35,14 +35,14 @@ bool HasHumanoid(const StagedAvatar& staged) {
 std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, StagedAvatar& staged) {
     auto parsed = vrm::ParseModelFile(path);
     if (!parsed) return "cannot load avatar " + path + ": " + parsed.error().message;
-    auto vrm0 = vrm::ReadVrm0(*parsed.value());
-    std::optional<vrm::Vrm0Data> data;
-    if (vrm0) {
-        data = std::move(vrm0.value());
-    } else if (vrm0.error().code != vrm::LoadErrorCode::NotVrm0) {
-        return "cannot load avatar " + path + ": " + vrm0.error().message;
+    auto vrm = vrm::ReadVrm(*parsed.value());
+    std::optional<vrm::VrmDocument> data;
+    if (vrm) {
+        data = std::move(vrm.value());
+    } else if (vrm.error().code != vrm::LoadErrorCode::NotVrm) {
+        return "cannot load avatar " + path + ": " + vrm.error().message;
     }
-    staged.vrm0 = data.has_value();
+    staged.vrm0 = data.has_value() && std::holds_alternative<vrm::Vrm0Data>(*data);
     vrm::AvatarImporter importer(scene, jobs, parsed.value(), std::move(data));
     auto loaded = importer.LoadNow();
     if (!loaded) return "cannot load avatar " + path + ": " + loaded.error().message;

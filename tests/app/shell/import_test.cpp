@@ -80,15 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoMessage, true},
         // Plain glTF parses and builds, but has no humanoid to pose.
         ImportCase{"ZipHoldingGltf", [] { return std::optional<std::string>(ZippedPlainAvatarFile()); },
-                   kNotHumanoidText.data(), false},
-        // A ".vrm" that is not VRM 0.x falls back to plain glTF (so it is not a conversion error).
+                   kGltfNotHumanoidText.data(), false},
+        // A ".vrm" that is not VRM falls back to plain glTF (so it is not a conversion error).
         ImportCase{"VrmThatIsPlainGltf",
                    [] { return std::optional<std::string>(CopyAs(PlainAvatarFile(), "plain.vrm")); },
-                   kNotHumanoidText.data(), false},
-        // Only ".vrm" files are read as VRM.
+                   kGltfNotHumanoidText.data(), false},
+        // Only ".vrm" files are read as VRM 0.x.
         ImportCase{"VrmDataInGlb",
                    [] { return std::optional<std::string>(CopyAs(VrmAvatarFile(), "vrm-data.glb")); },
-                   kNotHumanoidText.data(), false}),
+                   kGltfNotHumanoidText.data(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {

@@ -214,9 +214,9 @@ TEST_F(ExpressionPanelTest, PresetsComeFromTheFilesExpressionsElseFromTheNamingF
     Avatar vrm = AddAvatar(1, {"Smile", "Frown", "Fcl_ALL_Joy"}, /*withBlush=*/false);
     auto& proxy = vrm.root->AddComponent<vrm::VrmBlendShapeProxy>();
     auto* vrmMesh = vrm.face->GetComponent<render::SkinnedMeshRenderer>();
-    proxy.groups.push_back({"Joy", "joy", false, {{vrmMesh, 0, 80.0f}}, {}, 0.0f});
-    proxy.groups.push_back({"Angry", "angry", false, {{vrmMesh, 1, 100.0f}}, {}, 0.0f});
-    proxy.groups.push_back({"Sorrow", "sorrow", false, {}, {}, 0.0f});
+    proxy.groups.push_back({"Joy", "joy", false, {{vrmMesh, 0, 80.0f}}, {}, 0.0f, {}});
+    proxy.groups.push_back({"Angry", "angry", false, {{vrmMesh, 1, 100.0f}}, {}, 0.0f, {}});
+    proxy.groups.push_back({"Sorrow", "sorrow", false, {}, {}, 0.0f, {}});
     scene.RunFrame(0.02f);
 
     panel->ApplyPreset(ExpressionPreset::Fun);
