@@ -154,11 +154,13 @@ void VrmBlendShapeProxy::SetValue(std::string_view key, float value) {
     const size_t index = static_cast<size_t>(found);
     value = std::clamp(value, 0.0f, 1.0f);
     groups[index].value = groups[index].isBinary ? std::round(value) : value;
-    ApplyGroup(index);
-    if (!Affects(groups[index])) return;
-    for (size_t i = 0; i < groups.size(); ++i) {
-        if (i != index && PartOfPreset(groups[i].presetName)) ApplyGroup(i);
+    if (Affects(groups[index])) {
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if (i != index && PartOfPreset(groups[i].presetName)) ApplyGroup(i);
+        }
     }
+    // Last, so that what it binds shows it: the expression set last decides.
+    ApplyGroup(index);
 }
 
 float VrmBlendShapeProxy::GetValue(std::string_view key) const {

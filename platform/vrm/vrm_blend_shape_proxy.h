@@ -15,8 +15,8 @@
 // Override rules (VRM 1.0): an expression whose overrideBlink is "block" silences the blink expressions
 // (blink, blink_l, blink_r) while its value is above 0; "blend" scales them by (1 − its value). The same
 // holds for overrideLookAt over the look expressions and overrideMouth over the mouth ones (a, i, u, e,
-// o). Several overriding expressions multiply. Whenever a value changes, the overridden expressions are
-// applied again with their factor.
+// o). Several overriding expressions multiply. Whenever an overriding expression's value changes, the
+// overridden expressions are applied again with their factor, then the changed one (it was set last).
 #pragma once
 
 #include <tiny_gltf.h>

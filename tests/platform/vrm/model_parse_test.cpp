@@ -79,9 +79,9 @@ TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm) {
     ASSERT_TRUE(imported.avatar) << Describe(imported.avatar.error());
     const GameObject& root = *imported.avatar.value().root();
     ExpectTreeMatches(parsed.value()->gltf, root, ParentlessNodes(parsed.value()->gltf));
-    const bool vrm = GetParam().vrm0 || GetParam().vrm1;
-    EXPECT_EQ(root.GetComponent<VrmMeta>() != nullptr, vrm);
-    if (!vrm) {
+    const bool carriesVrm = GetParam().vrm0 || GetParam().vrm1;
+    EXPECT_EQ(root.GetComponent<VrmMeta>() != nullptr, carriesVrm);
+    if (!carriesVrm) {
         EXPECT_EQ(root.GetComponent<Animator>(), nullptr) << "a plain glTF has no humanoid description";
     }
 }

@@ -75,7 +75,7 @@ TEST(Vrm1Samples, TheOverrideSampleShowsItsNeutralStateAndMovesItsTextures) {
     const GameObject& root = *imported.avatar.value().root();
     auto* proxy = root.GetComponent<VrmBlendShapeProxy>();
     ASSERT_NE(proxy, nullptr);
-    const auto* window = root.FindChild("Validation Window")->GetComponent<render::MeshRenderer>();
+    const auto* window = root.FindDescendant("Validation Window")->GetComponent<render::MeshRenderer>();
     ASSERT_NE(window, nullptr);
     const render::Material& material = *window->materials[0];
     // Neutral: the material's own texture transform, one eighth of the picture in its top left corner.
@@ -154,9 +154,9 @@ TEST_F(BuiltInAvatarVersions, TheSamePoseGivesTheSameFigureTurnedToFacePlusZ) {
         const Transform* bone0 = avatar0.GetBoneTransform(BoneAt(b));
         const Transform* bone1 = avatar1.GetBoneTransform(BoneAt(b));
         if (bone0 == nullptr) continue;
-        ASSERT_NE(bone1, nullptr) << BoneLabel(b);
+        ASSERT_NE(bone1, nullptr) << HumanBoneName(BoneAt(b));
         const glm::vec3 expected = turn * bone0->position();
-        EXPECT_NEAR(glm::distance(bone1->position(), expected), 0.0f, 1e-4f) << BoneLabel(b);
+        EXPECT_NEAR(glm::distance(bone1->position(), expected), 0.0f, 1e-4f) << HumanBoneName(BoneAt(b));
     }
 }
 
@@ -180,14 +180,10 @@ TEST_F(BuiltInAvatarVersions, TheVrm1LicenceIsKeptAndReadAsTheVrm0Fields) {
 TEST(NodeConstraints, RotationRollAndAimFollowTheirSource) {
     Scene scene;
     GameObject& root = scene.CreateObject("Root");
-    GameObject& source = scene.CreateObject("Source");
-    source.transform().SetParent(&root.transform(), false);
-    GameObject& rotation = scene.CreateObject("Rotation");
-    rotation.transform().SetParent(&root.transform(), false);
-    GameObject& roll = scene.CreateObject("Roll");
-    roll.transform().SetParent(&root.transform(), false);
-    GameObject& aim = scene.CreateObject("Aim");
-    aim.transform().SetParent(&root.transform(), false);
+    GameObject& source = scene.CreateObject("Source", &root);
+    GameObject& rotation = scene.CreateObject("Rotation", &root);
+    GameObject& roll = scene.CreateObject("Roll", &root);
+    GameObject& aim = scene.CreateObject("Aim", &root);
     aim.transform().SetLocalPosition({0.0f, 0.0f, -1.0f});
     AvatarParts parts;
     parts.root = root;
@@ -267,12 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
 float TailHeightAfterFalling(bool capsule) {
     Scene scene;
     GameObject& root = scene.CreateObject("Root");
-    GameObject& anchor = scene.CreateObject("Anchor");
-    anchor.transform().SetParent(&root.transform(), false);
-    GameObject& joint = scene.CreateObject("Joint");
-    joint.transform().SetParent(&anchor.transform(), false);
-    GameObject& tail = scene.CreateObject("Tail");
-    tail.transform().SetParent(&joint.transform(), false);
+    GameObject& anchor = scene.CreateObject("Anchor", &root);
+    GameObject& joint = scene.CreateObject("Joint", &anchor);
+    GameObject& tail = scene.CreateObject("Tail", &joint);
     tail.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
     AvatarParts parts;
     parts.root = root;
@@ -280,7 +273,7 @@ float TailHeightAfterFalling(bool capsule) {
     Vrm1SpringBone springs;
     springs.colliders.push_back({0, capsule, {1.0f, -0.5f, -1.0f}, 0.2f, {1.0f, -0.5f, 1.0f}});
     springs.colliderGroups.push_back({"below", {0}});
-    Vrm1SpringJoint falling{1, 0.0f, 0.0f, 20.0f, {0.0f, -1.0f, 0.0f}, 0.5f};
+    Vrm1SpringJoint falling{1, 0.0f, 0.0f, 2.0f, {0.0f, -1.0f, 0.0f}, 0.5f};
     springs.springs.push_back({"bone", {falling, {2}}, {0}, -1});
     SpringBoneRig rig = BuildSpringBoneRig(parts, springs);
     EXPECT_EQ(rig.joints.size(), 1u) << "the last joint is a tail only";
