@@ -13,6 +13,7 @@
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/vrm_blend_shape_proxy.h"
 #include "platform/vrm/vrm_document.h"
+#include "platform/vrm/vrm_look_at_head.h"
 #include "platform/vrm/vrm_meta.h"
 #include "platform/vrm/vrm_node_constraint.h"
 #include "platform/vrm/vrm_spring_bone.h"
@@ -65,6 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Files, Vrm1Samples,
                          ::testing::Values(Vrm1Sample{"VRMC_materials_mtoon_UV_Animation_Test.vrm", 53},
                                            Vrm1Sample{"VRMC_vrm_expressions_isBinary_Overrides.vrm", 22},
                                            Vrm1Sample{"three-vrm-cube/cube.gltf", 17}));
+
+// The fuzz target's VRM 1.0 seeds are whole avatars, so that mutations start from every module.
+TEST(Vrm1FuzzSeeds, LoadAsHumanoidsWithEveryVrm1Module) {
+    const std::filesystem::path seeds = std::filesystem::path(KELVARO_SOURCE_DIR) / "fuzz" / "vrm" / "seeds";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        SCOPED_TRACE(entry.path().string());
+        ++count;
+        Scene scene;
+        testing::Imported imported = testing::ImportFile(scene, entry.path().string());
+        ASSERT_TRUE(imported.avatar) << Describe(imported.avatar.error());
+        const GameObject& root = *imported.avatar.value().root();
+        EXPECT_EQ(PresentBones(root), 17);
+        EXPECT_NE(root.GetComponent<VrmBlendShapeProxy>(), nullptr);
+        EXPECT_NE(root.GetComponent<VrmNodeConstraints>(), nullptr);
+        ASSERT_NE(root.GetComponent<VrmSpringBone>(), nullptr);
+        EXPECT_EQ(root.GetComponent<VrmSpringBone>()->rig().colliders.size(), 2u);
+        EXPECT_NE(root.GetComponent<VrmLookAtHead>(), nullptr);
+        scene.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(count, 2);
+}
 
 TEST(Vrm1Samples, TheOverrideSampleShowsItsNeutralStateAndMovesItsTextures) {
     const std::filesystem::path path = kModels / "VRMC_vrm_expressions_isBinary_Overrides.vrm";
