@@ -8,11 +8,11 @@
 //
 // LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM (1.0 or 0.x), and a file that
 // turns out to be neither is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
-// load as VRM 1.0 when they carry VRMC_vrm and as plain glTF otherwise; any other extension ends the import without a message. The load runs as a routine
-// of this component: the file is read and parsed on the job pool while frames go on (the loading panel
-// shown), then the avatar is built on the main thread; with `buildOverFrames` the loader builds one piece
-// per frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in
-// the slot that is current when the load completes.
+// load as VRM 1.0 when they carry VRMC_vrm and as plain glTF otherwise; any other extension ends the import
+// without a message. The load runs as a routine of this component: the file is read and parsed on the job
+// pool while frames go on (the loading panel shown), then the avatar is built on the main thread; with
+// `buildOverFrames` the loader builds one piece per frame and the interface keeps running. The import reads
+// no slot: the hand-off files the avatar in the slot that is current when the load completes.
 //
 // Messages on the error text (a later error replaces an earlier one; nothing clears it):
 //   an empty path                                    "The path does not exist."

@@ -18,8 +18,8 @@
 #include "platform/engine/log.h"
 #include "platform/vrm/look_at_bone_applier.h"
 #include "platform/vrm/vrm_blend_shape_proxy.h"
-#include "platform/vrm/vrm_meta.h"
 #include "platform/vrm/vrm_look_at_head.h"
+#include "platform/vrm/vrm_meta.h"
 
 namespace kelvaro {
 namespace {

@@ -105,7 +105,8 @@ render::TexturePtr ThumbnailTexture(const tinygltf::Model& gltf, const AvatarPar
 
 }  // namespace
 
-AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model, std::optional<VrmDocument> vrm)
+AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model,
+                               std::optional<VrmDocument> vrm)
     : scene_(scene),
       jobs_(jobs),
       model_(std::move(model)),

@@ -2,8 +2,9 @@
 //
 // The work is cut into steps (start decoding the images on the job pool, wait for them, textures,
 // materials, one mesh per step, the node tree, renderers, then the VRM modules in a fixed order: meta,
-// humanoid, blend shapes (expressions), look-at, node constraints (VRM 1.0), spring bones). Step() does the next one, so a caller can spread a
-// load over frames; LoadNow() does them all at once (and helps decode on the calling thread).
+// humanoid, blend shapes (expressions), look-at, node constraints (VRM 1.0), spring bones). Step() does the
+// next one, so a caller can spread a load over frames; LoadNow() does them all at once (and helps decode on
+// the calling thread).
 //
 // The root stays inactive while it is built and its meshes stay hidden until LoadedAvatar::ShowMeshes.
 // A failed import, or one dropped before it finishes, destroys what it built; a finished one leaves

@@ -43,8 +43,9 @@ void VrmLookAtBoneApplier::ApplyLookAt(float yawDegrees, float pitchDegrees) {
         pitchDegrees >= 0.0f ? verticalUp.Map(pitchDegrees) : -verticalDown.Map(-pitchDegrees);
     // VRM 0.x eyes have no frame: their turn stays exactly as it is.
     auto seen = [](const glm::quat& frame, const glm::quat& turn) {
-        return frame == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? turn
-                                                          : glm::normalize(glm::conjugate(frame) * turn * frame);
+        return frame == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                   ? turn
+                   : glm::normalize(glm::conjugate(frame) * turn * frame);
     };
     if (leftEye) leftEye->transform().SetLocalRotation(leftRest_ * seen(leftFrame_, EyeTurn(leftYaw, pitch)));
     if (rightEye)

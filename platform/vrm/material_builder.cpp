@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/render/material_parameters.h"
 #include "platform/vrm/mtoon_defaults.h"
@@ -176,7 +176,8 @@ std::pair<float, float> ShiftAndToonyOf(const Vrm1MToon& mtoon) {
     return {shift, std::clamp(toony, 0.0f, 1.0f)};
 }
 
-render::MaterialPtr MaterialFactory::FromMToon1(const tinygltf::Material& source, const Vrm1MToon& mtoon) const {
+render::MaterialPtr MaterialFactory::FromMToon1(const tinygltf::Material& source,
+                                                const Vrm1MToon& mtoon) const {
     const render::MaterialPtr gltf = FromGltf(source);
     auto material = std::make_shared<render::Material>();
     material->name = source.name;
@@ -228,7 +229,8 @@ render::MaterialPtr MaterialFactory::FromMToon1(const tinygltf::Material& source
         mode = render::BlendMode::TransparentWithZWrite;
     material->SetFloat("_BlendMode", static_cast<float>(mode));
     int offset = 0;
-    if (mode == render::BlendMode::TransparentWithZWrite) offset = std::clamp(mtoon.renderQueueOffsetNumber, 0, 9);
+    if (mode == render::BlendMode::TransparentWithZWrite)
+        offset = std::clamp(mtoon.renderQueueOffsetNumber, 0, 9);
     if (mode == render::BlendMode::Transparent) offset = std::clamp(mtoon.renderQueueOffsetNumber, -9, 0);
     material->renderQueue = QueueForBlendMode(mode) + offset;
     return material;
@@ -274,7 +276,8 @@ std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
     return materials;
 }
 
-std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf, const std::vector<Vrm1MToon>& mtoon,
+std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
+                                                const std::vector<Vrm1MToon>& mtoon,
                                                 const std::vector<render::TexturePtr>& textures) {
     const MaterialFactory factory(textures);
     std::vector<const Vrm1MToon*> toonOf(gltf.materials.size(), nullptr);

@@ -35,7 +35,8 @@ std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
                                                 const std::vector<render::TexturePtr>& textures);
 
 // VRM 1.0: mtoon lists the materials that carry VRMC_materials_mtoon; the others are glTF materials.
-std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf, const std::vector<Vrm1MToon>& mtoon,
+std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
+                                                const std::vector<Vrm1MToon>& mtoon,
                                                 const std::vector<render::TexturePtr>& textures);
 
 // The material of primitives that name none: plain white, opaque.

@@ -68,7 +68,8 @@ void SpringBoneJob::PlaceColliders() const {
         const SpringCollider& collider = rig->colliders[c];
         const Placement& object = state->watched[static_cast<size_t>(collider.object)];
         state->colliderCenters[c] = object.TransformPoint(collider.offset);
-        state->colliderTails[c] = collider.capsule ? object.TransformPoint(collider.tail) : state->colliderCenters[c];
+        state->colliderTails[c] =
+            collider.capsule ? object.TransformPoint(collider.tail) : state->colliderCenters[c];
         state->colliderRadii[c] = collider.radius * LargestScale(object.scale);
     }
 }

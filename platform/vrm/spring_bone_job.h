@@ -5,11 +5,11 @@
 // Per joint, parents first: the joint sits where its parent puts it, turned by its rest rotation; its
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
 // along gravity, keeps the bone's length, is pushed out of the collider spheres and capsules (from the
-// nearest point of a capsule's axis), and the joint turns to point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x. A frame
-// longer than 1/60 s is simulated in several such steps.
-// While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than rounding
-// shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways freely). After
-// a reset the next step puts every tail back at rest instead of moving it.
+// nearest point of a capsule's axis), and the joint turns to point at it. Stiffness and gravity scale with
+// the time step; inertia does not, as in VRM 0.x. A frame longer than 1/60 s is simulated in several such
+// steps. While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than
+// rounding shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways
+// freely). After a reset the next step puts every tail back at rest instead of moving it.
 #pragma once
 
 #include <cstddef>
@@ -36,8 +36,8 @@ struct Placement {
 struct SpringBoneState {
     std::vector<glm::vec3> currentTails;  // per joint, in its group's centre space
     std::vector<glm::vec3> previousTails;
-    std::vector<Placement> watched;        // this frame's placement of each watched object
-    std::vector<Placement> lastWatched;    // the placements of the step before
+    std::vector<Placement> watched;          // this frame's placement of each watched object
+    std::vector<Placement> lastWatched;      // the placements of the step before
     std::vector<glm::vec3> colliderCenters;  // this frame's colliders, in the world
     std::vector<glm::vec3> colliderTails;    // capsules' far ends (spheres: their centres)
     std::vector<float> colliderRadii;

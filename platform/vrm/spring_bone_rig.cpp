@@ -154,7 +154,8 @@ SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm1SpringBone&
         const Vrm1Collider& source = springBone.colliders[c];
         GameObject* object = parts.Node(source.node);
         if (object == nullptr) {
-            warnings.Add("collider without node", "VRM collider " + std::to_string(c) + " names no node; skipped");
+            warnings.Add("collider without node",
+                         "VRM collider " + std::to_string(c) + " names no node; skipped");
             continue;
         }
         colliderIndex[c] = static_cast<int>(rig.colliders.size());
@@ -179,18 +180,21 @@ SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm1SpringBone&
         for (size_t j = 1; linked && j < objects.size(); ++j)
             linked = objects[j] != nullptr && objects[j]->parent() == objects[j - 1];
         if (!linked || !builder.Claim({objects.begin(), objects.end() - 1})) {
-            warnings.Add("unusable spring", "VRM spring \"" + spring.name +
-                                                "\" is not a chain of parent and child nodes of its own; skipped");
+            warnings.Add("unusable spring",
+                         "VRM spring \"" + spring.name +
+                             "\" is not a chain of parent and child nodes of its own; skipped");
             continue;
         }
         SpringChain chain;
         chain.firstJoint = rig.joints.size();
         chain.anchor = builder.Watch(*objects[0]->parent());
         chain.group = static_cast<int>(rig.groups.size());
-        const int center = parts.Node(spring.center) != nullptr ? builder.Watch(*parts.Node(spring.center)) : -1;
+        const int center =
+            parts.Node(spring.center) != nullptr ? builder.Watch(*parts.Node(spring.center)) : -1;
         std::vector<int> colliderGroups;
         for (const int index : spring.colliderGroups) {
-            if (index >= 0 && static_cast<size_t>(index) < rig.colliderGroups.size()) colliderGroups.push_back(index);
+            if (index >= 0 && static_cast<size_t>(index) < rig.colliderGroups.size())
+                colliderGroups.push_back(index);
         }
         for (size_t j = 0; j + 1 < objects.size(); ++j) {
             const Vrm1SpringJoint& source = spring.joints[j];

@@ -113,7 +113,9 @@ Vrm1LookAt ReadLookAt(const Fields& f) {
     Vrm1LookAt lookAt;
     lookAt.type = f.String("type", lookAt.type);
     lookAt.offsetFromHeadBone = f.Vec3Array("offsetFromHeadBone", lookAt.offsetFromHeadBone);
-    auto map = [&](const char* key) { return ReadRangeMap(f.In(f.Object(key), "lookAt." + std::string(key))); };
+    auto map = [&](const char* key) {
+        return ReadRangeMap(f.In(f.Object(key), "lookAt." + std::string(key)));
+    };
     lookAt.rangeMapHorizontalInner = map("rangeMapHorizontalInner");
     lookAt.rangeMapHorizontalOuter = map("rangeMapHorizontalOuter");
     lookAt.rangeMapVerticalDown = map("rangeMapVerticalDown");
@@ -231,7 +233,8 @@ LoadResult<Vrm1Data> ReadVrm1Extensions(const ParsedModel& model) {
     const json extensions = ParseExtensions(model.gltf.extensions_json_string);
     const auto vrm = extensions.find("VRMC_vrm");
     if (vrm == extensions.end() || !vrm->is_object()) {
-        const std::string why = Mentions(model.gltf, extensions, "VRM") ? "the file is VRM 0.x" : "plain glTF";
+        const std::string why =
+            Mentions(model.gltf, extensions, "VRM") ? "the file is VRM 0.x" : "plain glTF";
         return LoadError{LoadErrorCode::NotVrm, "not VRM 1.0: " + why};
     }
     WarningTally warnings;
@@ -261,8 +264,9 @@ LoadResult<Vrm1Data> ReadVrm1Extensions(const ParsedModel& model) {
         const json material = ParseExtensions(model.gltf.materials[m].extensions_json_string);
         const auto mtoon = material.find("VRMC_materials_mtoon");
         if (mtoon == material.end() || !mtoon->is_object()) continue;
-        data.mtoon.push_back(ReadMToon(
-            Fields(*mtoon, Indexed("materials", m) + ".VRMC_materials_mtoon", warnings), static_cast<int>(m)));
+        data.mtoon.push_back(
+            ReadMToon(Fields(*mtoon, Indexed("materials", m) + ".VRMC_materials_mtoon", warnings),
+                      static_cast<int>(m)));
     }
     return data;
 }

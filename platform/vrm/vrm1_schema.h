@@ -20,9 +20,9 @@ struct Vrm1Meta {
     std::string copyrightInformation;
     std::string contactInformation;
     std::vector<std::string> references;
-    int thumbnailImage = -1;                          // glTF image index, −1 when none
+    int thumbnailImage = -1;  // glTF image index, −1 when none
     std::string licenseUrl;
-    std::string avatarPermission = "onlyAuthor";      // "onlySeparatelyLicensedPerson", "everyone"
+    std::string avatarPermission = "onlyAuthor";  // "onlySeparatelyLicensedPerson", "everyone"
     bool allowExcessivelyViolentUsage = false;
     bool allowExcessivelySexualUsage = false;
     std::string commercialUsage = "personalNonProfit";  // "personalProfit", "corporation"
@@ -125,7 +125,7 @@ struct Vrm1NodeConstraint {
     Kind kind = Kind::Rotation;
     int source = -1;
     float weight = 1.0f;
-    std::string rollAxis = "X";    // "X", "Y", "Z"
+    std::string rollAxis = "X";         // "X", "Y", "Z"
     std::string aimAxis = "PositiveX";  // "PositiveX", "NegativeX", … "NegativeZ"
 };
 

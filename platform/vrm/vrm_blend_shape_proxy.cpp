@@ -13,15 +13,28 @@ namespace {
 
 // VRM 1.0 presets and the VRM 0.x presets they stand for; "surprised" has none and keeps its name.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kPresetsOfVrm1{{
-    {"happy", "joy"},         {"angry", "angry"},       {"sad", "sorrow"},
-    {"relaxed", "fun"},       {"surprised", "surprised"}, {"aa", "a"},
-    {"ih", "i"},              {"ou", "u"},              {"ee", "e"},
-    {"oh", "o"},              {"blink", "blink"},       {"blinkleft", "blink_l"},
-    {"blinkright", "blink_r"}, {"lookup", "lookup"},    {"lookdown", "lookdown"},
-    {"lookleft", "lookleft"}, {"lookright", "lookright"}, {"neutral", "neutral"},
+    {"happy", "joy"},
+    {"angry", "angry"},
+    {"sad", "sorrow"},
+    {"relaxed", "fun"},
+    {"surprised", "surprised"},
+    {"aa", "a"},
+    {"ih", "i"},
+    {"ou", "u"},
+    {"ee", "e"},
+    {"oh", "o"},
+    {"blink", "blink"},
+    {"blinkleft", "blink_l"},
+    {"blinkright", "blink_r"},
+    {"lookup", "lookup"},
+    {"lookdown", "lookdown"},
+    {"lookleft", "lookleft"},
+    {"lookright", "lookright"},
+    {"neutral", "neutral"},
 }};
 
-ExpressionOverride OverrideFrom(const std::string& value, const std::string& expression, WarningTally& warnings) {
+ExpressionOverride OverrideFrom(const std::string& value, const std::string& expression,
+                                WarningTally& warnings) {
     if (value == "block") return ExpressionOverride::Block;
     if (value == "blend") return ExpressionOverride::Blend;
     if (value != "none") {
@@ -64,7 +77,8 @@ std::string PropertyOfColorBind(const std::string& type) {
 }
 
 bool Affects(const VrmBlendShapeProxy::Group& group) {
-    return group.vrm1.overrideBlink != ExpressionOverride::None || group.vrm1.overrideLookAt != ExpressionOverride::None ||
+    return group.vrm1.overrideBlink != ExpressionOverride::None ||
+           group.vrm1.overrideLookAt != ExpressionOverride::None ||
            group.vrm1.overrideMouth != ExpressionOverride::None;
 }
 
@@ -105,7 +119,8 @@ int VrmBlendShapeProxy::FindGroup(std::string_view key) const {
     for (size_t i = 0; i < groups.size(); ++i) {
         const Group& group = groups[i];
         const std::string id = group.presetName == "unknown" ? AsciiLower(group.name) : group.presetName;
-        if (id == wanted || (!group.vrm1.alias.empty() && group.vrm1.alias == wanted)) return static_cast<int>(i);
+        if (id == wanted || (!group.vrm1.alias.empty() && group.vrm1.alias == wanted))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -205,9 +220,9 @@ VrmBlendShapeProxy* AttachBlendShapeProxy(const AvatarParts& parts, const tinygl
                                                      "\" names a material that does not exist");
                 continue;
             }
-            group.materialValues.push_back({*material, value.propertyName,
-                                            GetMaterialVector(**material, value.propertyName, value.targetValue),
-                                            value.targetValue});
+            group.materialValues.push_back(
+                {*material, value.propertyName,
+                 GetMaterialVector(**material, value.propertyName, value.targetValue), value.targetValue});
         }
         proxy.groups.push_back(std::move(group));
     }
@@ -254,7 +269,8 @@ VrmBlendShapeProxy* AttachBlendShapeProxy(const AvatarParts& parts,
                                                          "\" binds a morph target that does not exist");
                 continue;
             }
-            group.binds.push_back({Ref<render::SkinnedMeshRenderer>(renderer), bind.index, bind.weight * 100.0f});
+            group.binds.push_back(
+                {Ref<render::SkinnedMeshRenderer>(renderer), bind.index, bind.weight * 100.0f});
         }
         for (const Vrm1MaterialColorBind& bind : source.materialColorBinds) {
             const render::MaterialPtr material = materialAt(bind.material);

@@ -89,8 +89,8 @@ void AttachMeta(const AvatarParts& parts, const Vrm1Meta& meta, render::TextureP
     Vrm1Licence licence;
     licence.copyrightInformation = meta.copyrightInformation;
     licence.licenseUrl = meta.licenseUrl;
-    licence.avatarPermission = FromName(kAvatarPermissions, "avatarPermission", meta.avatarPermission,
-                                        AvatarPermission::OnlyAuthor);
+    licence.avatarPermission =
+        FromName(kAvatarPermissions, "avatarPermission", meta.avatarPermission, AvatarPermission::OnlyAuthor);
     licence.allowExcessivelyViolentUsage = meta.allowExcessivelyViolentUsage;
     licence.allowExcessivelySexualUsage = meta.allowExcessivelySexualUsage;
     licence.commercialUsage = FromName(kCommercialUsages, "commercialUsage", meta.commercialUsage,
@@ -100,11 +100,12 @@ void AttachMeta(const AvatarParts& parts, const Vrm1Meta& meta, render::TextureP
     licence.creditNotation =
         FromName(kCreditNotations, "creditNotation", meta.creditNotation, CreditNotation::Required);
     licence.allowRedistribution = meta.allowRedistribution;
-    licence.modification = FromName(kModifications, "modification", meta.modification, Modification::Prohibited);
+    licence.modification =
+        FromName(kModifications, "modification", meta.modification, Modification::Prohibited);
     licence.otherLicenseUrl = meta.otherLicenseUrl;
 
-    constexpr std::array<AllowedUser, 3> kUsers{AllowedUser::OnlyAuthor, AllowedUser::ExplicitlyLicensedPerson,
-                                                AllowedUser::Everyone};
+    constexpr std::array<AllowedUser, 3> kUsers{AllowedUser::OnlyAuthor,
+                                                AllowedUser::ExplicitlyLicensedPerson, AllowedUser::Everyone};
     component.allowedUser = kUsers[static_cast<size_t>(licence.avatarPermission)];
     component.violentUsage = Allowed(licence.allowExcessivelyViolentUsage);
     component.sexualUsage = Allowed(licence.allowExcessivelySexualUsage);

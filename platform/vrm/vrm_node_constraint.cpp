@@ -40,12 +40,14 @@ glm::quat Solve(const VrmNodeConstraints::Constraint& c) {
         }
         case Kind::Aim: {
             const GameObject* parent = c.node->parent();
-            const glm::quat parentWorld = parent != nullptr ? parent->transform().rotation() : glm::quat(1, 0, 0, 0);
+            const glm::quat parentWorld =
+                parent != nullptr ? parent->transform().rotation() : glm::quat(1, 0, 0, 0);
             const glm::vec3 from = glm::normalize(parentWorld * c.nodeRest * c.axis);
             const glm::vec3 along = source.position() - node.position();
             if (glm::length(along) < 1e-6f) return c.nodeRest;
             const glm::quat aim = FromToRotation(from, glm::normalize(along));
-            return glm::slerp(c.nodeRest, glm::conjugate(parentWorld) * aim * parentWorld * c.nodeRest, c.weight);
+            return glm::slerp(c.nodeRest, glm::conjugate(parentWorld) * aim * parentWorld * c.nodeRest,
+                              c.weight);
         }
     }
     return c.nodeRest;
@@ -75,8 +77,8 @@ VrmNodeConstraints* AttachNodeConstraints(const AvatarParts& parts,
     for (const Vrm1NodeConstraint& source : constraints) {
         GameObject* node = parts.Node(source.node);
         GameObject* from = parts.Node(source.source);
-        const std::optional<glm::vec3> axis = AxisNamed(
-            source.kind == Vrm1NodeConstraint::Kind::Aim ? source.aimAxis : source.rollAxis);
+        const std::optional<glm::vec3> axis =
+            AxisNamed(source.kind == Vrm1NodeConstraint::Kind::Aim ? source.aimAxis : source.rollAxis);
         if (node == nullptr || from == nullptr || node == from || !axis) {
             warnings.Add("unusable constraint", "VRM node constraint on node " + std::to_string(source.node) +
                                                     " names no usable source or axis; skipped");

@@ -28,7 +28,7 @@ public:
         Vrm1NodeConstraint::Kind kind = Vrm1NodeConstraint::Kind::Rotation;
         glm::vec3 axis{1.0f, 0.0f, 0.0f};  // roll axis, or aim axis with its sign
         float weight = 1.0f;
-        glm::quat nodeRest{1.0f, 0.0f, 0.0f, 0.0f};    // local rotations at load
+        glm::quat nodeRest{1.0f, 0.0f, 0.0f, 0.0f};  // local rotations at load
         glm::quat sourceRest{1.0f, 0.0f, 0.0f, 0.0f};
     };
 

@@ -17,7 +17,8 @@ std::string WriteAvatarFile(JobPool& jobs, const std::string& path, const Avatar
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot open " + path + " for writing: " + std::strerror(errno);
     AvatarDocument document = BuildAvatar(jobs, options);
-    const GlbResult glb = WriteAvatarGlb(options.vrm1 ? TurnForVrm1(std::move(document)) : std::move(document));
+    const GlbResult glb =
+        WriteAvatarGlb(options.vrm1 ? TurnForVrm1(std::move(document)) : std::move(document));
     if (!glb.error.empty()) {
         out.close();
         std::remove(path.c_str());

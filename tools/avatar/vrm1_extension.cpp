@@ -43,12 +43,24 @@ std::string Vrm1BoneName(const std::string& vrm0) {
 // VRM 1.0's preset for a VRM 0.x one ("unknown" groups become 1.0 presets by their name when 1.0 has one).
 std::string Vrm1Preset(const ExpressionPreset& preset) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kPresets{{
-        {"neutral", "neutral"},   {"a", "aa"},           {"i", "ih"},
-        {"u", "ou"},              {"e", "ee"},           {"o", "oh"},
-        {"blink", "blink"},       {"joy", "happy"},      {"angry", "angry"},
-        {"sorrow", "sad"},        {"fun", "relaxed"},    {"lookup", "lookUp"},
-        {"lookdown", "lookDown"}, {"lookleft", "lookLeft"}, {"lookright", "lookRight"},
-        {"blink_l", "blinkLeft"}, {"blink_r", "blinkRight"}, {"surprised", "surprised"},
+        {"neutral", "neutral"},
+        {"a", "aa"},
+        {"i", "ih"},
+        {"u", "ou"},
+        {"e", "ee"},
+        {"o", "oh"},
+        {"blink", "blink"},
+        {"joy", "happy"},
+        {"angry", "angry"},
+        {"sorrow", "sad"},
+        {"fun", "relaxed"},
+        {"lookup", "lookUp"},
+        {"lookdown", "lookDown"},
+        {"lookleft", "lookLeft"},
+        {"lookright", "lookRight"},
+        {"blink_l", "blinkLeft"},
+        {"blink_r", "blinkRight"},
+        {"surprised", "surprised"},
     }};
     std::string key = preset.presetName == "unknown" ? preset.groupName : preset.presetName;
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -91,7 +103,9 @@ nlohmann::json LookAt(const AvatarDocument& document) {
     const int head = skeleton.FindHuman("head");
     // The eyes' point relative to the head, in front of it (+Z).
     const glm::vec3 eyes = glm::vec3(0.0f, face::kEyeHeight, 0.07f) - skeleton[head].position;
-    auto range = [](float input, float output) { return nlohmann::json{{"inputMaxValue", input}, {"outputScale", output}}; };
+    auto range = [](float input, float output) {
+        return nlohmann::json{{"inputMaxValue", input}, {"outputScale", output}};
+    };
     return {{"offsetFromHeadBone", Vector(eyes)},
             {"type", "bone"},
             {"rangeMapHorizontalInner", range(90.0f, 8.0f)},
@@ -104,7 +118,8 @@ nlohmann::json Expressions(const AvatarDocument& document, const nlohmann::json&
     const Mesh* face = document.vrm.faceMesh >= 0 ? &document.meshes[document.vrm.faceMesh] : nullptr;
     int faceNode = -1;
     for (size_t n = 0; n < nodes.size(); ++n) {
-        if (nodes[n].value("mesh", -1) == document.vrm.faceMesh && face != nullptr) faceNode = static_cast<int>(n);
+        if (nodes[n].value("mesh", -1) == document.vrm.faceMesh && face != nullptr)
+            faceNode = static_cast<int>(n);
     }
     nlohmann::json preset = nlohmann::json::object();
     nlohmann::json custom = nlohmann::json::object();
@@ -113,7 +128,8 @@ nlohmann::json Expressions(const AvatarDocument& document, const nlohmann::json&
         if (face != nullptr && faceNode >= 0 && !entry.shape.empty()) {
             const std::string name = document.vrm.blendShapePrefix + entry.shape;
             for (size_t i = 0; i < face->morphNames.size(); ++i) {
-                if (face->morphNames[i] == name) binds.push_back({{"node", faceNode}, {"index", i}, {"weight", 1.0}});
+                if (face->morphNames[i] == name)
+                    binds.push_back({{"node", faceNode}, {"index", i}, {"weight", 1.0}});
             }
         }
         const nlohmann::json expression = {{"morphTargetBinds", binds}, {"isBinary", entry.isBinary}};
@@ -137,8 +153,9 @@ nlohmann::json SpringBone(const AvatarDocument& document) {
         nlohmann::json members = nlohmann::json::array();
         for (const SphereCollider& sphere : group.spheres) {
             members.push_back(colliders.size());
-            colliders.push_back({{"node", group.bone},
-                                 {"shape", {{"sphere", {{"offset", Vector(sphere.offset)}, {"radius", sphere.radius}}}}}});
+            colliders.push_back(
+                {{"node", group.bone},
+                 {"shape", {{"sphere", {{"offset", Vector(sphere.offset)}, {"radius", sphere.radius}}}}}});
         }
         colliderGroups.push_back({{"colliders", members}});
     }
@@ -164,7 +181,10 @@ nlohmann::json SpringBone(const AvatarDocument& document) {
                                {"colliderGroups", group.colliderGroups}});
         }
     }
-    return {{"specVersion", "1.0"}, {"colliders", colliders}, {"colliderGroups", colliderGroups}, {"springs", springs}};
+    return {{"specVersion", "1.0"},
+            {"colliders", colliders},
+            {"colliderGroups", colliderGroups},
+            {"springs", springs}};
 }
 
 // MToon 0.x's shading shift and toony in MToon 1.0's form.
@@ -175,23 +195,23 @@ std::pair<float, float> Vrm1ShiftAndToony(const ToonMaterial& m) {
 
 nlohmann::json MToon(const ToonMaterial& m) {
     const auto [shift, toony] = Vrm1ShiftAndToony(m);
-    nlohmann::json mtoon = {{"specVersion", "1.0"},
-                            {"transparentWithZWrite", false},
-                            {"renderQueueOffsetNumber", m.alpha == AlphaMode::Transparent
-                                                             ? std::clamp(m.renderQueueOffset - 9, -9, 0)
-                                                             : 0},
-                            {"shadeColorFactor", LinearRgb(m.shadeColor)},
-                            {"shadingShiftFactor", shift},
-                            {"shadingToonyFactor", toony},
-                            {"giEqualizationFactor", 0.9},
-                            {"parametricRimColorFactor", {0.0, 0.0, 0.0}},
-                            {"parametricRimFresnelPowerFactor", 1.0},
-                            {"parametricRimLiftFactor", 0.0},
-                            {"rimLightingMixFactor", 0.0},
-                            {"outlineWidthMode", m.outlineWidth > 0.0f ? "worldCoordinates" : "none"},
-                            {"outlineWidthFactor", m.outlineWidth * 0.01f},
-                            {"outlineColorFactor", LinearRgb(m.outlineColor)},
-                            {"outlineLightingMixFactor", 1.0}};
+    nlohmann::json mtoon = {
+        {"specVersion", "1.0"},
+        {"transparentWithZWrite", false},
+        {"renderQueueOffsetNumber",
+         m.alpha == AlphaMode::Transparent ? std::clamp(m.renderQueueOffset - 9, -9, 0) : 0},
+        {"shadeColorFactor", LinearRgb(m.shadeColor)},
+        {"shadingShiftFactor", shift},
+        {"shadingToonyFactor", toony},
+        {"giEqualizationFactor", 0.9},
+        {"parametricRimColorFactor", {0.0, 0.0, 0.0}},
+        {"parametricRimFresnelPowerFactor", 1.0},
+        {"parametricRimLiftFactor", 0.0},
+        {"rimLightingMixFactor", 0.0},
+        {"outlineWidthMode", m.outlineWidth > 0.0f ? "worldCoordinates" : "none"},
+        {"outlineWidthFactor", m.outlineWidth * 0.01f},
+        {"outlineColorFactor", LinearRgb(m.outlineColor)},
+        {"outlineLightingMixFactor", 1.0}};
     const int shade = m.shadeTexture >= 0 ? m.shadeTexture : m.mainTexture;
     if (shade >= 0) mtoon["shadeMultiplyTexture"] = {{"index", shade}};
     return mtoon;

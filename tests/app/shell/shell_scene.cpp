@@ -106,7 +106,8 @@ GameObject& ShellScene::BuildAvatar(const std::string& path) {
     vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(path);
     if (!parsed) throw std::runtime_error("cannot parse " + path + ": " + parsed.error().message);
     std::optional<vrm::VrmDocument> vrmData;
-    if (vrm::LoadResult<vrm::VrmDocument> read = vrm::ReadVrm(*parsed.value())) vrmData = std::move(read).value();
+    if (vrm::LoadResult<vrm::VrmDocument> read = vrm::ReadVrm(*parsed.value()))
+        vrmData = std::move(read).value();
     vrm::LoadResult<vrm::LoadedAvatar> built =
         vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData)).LoadNow();
     if (!built) throw std::runtime_error("cannot build " + path + ": " + built.error().message);

@@ -86,14 +86,14 @@ TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SampleModels,
-                         ::testing::Values(SampleCase{"Godette_vrm_v4.vrm", true},
-                                           SampleCase{"VRMC_materials_mtoon_UV_Animation_Test.vrm", false, true},
-                                           SampleCase{"VRMC_vrm_expressions_isBinary_Overrides.vrm", false, true},
-                                           SampleCase{"three-vrm-cube/cube.gltf", false, true},
-                                           SampleCase{"three-vrm-springbone/sphere-collider.gltf", false},
-                                           SampleCase{"SimpleSkin.gltf", false},
-                                           SampleCase{"SimpleMorph.gltf", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, SampleModels,
+    ::testing::Values(SampleCase{"Godette_vrm_v4.vrm", true},
+                      SampleCase{"VRMC_materials_mtoon_UV_Animation_Test.vrm", false, true},
+                      SampleCase{"VRMC_vrm_expressions_isBinary_Overrides.vrm", false, true},
+                      SampleCase{"three-vrm-cube/cube.gltf", false, true},
+                      SampleCase{"three-vrm-springbone/sphere-collider.gltf", false},
+                      SampleCase{"SimpleSkin.gltf", false}, SampleCase{"SimpleMorph.gltf", false}));
 
 TEST(SampleModels, ZipOfAGltfWithItsFilesAndUpperCaseVrmLoad) {
     const std::filesystem::path cube = kModels / "three-vrm-cube";

@@ -212,11 +212,11 @@ TEST(NodeConstraints, RotationRollAndAimFollowTheirSource) {
     parts.root = root;
     parts.nodes = {source, rotation, roll, aim};
     using Kind = Vrm1NodeConstraint::Kind;
-    VrmNodeConstraints* constraints = AttachNodeConstraints(
-        parts, {{1, Kind::Rotation, 0, 0.5f, "X", "PositiveX"},
-                {2, Kind::Roll, 0, 1.0f, "Y", "PositiveX"},
-                {3, Kind::Aim, 0, 1.0f, "X", "PositiveZ"},
-                {3, Kind::Aim, 3, 1.0f, "X", "PositiveZ"}});  // its own source: skipped
+    VrmNodeConstraints* constraints =
+        AttachNodeConstraints(parts, {{1, Kind::Rotation, 0, 0.5f, "X", "PositiveX"},
+                                      {2, Kind::Roll, 0, 1.0f, "Y", "PositiveX"},
+                                      {3, Kind::Aim, 0, 1.0f, "X", "PositiveZ"},
+                                      {3, Kind::Aim, 3, 1.0f, "X", "PositiveZ"}});  // its own source: skipped
     ASSERT_NE(constraints, nullptr);
     EXPECT_EQ(constraints->constraints().size(), 3u);
 
@@ -227,8 +227,12 @@ TEST(NodeConstraints, RotationRollAndAimFollowTheirSource) {
     source.transform().SetLocalPosition({1.0f, 0.0f, -1.0f});
     constraints->Apply();
 
-    auto angle = [](const glm::quat& a, const glm::quat& b) { return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b))))); };
-    EXPECT_NEAR(angle(rotation.transform().localRotation(), glm::slerp(glm::quat(1, 0, 0, 0), yaw * pitch, 0.5f)), 0.0f, 0.1f);
+    auto angle = [](const glm::quat& a, const glm::quat& b) {
+        return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));
+    };
+    EXPECT_NEAR(
+        angle(rotation.transform().localRotation(), glm::slerp(glm::quat(1, 0, 0, 0), yaw * pitch, 0.5f)),
+        0.0f, 0.1f);
     EXPECT_NEAR(angle(roll.transform().localRotation(), yaw), 0.0f, 0.1f) << "only the twist about Y";
     // Aim: +Z of the aiming node points at the source (1, 0, -1) from (0, 0, -1).
     const glm::vec3 forward = aim.transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
@@ -248,9 +252,11 @@ class ExpressionOverrides : public ::testing::TestWithParam<OverrideCase> {};
 TEST_P(ExpressionOverrides, SilenceOrScaleTheBlinkLookAndMouthExpressions) {
     const OverrideCase& c = GetParam();
     VrmBlendShapeProxy proxy;
-    VrmBlendShapeProxy::Group happy{"happy", "joy", c.binary, {}, {}, 0.0f, {"happy", c.rule, c.rule, c.rule}};
+    VrmBlendShapeProxy::Group happy{
+        "happy", "joy", c.binary, {}, {}, 0.0f, {"happy", c.rule, c.rule, c.rule}};
     VrmBlendShapeProxy::Group sad{"sad", "sorrow", false, {}, {}, 0.0f, {"sad", c.rule, {}, {}}};
-    proxy.groups = {happy, sad,
+    proxy.groups = {happy,
+                    sad,
                     {"blink", "blink", false, {}, {}, 0.0f, {"blink", {}, {}, {}}},
                     {"lookUp", "lookup", false, {}, {}, 0.0f, {"lookup", {}, {}, {}}},
                     {"aa", "a", false, {}, {}, 0.0f, {"aa", {}, {}, {}}}};
@@ -264,7 +270,9 @@ TEST_P(ExpressionOverrides, SilenceOrScaleTheBlinkLookAndMouthExpressions) {
     EXPECT_FLOAT_EQ(proxy.GetValue("blink"), 1.0f) << "the blink's own value stays";
     // A second overriding expression multiplies its factor in.
     proxy.SetValue("sad", 0.5f);
-    const float sadFactor = c.rule == ExpressionOverride::Block ? 0.0f : c.rule == ExpressionOverride::Blend ? 0.5f : 1.0f;
+    const float sadFactor = c.rule == ExpressionOverride::Block   ? 0.0f
+                            : c.rule == ExpressionOverride::Blend ? 0.5f
+                                                                  : 1.0f;
     EXPECT_FLOAT_EQ(proxy.EffectiveValue(2), c.expectedBlink * sadFactor);
     EXPECT_FLOAT_EQ(proxy.EffectiveValue(3), c.expectedBlink) << "sad does not override the look-at";
     EXPECT_FLOAT_EQ(proxy.EffectiveValue(0), c.binary ? std::round(c.happy) : c.happy)

@@ -259,9 +259,14 @@ TEST_F(ExpressionPanelTest, PresetsMoveTheirExpressionsColoursAndTextureTransfor
     const glm::vec4 red(1.0f, 0.2f, 0.2f, 1.0f);
     // Offset (0.5, 0) and scale 0.5 in glTF's form: V offset 1 − 0.5 − 0 from the bottom.
     const glm::vec4 shifted(0.5f, 0.5f, 0.5f, 0.5f);
-    proxy.groups.push_back({"Joy", "joy", false, {}, {{cheeks, "_Color", glm::vec4(1.0f), red},
-                                                      {eyes, "_MainTex_ST", glm::vec4(0, 0, 1, 1), shifted}},
-                            0.0f, {}});
+    proxy.groups.push_back(
+        {"Joy",
+         "joy",
+         false,
+         {},
+         {{cheeks, "_Color", glm::vec4(1.0f), red}, {eyes, "_MainTex_ST", glm::vec4(0, 0, 1, 1), shifted}},
+         0.0f,
+         {}});
     panel->Refresh();
     EXPECT_TRUE(PresetShown(ExpressionPreset::Joy)) << "an expression of material binds only is a face";
 
