@@ -53,9 +53,7 @@ void AvatarHandOff::DestroyAllAvatars() {
 
 void AvatarHandOff::FileInSlot(GameObject& go, Slot slot) {
     go.SetParent(&gameObject(), /*keepWorldPlacement=*/true);
-    // VRM 0.x avatars face −Z, away from the camera; VRM 1.0 ones face +Z already.
-    const auto* meta = go.GetComponent<vrm::VrmMeta>();
-    if (meta == nullptr || !meta->vrm1) go.transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::Self);
+    go.transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::Self);
     go.SetName(AvatarNameForSlot(slot));
 }
 

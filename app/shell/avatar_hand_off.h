@@ -3,8 +3,7 @@
 //
 // OnModelLoaded(modelId, go), with n the current slot at the moment of the call, in this order:
 //    1. parent go under the model container, keeping its world placement;
-//    2. turn it by 180 degrees about its own vertical axis (not a VRM 1.0 avatar, which faces +Z, the
-//       camera's side, already);
+//    2. turn it by 180 degrees about its own vertical axis;
 //    3. name it "VRoid" + n;
 //    4. set it up (AvatarSetUp), which also marks the slot as filled;
 //    5. make slot n's load button non-interactable;

@@ -190,16 +190,6 @@ TEST(HandOff, KeepsWorldPlacementThenTurnsTheAvatarAroundItsOwnVerticalAxis) {
     EXPECT_TRUE(SameRotation(avatar.transform().rotation(), EulerToQuat({0.0f, 190.0f, 0.0f})));
 }
 
-TEST(HandOff, AVrm1AvatarFacesTheCameraAlreadyAndIsNotTurned) {
-    ShellScene shell;
-    GameObject& avatar = shell.BuildAvatar(AvatarFile("vrm1.vrm", OptionsWith(&avatar::AvatarOptions::vrm1)));
-    avatar.transform().SetEulerAngles({0.0f, 10.0f, 0.0f});
-
-    shell.handOff->OnModelLoaded(std::nullopt, avatar);
-
-    EXPECT_TRUE(SameRotation(avatar.transform().rotation(), EulerToQuat({0.0f, 10.0f, 0.0f})));
-}
-
 enum class Picture { Thumbnail, NoTexture, Earlier, HubPortrait };
 
 struct PictureCase {
