@@ -42,7 +42,8 @@ std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, Sta
     } else if (vrm.error().code != vrm::LoadErrorCode::NotVrm) {
         return "cannot load avatar " + path + ": " + vrm.error().message;
     }
-    staged.vrm0 = data.has_value() && std::holds_alternative<vrm::Vrm0Data>(*data);
+    // Every VRM root faces −Z (the loader turns VRM 1.0 models so).
+    staged.facesMinusZ = data.has_value();
     vrm::AvatarImporter importer(scene, jobs, parsed.value(), std::move(data));
     auto loaded = importer.LoadNow();
     if (!loaded) return "cannot load avatar " + path + ": " + loaded.error().message;
@@ -76,7 +77,7 @@ render::Bounds StandInRow(const std::vector<StagedAvatar>& avatars) {
     float rowWidth = 0.0f;
     for (const StagedAvatar& staged : avatars) {
         GameObject* root = staged.avatar.root();
-        if (staged.vrm0) root->transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);
+        if (staged.facesMinusZ) root->transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);
         boxes.push_back(AvatarBounds(staged.avatar));
         rowWidth += boxes.back().size().x;
     }

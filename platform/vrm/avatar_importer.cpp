@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <glm/gtc/constants.hpp>
 #include <new>
 #include <set>
 #include <utility>
@@ -101,6 +102,16 @@ render::TexturePtr ThumbnailTexture(const tinygltf::Model& gltf, const AvatarPar
         if (gltf.textures[t].source == image && parts.textures[t]) return parts.textures[t];
     }
     return nullptr;
+}
+
+// A VRM 1.0 model faces +Z; half a turn of its top nodes makes its root face −Z as a VRM 0.x root does.
+void TurnToFaceMinusZ(GameObject& root) {
+    const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        Transform& top = root.child(i).transform();
+        top.SetLocalPosition(turn * top.localPosition());
+        top.SetLocalRotation(glm::normalize(turn * top.localRotation()));
+    }
 }
 
 }  // namespace
@@ -255,6 +266,7 @@ LoadResult<void> AvatarImporter::BuildNodes() {
     root.SetActive(false);
     parts_.root = root;
     KELVARO_TRY(parts_.nodes, BuildNodeTree(scene_, root, model_->gltf, model_->limits));
+    if (vrm_ && std::holds_alternative<Vrm1Data>(*vrm_)) TurnToFaceMinusZ(root);
     return {};
 }
 
@@ -265,7 +277,7 @@ void AvatarImporter::RunVrmStage(Stage stage, const Vrm0Data& vrm) {
             break;
         case Stage::Humanoid:
             humanBones_ = ReadHumanBones(parts_, vrm.humanoid);
-            AttachAnimator(parts_, humanBones_, AvatarFacing::NegativeZ);
+            AttachAnimator(parts_, humanBones_);
             break;
         case Stage::BlendShapes:
             blendShapes_ = AttachBlendShapeProxy(parts_, model_->gltf, vrm.blendShapeMaster);
@@ -290,7 +302,7 @@ void AvatarImporter::RunVrmStage(Stage stage, const Vrm1Data& vrm) {
             break;
         case Stage::Humanoid:
             humanBones_ = ReadHumanBones(parts_, vrm.humanBones);
-            AttachAnimator(parts_, humanBones_, AvatarFacing::PositiveZ);
+            AttachAnimator(parts_, humanBones_);
             break;
         case Stage::BlendShapes:
             blendShapes_ = AttachBlendShapeProxy(parts_, vrm.expressions);

@@ -1,7 +1,5 @@
 #include "platform/vrm/look_at_bone_applier.h"
 
-#include <glm/gtc/constants.hpp>
-
 namespace kelvaro::vrm {
 namespace {
 
@@ -23,11 +21,8 @@ void VrmLookAtBoneApplier::CaptureRestRotations() {
 
 void VrmLookAtBoneApplier::CaptureVrm1RestFrames(const Transform& root) {
     CaptureRestRotations();
-    // Half a turn about Y takes the −Z-facing turn into the +Z-facing model frame.
-    const glm::quat flip = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
     auto frame = [&](const Ref<GameObject>& eye) {
-        const glm::quat rest = glm::conjugate(root.rotation()) * eye->transform().rotation();
-        return glm::normalize(glm::conjugate(flip) * rest);
+        return glm::normalize(glm::conjugate(root.rotation()) * eye->transform().rotation());
     };
     if (leftEye) leftFrame_ = frame(leftEye);
     if (rightEye) rightFrame_ = frame(rightEye);

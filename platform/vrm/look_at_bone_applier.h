@@ -4,7 +4,7 @@
 //
 // Each eye's local rotation becomes its rest rotation followed by the turn, so the applier owns the
 // eyes' rotations while a gaze component drives it. A VRM 1.0 eye (CaptureVrm1RestFrames) turns in the
-// model's frame, whatever its rest rotation.
+// avatar root's frame, whatever its rest rotation.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -27,7 +27,7 @@ public:
 
     // Remembers the eyes' current local rotations as their rest rotations.
     void CaptureRestRotations();
-    // The same, and each eye's rest frame below the avatar root of a VRM 1.0 avatar facing +Z.
+    // The same, and each eye's rest rotation below the avatar root of a VRM 1.0 avatar.
     void CaptureVrm1RestFrames(const Transform& root);
     void ApplyLookAt(float yawDegrees, float pitchDegrees) override;
 

@@ -80,7 +80,7 @@ HumanBoneRefs ReadHumanBones(const AvatarParts& parts, const std::vector<Vrm1Hum
     return ReadBones(parts, humanBones, HumanBoneFromVrm1Name);
 }
 
-Animator* AttachAnimator(const AvatarParts& parts, const HumanBoneRefs& bones, AvatarFacing facing) {
+Animator* AttachAnimator(const AvatarParts& parts, const HumanBoneRefs& bones) {
     HumanBoneObjects objects{};
     bool any = false;
     for (size_t b = 0; b < bones.size(); ++b) {
@@ -88,7 +88,8 @@ Animator* AttachAnimator(const AvatarParts& parts, const HumanBoneRefs& bones, A
         any = any || objects[b] != nullptr;
     }
     if (!any) return nullptr;
-    auto avatar = Avatar::Create(*parts.root, objects, facing);
+    // VRM 0.x avatars face −Z, and VRM 1.0 ones once the importer has turned them.
+    auto avatar = Avatar::Create(*parts.root, objects, AvatarFacing::NegativeZ);
     if (!avatar) {
         LogWarning("the VRM humanoid bones do not make a usable humanoid (" + avatar.error().message +
                    "); the avatar cannot be posed");

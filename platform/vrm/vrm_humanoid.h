@@ -34,12 +34,11 @@ std::optional<HumanBodyBones> HumanBoneFromVrm1Name(std::string_view name);
 // The VRM 1.0 name of a humanoid bone.
 std::string Vrm1BoneName(HumanBodyBones bone);
 
-// Adds an Animator with the humanoid description of these bones, read in their current (rest) pose: a
-// VRM 0.x avatar faces −Z in a T-pose without bone rotations; a VRM 1.0 one faces +Z and its muscle
-// frames come from whatever rest pose the file has. Bones that do not make a usable humanoid (a required
-// bone missing, a rest pose the frames cannot be built from) get a warning and no Animator. Returns the
-// Animator, or nullptr.
-Animator* AttachAnimator(const AvatarParts& parts, const HumanBoneRefs& bones,
-                         AvatarFacing facing = AvatarFacing::NegativeZ);
+// Adds an Animator with the humanoid description of these bones, read in their current (rest) pose, the
+// root facing −Z: a VRM 0.x avatar stands in a T-pose without bone rotations; a VRM 1.0 one (turned to
+// face −Z by the importer) has its muscle frames from whatever rest pose the file has. Bones that do not
+// make a usable humanoid (a required bone missing, a rest pose the frames cannot be built from) get a
+// warning and no Animator. Returns the Animator, or nullptr.
+Animator* AttachAnimator(const AvatarParts& parts, const HumanBoneRefs& bones);
 
 }  // namespace kelvaro::vrm

@@ -5,8 +5,8 @@
 // xAjustValue is added to x and yAjustValue to y (z, the forward axis, stays), and the point becomes a
 // yaw and a pitch in degrees (the head faces −Z: yaw > 0 to the avatar's right, pitch > 0 up), which
 // the applier turns into eye movement. A VRM 1.0 head is read through its rest frame (SetVrm1RestFrame):
-// the point is first taken from the eye point (offsetFromHead, in the head's space) and turned so the
-// head's rest rotation and the model's +Z facing read as a VRM 0.x head.
+// the point is first taken from the eye point (offsetFromHead, in the head's space) and turned so that
+// the head's rest rotation below the root reads as a VRM 0.x head's (none).
 //
 // updateTiming chooses when that happens: in the ordinary update pass, in the pass after animation
 // (LateUpdate, after the pose has been applied), or only when LookAt is called.
@@ -34,7 +34,7 @@ public:
     float yAjustValue = 0.0f;
     glm::vec3 offsetFromHead{0.0f};
 
-    // Remembers the head's rest rotation below the avatar root, for a VRM 1.0 avatar facing +Z.
+    // Remembers the head's rest rotation below the avatar root, for a VRM 1.0 avatar.
     void SetVrm1RestFrame(const Transform& root);
 
     // Looks at a world point now, whatever the timing; nothing without a head bone.

@@ -155,7 +155,7 @@ TEST_F(BuiltInAvatarVersions, TheVrm1AvatarMapsEveryBoneItsTwinMaps) {
         << "VRM 1.0's thumbProximal is VRM 0.x's thumbIntermediate";
 }
 
-TEST_F(BuiltInAvatarVersions, TheSamePoseGivesTheSameFigureTurnedToFacePlusZ) {
+TEST_F(BuiltInAvatarVersions, TheSamePoseGivesTheSameFigure) {
     GameObject& vrm0 = Load("a0.vrm");
     GameObject& vrm1 = Load("a1.vrm");
     HumanPose pose;
@@ -172,14 +172,13 @@ TEST_F(BuiltInAvatarVersions, TheSamePoseGivesTheSameFigureTurnedToFacePlusZ) {
     }
     const auto& avatar0 = *vrm0.GetComponent<Animator>()->avatar();
     const auto& avatar1 = *vrm1.GetComponent<Animator>()->avatar();
-    const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
     for (int b = 0; b < kHumanBoneCount; ++b) {
         const Transform* bone0 = avatar0.GetBoneTransform(BoneAt(b));
         const Transform* bone1 = avatar1.GetBoneTransform(BoneAt(b));
         if (bone0 == nullptr) continue;
         ASSERT_NE(bone1, nullptr) << HumanBoneName(BoneAt(b));
-        const glm::vec3 expected = turn * bone0->position();
-        EXPECT_NEAR(glm::distance(bone1->position(), expected), 0.0f, 1e-4f) << HumanBoneName(BoneAt(b));
+        EXPECT_NEAR(glm::distance(bone1->position(), bone0->position()), 0.0f, 1e-4f)
+            << HumanBoneName(BoneAt(b));
     }
 }
 
@@ -189,12 +188,13 @@ TEST_F(BuiltInAvatarVersions, TheEyesLookAtAPointAsTheTwinsEyesDo) {
     const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
     // Up and to the avatar's left (−X for VRM 0.x, which faces −Z).
     const glm::vec3 target0(-0.4f, 1.6f, -0.8f);
-    // VRM 1.0 looks from its eye point in front of the head; the twin is given the same point.
+    // VRM 1.0 looks from its eye point in front of the head; the twin is given the same point (its head
+    // has no half turn in its rest rotation).
     VrmLookAtHead& gaze0 = *vrm0.GetComponent<VrmLookAtHead>();
     EXPECT_GT(vrm1.GetComponent<VrmLookAtHead>()->offsetFromHead.z, 0.05f);
     gaze0.offsetFromHead = turn * vrm1.GetComponent<VrmLookAtHead>()->offsetFromHead;
     gaze0.LookAt(target0);
-    vrm1.GetComponent<VrmLookAtHead>()->LookAt(turn * target0);
+    vrm1.GetComponent<VrmLookAtHead>()->LookAt(target0);
     EXPECT_NEAR(vrm1.GetComponent<VrmLookAtHead>()->yaw(), vrm0.GetComponent<VrmLookAtHead>()->yaw(), 1e-3f);
     EXPECT_NEAR(vrm1.GetComponent<VrmLookAtHead>()->pitch(), vrm0.GetComponent<VrmLookAtHead>()->pitch(),
                 1e-3f);
@@ -204,7 +204,7 @@ TEST_F(BuiltInAvatarVersions, TheEyesLookAtAPointAsTheTwinsEyesDo) {
     for (HumanBodyBones eye : {HumanBodyBones::LeftEye, HumanBodyBones::RightEye}) {
         const glm::vec3 forward0 = avatar0.GetBoneTransform(eye)->rotation() * glm::vec3(0.0f, 0.0f, -1.0f);
         const glm::vec3 forward1 = avatar1.GetBoneTransform(eye)->rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-        EXPECT_NEAR(glm::distance(forward1, turn * forward0), 0.0f, 1e-4f) << HumanBoneName(eye);
+        EXPECT_NEAR(glm::distance(forward1, forward0), 0.0f, 1e-4f) << HumanBoneName(eye);
         EXPECT_GT(glm::distance(forward0, glm::vec3(0.0f, 0.0f, -1.0f)), 0.05f) << "the eyes turned";
     }
 }
