@@ -30,7 +30,7 @@ void AutoBlink::Start() {
     faceMesh_ = face_.object ? face_.object->GetComponent<render::SkinnedMeshRenderer>() : nullptr;
     const bool hasMesh = faceMesh_ && faceMesh_->mesh;
     shapeIndex_ = hasMesh ? faceMesh_->mesh->GetBlendShapeIndex(face_.eyesClosed) : -1;
-    if (shapeIndex_ < 0) {
+    if (shapeIndex_ < 0 && !expressions_) {
         LogWarning("AutoBlink: the face has no blend shape \"" + face_.eyesClosed + "\"; no blink is shown");
     }
 }
@@ -64,7 +64,11 @@ Routine AutoBlink::Blink() {
 
 void AutoBlink::WriteWeight(float weight) {
     weight_ = weight;
-    if (faceMesh_) faceMesh_->SetBlendShapeWeight(shapeIndex_, weight);
+    if (expressions_) {
+        expressions_->SetValue("blink", weight / 100.0f);
+    } else if (faceMesh_) {
+        faceMesh_->SetBlendShapeWeight(shapeIndex_, weight);
+    }
 }
 
 }  // namespace kelvaro

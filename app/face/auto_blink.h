@@ -28,6 +28,7 @@
 #include "platform/engine/routine.h"
 #include "platform/input/input.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/vrm/vrm_blend_shape_proxy.h"
 
 namespace kelvaro {
 
@@ -48,6 +49,9 @@ public:
     void SetFace(Face face) { face_ = std::move(face); }
     // Optional: turns the A-key hook on.
     void EnableKeyHook(const Input& keys) { keys_ = &keys; }
+    // Blinks through the avatar's own "blink" expression (weight / 100 as its value) instead of a face
+    // shape: for a VRM 1.0 avatar whose face has none of the naming families' shapes.
+    void UseExpression(vrm::VrmBlendShapeProxy& expressions) { expressions_ = &expressions; }
 
     const Face& face() const { return face_; }
     const render::SkinnedMeshRenderer* faceMesh() const { return faceMesh_.Get(); }
@@ -68,6 +72,7 @@ private:
     Face face_;
     const Input* keys_ = nullptr;
     Ref<render::SkinnedMeshRenderer> faceMesh_;  // taken from the face object at start
+    Ref<vrm::VrmBlendShapeProxy> expressions_;
     int shapeIndex_ = -1;
     float weight_ = 0.0f;  // the weight written last, 0–100
     float secondsSinceTrigger_ = 0.0f;

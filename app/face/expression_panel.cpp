@@ -208,11 +208,13 @@ void ExpressionPanel::ApplyPreset(ExpressionPreset preset) {
     if (driver == nullptr) return;
     const auto* proxy = driver->gameObject().GetComponent<vrm::VrmBlendShapeProxy>();
     for (const ExpressionPreset other : kExpressionPresets) {
-        for (const PresetShape& shape : ResolvePreset(other, *driver, proxy).shapes) WriteShape(shape, 0.0f);
+        const PresetFace face = ResolvePreset(other, *driver, proxy);
+        for (const PresetShape& shape : face.shapes) WriteShape(shape, 0.0f);
+        ApplyMaterials(face, false);
     }
-    for (const PresetShape& shape : ResolvePreset(preset, *driver, proxy).shapes) {
-        WriteShape(shape, shape.weight);
-    }
+    const PresetFace face = ResolvePreset(preset, *driver, proxy);
+    for (const PresetShape& shape : face.shapes) WriteShape(shape, shape.weight);
+    ApplyMaterials(face, true);
 }
 
 std::optional<ExpressionSlider> ExpressionPanel::FixedSliderOf(const render::SkinnedMeshRenderer& mesh,

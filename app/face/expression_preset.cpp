@@ -25,23 +25,27 @@ std::optional<FaceChannel> ChannelOf(ExpressionPreset preset) {
     return std::nullopt;
 }
 
-std::vector<PresetShape> ProxyShapes(ExpressionPreset preset, const vrm::VrmBlendShapeProxy* proxy) {
-    std::vector<PresetShape> shapes;
-    if (proxy == nullptr) return shapes;
+// The face the file's expression of that name makes: its shapes and its material binds.
+PresetFace ProxyFace(ExpressionPreset preset, const vrm::VrmBlendShapeProxy* proxy) {
+    PresetFace face;
+    if (proxy == nullptr) return face;
     const int found = proxy->FindGroup(NameOf(preset));
-    if (found < 0) return shapes;
-    for (const vrm::VrmBlendShapeProxy::ShapeBind& bind : proxy->groups[static_cast<size_t>(found)].binds) {
-        if (bind.renderer && bind.index >= 0) shapes.push_back({bind.renderer, bind.index, bind.weight});
+    if (found < 0) return face;
+    const vrm::VrmBlendShapeProxy::Group& group = proxy->groups[static_cast<size_t>(found)];
+    for (const vrm::VrmBlendShapeProxy::ShapeBind& bind : group.binds) {
+        if (bind.renderer && bind.index >= 0) face.shapes.push_back({bind.renderer, bind.index, bind.weight});
     }
-    return shapes;
+    face.materials = group.materialValues;
+    return face;
 }
 
 }  // namespace
 
 PresetFace ResolvePreset(ExpressionPreset preset, const FaceExpressionDriver& driver,
                          const vrm::VrmBlendShapeProxy* proxy) {
-    PresetFace face{ProxyShapes(preset, proxy), preset == ExpressionPreset::Neutral};
-    if (!face.shapes.empty()) {
+    PresetFace face = ProxyFace(preset, proxy);
+    face.available = preset == ExpressionPreset::Neutral;
+    if (!face.shapes.empty() || !face.materials.empty()) {
         face.available = true;
         return face;
     }
@@ -51,6 +55,13 @@ PresetFace ResolvePreset(ExpressionPreset preset, const FaceExpressionDriver& dr
     face.shapes.push_back({driver.faceMesh(), driver.ShapeIndex(*channel), 100.0f});
     face.available = true;
     return face;
+}
+
+void ApplyMaterials(const PresetFace& face, bool shown) {
+    for (const vrm::VrmBlendShapeProxy::MaterialBind& bind : face.materials) {
+        if (bind.material)
+            vrm::SetMaterialVector(*bind.material, bind.property, shown ? bind.targetValue : bind.baseValue);
+    }
 }
 
 }  // namespace kelvaro

@@ -4,8 +4,9 @@
 // root: the preset, or a custom expression named so, such as "Surprised") when that binds any shape: each
 // bound shape at its bind weight. Otherwise it comes from the face channel of the avatar's naming family
 // (face_expression_driver.h) at 100, when the face has it. Neutral binds what the file's neutral binds,
-// usually nothing: it is the face with every other preset cleared. Material changes of an expression are
-// not part of a face.
+// usually nothing: it is the face with every other preset cleared. An expression's material binds (colours,
+// texture offset and scale, of VRM 0.x and VRM 1.0 alike) are part of its face: ApplyMaterials moves them
+// through the same material writes the expression itself uses.
 #pragma once
 
 #include <array>
@@ -51,8 +52,12 @@ struct PresetShape {
 
 struct PresetFace {
     std::vector<PresetShape> shapes;
+    std::vector<vrm::VrmBlendShapeProxy::MaterialBind> materials;
     bool available = false;  // whether the avatar has this face (neutral: always)
 };
+
+// Moves the face's material binds to their target (shown) or back to their value at load (cleared).
+void ApplyMaterials(const PresetFace& face, bool shown);
 
 // `proxy` may be null (an avatar without VRM expressions).
 PresetFace ResolvePreset(ExpressionPreset preset, const FaceExpressionDriver& driver,

@@ -6,7 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace kelvaro {
 
@@ -15,7 +15,7 @@ SceneResult<vrm::LoadedAvatar> LoadBuiltInAvatar(Scene& scene, JobPool& jobs,
     const std::string failure = "cannot load the built-in avatar " + file.string() + ": ";
     vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(file.string());
     if (!parsed) return SceneError{failure + parsed.error().message};
-    vrm::LoadResult<vrm::Vrm0Data> vrmData = vrm::ReadVrm0(*parsed.value());
+    vrm::LoadResult<vrm::VrmDocument> vrmData = vrm::ReadVrm(*parsed.value());
     if (!vrmData) return SceneError{failure + vrmData.error().message};
     vrm::LoadResult<vrm::LoadedAvatar> built =
         vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData.value())).LoadNow();

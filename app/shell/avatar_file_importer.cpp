@@ -10,7 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/vrm/avatar_importer.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm1_reader.h"
 
 namespace kelvaro {
 namespace {
@@ -25,15 +25,21 @@ std::string LowerCaseExtension(const std::string& path) {
     return extension;
 }
 
-// What the pool hands back: the parsed file and, for a ".vrm", its VRM 0.x data.
+// What the pool hands back: the parsed file and its VRM data: of either version for a ".vrm", of VRM 1.0
+// (which its exporters also write as .glb or .gltf) for the other kinds.
 struct ParsedFile {
     vrm::LoadResult<vrm::ParsedModelPtr> model;
-    std::optional<vrm::LoadResult<vrm::Vrm0Data>> vrm;
+    std::optional<vrm::LoadResult<vrm::VrmDocument>> vrm;
 };
 
 ParsedFile ReadAndParse(const std::string& path, bool asVrm) {
     ParsedFile file{vrm::ParseModelFile(path), std::nullopt};
-    if (asVrm && file.model) file.vrm = vrm::ReadVrm0(*file.model.value());
+    if (!file.model) return file;
+    if (asVrm) {
+        file.vrm = vrm::ReadVrm(*file.model.value());
+    } else if (vrm::LoadResult<vrm::Vrm1Data> vrm1 = vrm::ReadVrm1(*file.model.value())) {
+        file.vrm = vrm::VrmDocument(std::move(vrm1).value());
+    }
     return file;
 }
 
@@ -111,15 +117,17 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     }
 
     std::optional<vrm::LoadResult<vrm::LoadedAvatar>> built;
+    bool asGltf = true;
     if (file.vrm) {
         if (*file.vrm) {
             built = co_await Build(parsed.value(), std::move(*file.vrm).value());
+            asGltf = false;
         } else {
             built.emplace(file.vrm->error());
         }
-        // Not VRM 0.x after all: the same parsed data is built as plain glTF below.
-        if (!built->has_value() && built->error().code == vrm::LoadErrorCode::NotVrm0) {
-            LogInfo("import of " + path + ": not VRM 0.x, loading it as glTF");
+        // Not VRM after all: the same parsed data is built as plain glTF below.
+        if (!built->has_value() && built->error().code == vrm::LoadErrorCode::NotVrm) {
+            LogInfo("import of " + path + ": not VRM, loading it as glTF");
             built.reset();
         }
     }
@@ -140,14 +148,14 @@ Routine AvatarFileImporter::Load(std::string path, bool asVrm) {
     if (FindHumanoidAnimator(*root) == nullptr) {
         LogWarning("import of " + path + ": no humanoid bones, the avatar cannot be posed and is dropped");
         scene().Destroy(*root);
-        ShowError(InterfaceText::NotHumanoid);
+        ShowError(asGltf ? InterfaceText::GltfNotHumanoid : InterfaceText::NotHumanoid);
         co_return;
     }
     FinishAvatar(avatar, *root);
 }
 
 Task<vrm::LoadResult<vrm::LoadedAvatar>> AvatarFileImporter::Build(vrm::ParsedModelPtr parsed,
-                                                                   std::optional<vrm::Vrm0Data> vrm) {
+                                                                   std::optional<vrm::VrmDocument> vrm) {
     auto importer = std::make_unique<vrm::AvatarImporter>(scene(), jobs_, std::move(parsed), std::move(vrm));
     return vrm::LoadAvatar(*this, std::move(importer), AwaitStrategyFor(settings_.buildOverFrames));
 }

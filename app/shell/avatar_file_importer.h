@@ -6,13 +6,13 @@
 // the request is dropped and the open picker's answer ends the import. A cancel hides the panel; a chosen
 // path goes to LoadFile.
 //
-// LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM 0.x, and a file that turns
-// out not to be VRM 0.x is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
-// load as plain glTF; any other extension ends the import without a message. The load runs as a routine
-// of this component: the file is read and parsed on the job pool while frames go on (the loading panel
-// shown), then the avatar is built on the main thread; with `buildOverFrames` the loader builds one piece
-// per frame and the interface keeps running. The import reads no slot: the hand-off files the avatar in
-// the slot that is current when the load completes.
+// LoadFile(path) looks at the extension in lower case: ".vrm" loads as VRM (1.0 or 0.x), and a file that
+// turns out to be neither is built as plain glTF from the data already parsed; ".gltf", ".glb" and ".zip"
+// load as VRM 1.0 when they carry VRMC_vrm and as plain glTF otherwise; any other extension ends the import
+// without a message. The load runs as a routine of this component: the file is read and parsed on the job
+// pool while frames go on (the loading panel shown), then the avatar is built on the main thread; with
+// `buildOverFrames` the loader builds one piece per frame and the interface keeps running. The import reads
+// no slot: the hand-off files the avatar in the slot that is current when the load completes.
 //
 // Messages on the error text, in the device language (the English ones below, or their Japanese ones from
 // the language tables); a later error replaces an earlier one, and a message is cleared after
@@ -20,7 +20,9 @@
 //   an empty path                                    "The path does not exist."
 //   no file at the path                              "The file does not exist."
 //   the file does not parse, or cannot be built      "Conversion error" (the loader's reason is logged)
-//   an avatar without humanoid bones (plain glTF)    "This model has no humanoid bones and cannot be posed."
+//   a plain glTF (no VRM data), so no humanoid       "This glTF model has no humanoid bones ..." (names the
+//   files that work) a VRM whose humanoid bones are not usable        "This model has no humanoid bones and
+//   cannot be posed."
 // Plain glTF files are offered and loaded, but they carry no humanoid description, so they cannot be
 // posed: such an avatar is destroyed before the hand-off and the slot stays empty.
 //
@@ -46,7 +48,7 @@
 #include "platform/vrm/fast_spring_bone_system.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/loaded_avatar.h"
-#include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace kelvaro {
 
@@ -84,7 +86,7 @@ private:
     void OnPicked(std::optional<std::string> path);
     Routine Load(std::string path, bool asVrm);
     Task<vrm::LoadResult<vrm::LoadedAvatar>> Build(vrm::ParsedModelPtr parsed,
-                                                   std::optional<vrm::Vrm0Data> vrm);
+                                                   std::optional<vrm::VrmDocument> vrm);
     void FinishAvatar(const vrm::LoadedAvatar& avatar, GameObject& root);
     void ShowError(InterfaceText message);
     void ClearError();

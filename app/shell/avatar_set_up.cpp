@@ -19,7 +19,9 @@
 #include "app/shell/humanoid_animator.h"
 #include "platform/engine/log.h"
 #include "platform/vrm/look_at_bone_applier.h"
+#include "platform/vrm/vrm_blend_shape_proxy.h"
 #include "platform/vrm/vrm_look_at_head.h"
+#include "platform/vrm/vrm_meta.h"
 
 namespace kelvaro {
 namespace {
@@ -39,6 +41,17 @@ std::optional<EyeBones> EyeBonesOf(const Animator& animator, const Transform& he
     const glm::mat4 toHead = head.worldToLocalMatrix();
     return EyeBones{glm::vec3(toHead * glm::vec4(right->position(), 1.0f)),
                     glm::vec3(toHead * glm::vec4(left->position(), 1.0f))};
+}
+
+// The expressions of a VRM 1.0 avatar whose blink expression binds anything, or nullptr.
+vrm::VrmBlendShapeProxy* Vrm1BlinkExpressions(GameObject& model) {
+    const auto* meta = model.GetComponent<vrm::VrmMeta>();
+    auto* expressions = model.GetComponent<vrm::VrmBlendShapeProxy>();
+    if (meta == nullptr || !meta->vrm1 || expressions == nullptr) return nullptr;
+    const int blink = expressions->FindGroup("blink");
+    if (blink < 0) return nullptr;
+    const vrm::VrmBlendShapeProxy::Group& group = expressions->groups[static_cast<size_t>(blink)];
+    return group.binds.empty() && group.materialValues.empty() ? nullptr : expressions;
 }
 
 }  // namespace
@@ -90,16 +103,20 @@ void AvatarSetUp::RegisterAnimator(Animator& modelAnimator, Slot slot) {
 
 void AvatarSetUp::AttachBlink(GameObject& model, Slot slot) {
     const BlinkFace found = FindBlinkFace(model);
-    if (found.face == nullptr) return;
-    last_.faceMesh = found.mesh;
-    if (found.names == nullptr) return;
-    AutoBlink::Face face{found.face, found.names->eyesClosed, found.names->smilingEyes, found.names->mouthA};
+    if (found.face != nullptr) last_.faceMesh = found.mesh;
+    // A VRM 1.0 avatar without the naming families' shapes blinks through its own blink expression.
+    vrm::VrmBlendShapeProxy* expressions = found.names == nullptr ? Vrm1BlinkExpressions(model) : nullptr;
+    if (found.names == nullptr && expressions == nullptr) return;
+    AutoBlink::Face face;
+    if (found.names != nullptr)
+        face = {found.face, found.names->eyesClosed, found.names->smilingEyes, found.names->mouthA};
     auto* blink = model.GetComponent<AutoBlink>();
     if (blink != nullptr) {
         blink->SetFace(std::move(face));
     } else {
         blink = &model.AddComponent<AutoBlink>(std::move(face));
     }
+    if (expressions != nullptr) blink->UseExpression(*expressions);
     last_.blink = blink;
     if (keys_ != nullptr) blink->EnableKeyHook(*keys_);
     if (BlinkSwitch* blinks = blinks_.Get()) blinks->Register(slot, *blink);

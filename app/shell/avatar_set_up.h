@@ -10,7 +10,8 @@
 //    6. the root gets an `OutlineWidths`, which collects the avatar's toon materials when it starts;
 //    7. blink: find the face and its naming family (face_lookup.h); with a matching family the root gets
 //       an `AutoBlink` (reused when it has one) with the face object and the family's three names,
-//       entered as the slot's blink;
+//       entered as the slot's blink; a VRM 1.0 avatar without a matching family whose blink expression
+//       binds anything gets one that blinks through that expression;
 //    8. face driver: the root gets a `FaceExpressionDriver`; when the face object (face_lookup.h) has a
 //       skinned mesh it becomes the driver's face and the driver resolves its face channels;
 //    9. cheek blush: with a humanoid head bone, a copy of the cheek-blush template goes onto the head at

@@ -38,6 +38,9 @@ constexpr TextTable kEnglish = MakeTextTable({{
     {EmptyPath, "The path does not exist."},
     {FileMissing, "The file does not exist."},
     {ConversionError, "Conversion error"},
+    {GltfNotHumanoid,
+     "This glTF model has no humanoid bones and cannot be posed. Load a VRM avatar (VRM 0.x or 1.0, a .vrm "
+     "file as VRoid Studio exports it)."},
     {NotHumanoid, "This model has no humanoid bones and cannot be posed."},
     {PlacementButton, "Move"},
     {MoveUp, "Up"},

@@ -51,6 +51,7 @@ enum class InterfaceText {
     FileMissing,
     ConversionError,
     NotHumanoid,
+    GltfNotHumanoid,
     // The placement panel.
     PlacementButton,
     MoveUp,

@@ -38,6 +38,10 @@ constexpr TextTable kJapanese = MakeTextTable({{
     {EmptyPath, "パスがありません。"},
     {FileMissing, "ファイルがありません。"},
     {ConversionError, "変換エラー"},
+    {GltfNotHumanoid,
+     "このglTFモデルにはヒューマノイドのボーンがないため、ポーズを付けられません。VRMアバター（VRM 0.x "
+     "または 1.0、"
+     "VRoid Studio が書き出す .vrm ファイル）を読み込んでください。"},
     {NotHumanoid, "このモデルにはヒューマノイドのボーンがないため、ポーズを付けられません。"},
     {PlacementButton, "移動"},
     {MoveUp, "上"},

@@ -10,7 +10,7 @@
 #include "platform/humanoid/human_pose_handler.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 #include "platform/vrma/vrma_reader.h"
 #include "platform/vrma/vrma_retarget.h"
 #include "platform/vrma/vrma_writer.h"
@@ -50,14 +50,15 @@ bool IsVrmaPath(const std::string& path) {
 std::string LoadAvatar(Scene& scene, JobPool& jobs, const std::string& path, StagedAvatar& staged) {
     auto parsed = vrm::ParseModelFile(path);
     if (!parsed) return "cannot load avatar " + path + ": " + parsed.error().message;
-    auto vrm0 = vrm::ReadVrm0(*parsed.value());
-    std::optional<vrm::Vrm0Data> data;
-    if (vrm0) {
-        data = std::move(vrm0.value());
-    } else if (vrm0.error().code != vrm::LoadErrorCode::NotVrm0) {
-        return "cannot load avatar " + path + ": " + vrm0.error().message;
+    auto vrm = vrm::ReadVrm(*parsed.value());
+    std::optional<vrm::VrmDocument> data;
+    if (vrm) {
+        data = std::move(vrm.value());
+    } else if (vrm.error().code != vrm::LoadErrorCode::NotVrm) {
+        return "cannot load avatar " + path + ": " + vrm.error().message;
     }
-    staged.vrm0 = data.has_value();
+    // Every VRM root faces −Z (the loader turns VRM 1.0 models so).
+    staged.facesMinusZ = data.has_value();
     vrm::AvatarImporter importer(scene, jobs, parsed.value(), std::move(data));
     auto loaded = importer.LoadNow();
     if (!loaded) return "cannot load avatar " + path + ": " + loaded.error().message;
@@ -114,7 +115,7 @@ render::Bounds StandInRow(const std::vector<StagedAvatar>& avatars) {
     float rowWidth = 0.0f;
     for (const StagedAvatar& staged : avatars) {
         GameObject* root = staged.avatar.root();
-        if (staged.vrm0) root->transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);
+        if (staged.facesMinusZ) root->transform().Rotate({0.0f, 1.0f, 0.0f}, 180.0f, Space::World);
         boxes.push_back(AvatarBounds(staged.avatar));
         rowWidth += boxes.back().size().x;
     }

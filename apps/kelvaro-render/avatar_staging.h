@@ -1,6 +1,6 @@
 // Loads the avatars of a picture and stands them on the stage: each file through the avatar loader (VRM
-// 0.x, or plain glTF), optionally posed from a clip or a VRM Animation file, turned to face the camera side
-// (+Z; VRM 0.x avatars are authored facing -Z) and placed side by side, centred on the origin.
+// 0.x or 1.0, or plain glTF), optionally posed from a clip or a VRM Animation file, turned to face the
+// camera side (+Z; VRM avatar roots face -Z) and placed side by side, centred on the origin.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ namespace kelvaro::render_app {
 
 struct StagedAvatar {
     vrm::LoadedAvatar avatar;
-    bool vrm0 = false;
+    bool facesMinusZ = false;  // a VRM avatar of either version (VRM 1.0 ones are loaded turned so)
 };
 
 // An error message naming the file on failure; the pool decodes the images.

@@ -1,6 +1,7 @@
 // libFuzzer target for the avatar loader: parses the input as a GLB/VRM, a .gltf or a .zip (told
-// apart by its first bytes, so real avatar files serve as seeds), reads its VRM 0.x data, builds the
-// avatar and runs two frames of its components (spring bones, gaze). Small limits keep each run fast.
+// apart by its first bytes, so real avatar files serve as seeds), reads its VRM data of either version,
+// builds the avatar and runs two frames of its components (spring bones, node constraints, gaze). Small
+// limits keep each run fast. seeds/ holds small VRM 1.0 humanoids (run: vrm_fuzz CORPUS fuzz/vrm/seeds).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     LoadResult<ParsedModelPtr> parsed =
         ParseModelBytes(std::vector<std::uint8_t>(data, data + size), KindOf(data, size), FuzzLimits());
     if (!parsed) return 0;
-    LoadResult<Vrm0Data> vrm = ReadVrm0(*parsed.value());
-    std::optional<Vrm0Data> vrmData;
+    LoadResult<VrmDocument> vrm = ReadVrm(*parsed.value());
+    std::optional<VrmDocument> vrmData;
     if (vrm) vrmData = std::move(vrm).value();
 
     // One pool for the whole run: threads are not started anew for each input.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <glm/gtc/constants.hpp>
 #include <new>
 #include <set>
 #include <utility>
+#include <variant>
 
 #include "platform/engine/warning_tally.h"
 #include "platform/vrm/look_at_setup.h"
@@ -16,6 +18,7 @@
 #include "platform/vrm/vrm_blend_shape_proxy.h"
 #include "platform/vrm/vrm_humanoid.h"
 #include "platform/vrm/vrm_meta.h"
+#include "platform/vrm/vrm_node_constraint.h"
 #include "platform/vrm/vrm_spring_bone.h"
 
 namespace kelvaro::vrm {
@@ -92,9 +95,29 @@ LoadResult<DecodedImageList> DecodeUsedImages(JobPool& jobs, const ParsedModel& 
     return decoded;
 }
 
+// The texture that shows a VRM 1.0 thumbnail image (the file names an image, not a texture), or null.
+render::TexturePtr ThumbnailTexture(const tinygltf::Model& gltf, const AvatarParts& parts, int image) {
+    if (image < 0) return nullptr;
+    for (size_t t = 0; t < gltf.textures.size() && t < parts.textures.size(); ++t) {
+        if (gltf.textures[t].source == image && parts.textures[t]) return parts.textures[t];
+    }
+    return nullptr;
+}
+
+// A VRM 1.0 model faces +Z; half a turn of its top nodes makes its root face −Z as a VRM 0.x root does.
+void TurnToFaceMinusZ(GameObject& root) {
+    const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+    for (size_t i = 0; i < root.childCount(); ++i) {
+        Transform& top = root.child(i).transform();
+        top.SetLocalPosition(turn * top.localPosition());
+        top.SetLocalRotation(glm::normalize(turn * top.localRotation()));
+    }
+}
+
 }  // namespace
 
-AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model, std::optional<Vrm0Data> vrm)
+AvatarImporter::AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model,
+                               std::optional<VrmDocument> vrm)
     : scene_(scene),
       jobs_(jobs),
       model_(std::move(model)),
@@ -154,8 +177,13 @@ LoadResult<void> AvatarImporter::RunStep() {
             stage_ = Stage::Materials;
             break;
         case Stage::Materials:
-            parts_.materials =
-                BuildMaterials(model_->gltf, vrm_ ? &vrm_->materialProperties : nullptr, parts_.textures);
+            if (const Vrm1Data* vrm1 = vrm_ ? std::get_if<Vrm1Data>(&*vrm_) : nullptr) {
+                parts_.materials = BuildMaterials(model_->gltf, vrm1->mtoon, parts_.textures);
+            } else {
+                const Vrm0Data* vrm0 = vrm_ ? std::get_if<Vrm0Data>(&*vrm_) : nullptr;
+                parts_.materials =
+                    BuildMaterials(model_->gltf, vrm0 ? &vrm0->materialProperties : nullptr, parts_.textures);
+            }
             defaultMaterial_ = MakeDefaultMaterial();
             meshUses_ = ListMeshUses(model_->gltf);
             stage_ = Stage::Meshes;
@@ -180,8 +208,9 @@ LoadResult<void> AvatarImporter::RunStep() {
         case Stage::Humanoid:
         case Stage::BlendShapes:
         case Stage::LookAt:
+        case Stage::Constraints:
         case Stage::SpringBones:
-            RunVrmStage(stage_);
+            std::visit([this](const auto& vrm) { RunVrmStage(stage_, vrm); }, *vrm_);
             stage_ = static_cast<Stage>(static_cast<int>(stage_) + 1);
             break;
         case Stage::Activate:
@@ -237,26 +266,55 @@ LoadResult<void> AvatarImporter::BuildNodes() {
     root.SetActive(false);
     parts_.root = root;
     KELVARO_TRY(parts_.nodes, BuildNodeTree(scene_, root, model_->gltf, model_->limits));
+    if (vrm_ && std::holds_alternative<Vrm1Data>(*vrm_)) TurnToFaceMinusZ(root);
     return {};
 }
 
-void AvatarImporter::RunVrmStage(Stage stage) {
+void AvatarImporter::RunVrmStage(Stage stage, const Vrm0Data& vrm) {
     switch (stage) {
         case Stage::Meta:
-            AttachMeta(parts_, vrm_->meta);
+            AttachMeta(parts_, vrm.meta);
             break;
         case Stage::Humanoid:
-            humanBones_ = ReadHumanBones(parts_, vrm_->humanoid);
+            humanBones_ = ReadHumanBones(parts_, vrm.humanoid);
             AttachAnimator(parts_, humanBones_);
             break;
         case Stage::BlendShapes:
-            blendShapes_ = AttachBlendShapeProxy(parts_, model_->gltf, vrm_->blendShapeMaster);
+            blendShapes_ = AttachBlendShapeProxy(parts_, model_->gltf, vrm.blendShapeMaster);
             break;
         case Stage::LookAt:
-            AttachLookAt(parts_, vrm_->firstPerson, humanBones_, blendShapes_.Get());
+            AttachLookAt(parts_, vrm.firstPerson, humanBones_, blendShapes_.Get());
             break;
         case Stage::SpringBones: {
-            SpringBoneRig rig = BuildSpringBoneRig(parts_, vrm_->secondaryAnimation);
+            SpringBoneRig rig = BuildSpringBoneRig(parts_, vrm.secondaryAnimation);
+            if (!rig.empty()) parts_.root->AddComponent<VrmSpringBone>(std::move(rig));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void AvatarImporter::RunVrmStage(Stage stage, const Vrm1Data& vrm) {
+    switch (stage) {
+        case Stage::Meta:
+            AttachMeta(parts_, vrm.meta, ThumbnailTexture(model_->gltf, parts_, vrm.meta.thumbnailImage));
+            break;
+        case Stage::Humanoid:
+            humanBones_ = ReadHumanBones(parts_, vrm.humanBones);
+            AttachAnimator(parts_, humanBones_);
+            break;
+        case Stage::BlendShapes:
+            blendShapes_ = AttachBlendShapeProxy(parts_, vrm.expressions);
+            break;
+        case Stage::LookAt:
+            AttachLookAt(parts_, vrm.lookAt, humanBones_, blendShapes_.Get());
+            break;
+        case Stage::Constraints:
+            AttachNodeConstraints(parts_, vrm.constraints);
+            break;
+        case Stage::SpringBones: {
+            SpringBoneRig rig = BuildSpringBoneRig(parts_, vrm.springBone);
             if (!rig.empty()) parts_.root->AddComponent<VrmSpringBone>(std::move(rig));
             break;
         }

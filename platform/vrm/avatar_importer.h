@@ -2,8 +2,9 @@
 //
 // The work is cut into steps (start decoding the images on the job pool, wait for them, textures,
 // materials, one mesh per step, the node tree, renderers, then the VRM modules in a fixed order: meta,
-// humanoid, blend shapes, look-at, spring bones). Step() does the next one, so a caller can spread a
-// load over frames; LoadNow() does them all at once (and helps decode on the calling thread).
+// humanoid, blend shapes (expressions), look-at, node constraints (VRM 1.0), spring bones). Step() does the
+// next one, so a caller can spread a load over frames; LoadNow() does them all at once (and helps decode on
+// the calling thread).
 //
 // The root stays inactive while it is built and its meshes stay hidden until LoadedAvatar::ShowMeshes.
 // A failed import, or one dropped before it finishes, destroys what it built; a finished one leaves
@@ -25,7 +26,7 @@
 #include "platform/vrm/loaded_avatar.h"
 #include "platform/vrm/mesh_builder.h"
 #include "platform/vrm/renderer_builder.h"
-#include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm_document.h"
 #include "platform/vrm/vrm_humanoid.h"
 
 namespace kelvaro::vrm {
@@ -34,10 +35,10 @@ class VrmBlendShapeProxy;
 
 class AvatarImporter {
 public:
-    // vrm: the file's VRM 0.x data (ReadVrm0), or nothing to build the model as plain glTF. The pool
-    // decodes the images and must outlive the importer.
+    // vrm: the file's VRM data of either version (ReadVrm, ReadVrm0), or nothing to build the model as
+    // plain glTF. The pool decodes the images and must outlive the importer.
     AvatarImporter(Scene& scene, JobPool& jobs, ParsedModelPtr model,
-                   std::optional<Vrm0Data> vrm = std::nullopt);
+                   std::optional<VrmDocument> vrm = std::nullopt);
     ~AvatarImporter();
     AvatarImporter(const AvatarImporter&) = delete;
     AvatarImporter& operator=(const AvatarImporter&) = delete;
@@ -63,6 +64,7 @@ private:
         Humanoid,
         BlendShapes,
         LookAt,
+        Constraints,
         SpringBones,
         Activate,
         Done,
@@ -73,14 +75,15 @@ private:
     LoadResult<void> TakeDecodedImages();
     LoadResult<void> BuildNextMesh();
     LoadResult<void> BuildNodes();
-    void RunVrmStage(Stage stage);
+    void RunVrmStage(Stage stage, const Vrm0Data& vrm);
+    void RunVrmStage(Stage stage, const Vrm1Data& vrm);
     void Fail(LoadError error);
     void Succeed();
 
     Scene& scene_;
     JobPool& jobs_;
     ParsedModelPtr model_;
-    std::optional<Vrm0Data> vrm_;
+    std::optional<VrmDocument> vrm_;
     Stage stage_ = Stage::StartDecoding;
     bool immediate_ = false;
 

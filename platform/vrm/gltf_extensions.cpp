@@ -7,11 +7,18 @@
 namespace kelvaro::vrm {
 namespace {
 
-// VRM: the VRM 0.x data (vrm0_reader). KHR_mesh_quantization: integer and normalised vertex attributes,
-// which the accessor reader converts to float. The material ones: material_builder.
-constexpr std::array<std::string_view, 5> kReadExtensions = {
-    "VRM", "KHR_mesh_quantization", "KHR_materials_unlit", "KHR_materials_emissive_strength",
-    "KHR_texture_transform"};
+// VRM: the VRM 0.x data (vrm0_reader); the VRMC ones: VRM 1.0 (vrm1_reader). KHR_mesh_quantization:
+// integer and normalised vertex attributes, which the accessor reader converts to float. The material
+// ones: material_builder.
+constexpr std::array<std::string_view, 9> kReadExtensions = {"VRM",
+                                                             "VRMC_vrm",
+                                                             "VRMC_springBone",
+                                                             "VRMC_node_constraint",
+                                                             "VRMC_materials_mtoon",
+                                                             "KHR_mesh_quantization",
+                                                             "KHR_materials_unlit",
+                                                             "KHR_materials_emissive_strength",
+                                                             "KHR_texture_transform"};
 
 bool IsRead(const std::string& name) {
     return std::find(kReadExtensions.begin(), kReadExtensions.end(), name) != kReadExtensions.end();

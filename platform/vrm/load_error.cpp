@@ -21,6 +21,8 @@ std::string_view LoadErrorCodeName(LoadErrorCode code) {
             return "over a limit";
         case LoadErrorCode::NotVrm0:
             return "not VRM 0.x";
+        case LoadErrorCode::NotVrm:
+            return "not VRM";
         case LoadErrorCode::UnsupportedExtension:
             return "unsupported extension";
     }

@@ -21,6 +21,7 @@ enum class LoadErrorCode {
     RefusedUri,            // a buffer or image URI that names something other than a file beside the model
     OverLimit,             // a size or count above the loader's limits
     NotVrm0,               // valid glTF, but without VRM 0.x data (a VRM 1.0 file, a plain glTF)
+    NotVrm,                // valid glTF, but without the VRM data asked for (1.0, or either version)
     UnsupportedExtension,  // the file requires a glTF extension the loader does not read
 };
 

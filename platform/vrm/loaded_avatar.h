@@ -1,9 +1,12 @@
 // An avatar that the importer has built: its root object, with every mesh still hidden.
 //
-// The root carries, for a VRM 0.x file: VrmMeta; an Animator with the humanoid description (when the
-// file's humanoid bones make a usable humanoid); VrmBlendShapeProxy (when it has blend shape groups);
-// VrmLookAtHead with VrmLookAtBoneApplier or VrmLookAtBlendShapeApplier (when there is a head bone);
-// VrmSpringBone (when it has spring bones).
+// The root carries, for a VRM file of either version: VrmMeta; an Animator with the humanoid description
+// (when the file's humanoid bones make a usable humanoid); VrmBlendShapeProxy (when it has blend shape
+// groups or expressions); VrmLookAtHead with VrmLookAtBoneApplier or VrmLookAtBlendShapeApplier (when
+// there is a head bone); VrmNodeConstraints (VRM 1.0, when it has node constraints); VrmSpringBone (when
+// it has spring bones).
+// A VRM 1.0 model, which its file has facing +Z, is turned half a turn below its root (each top node), so
+// the root of every VRM avatar faces −Z as VRM 0.x's do and the application treats both alike.
 // A plain glTF root carries none of them. Below the root: one object per glTF node, with the renderers.
 #pragma once
 

@@ -19,6 +19,15 @@ void VrmLookAtBoneApplier::CaptureRestRotations() {
     if (rightEye) rightRest_ = rightEye->transform().localRotation();
 }
 
+void VrmLookAtBoneApplier::CaptureVrm1RestFrames(const Transform& root) {
+    CaptureRestRotations();
+    auto frame = [&](const Ref<GameObject>& eye) {
+        return glm::normalize(glm::conjugate(root.rotation()) * eye->transform().rotation());
+    };
+    if (leftEye) leftFrame_ = frame(leftEye);
+    if (rightEye) rightFrame_ = frame(rightEye);
+}
+
 void VrmLookAtBoneApplier::ApplyLookAt(float yawDegrees, float pitchDegrees) {
     // Looking right turns the right eye away from the nose (outer) and the left eye towards it (inner).
     const float leftYaw =
@@ -27,8 +36,15 @@ void VrmLookAtBoneApplier::ApplyLookAt(float yawDegrees, float pitchDegrees) {
         yawDegrees >= 0.0f ? horizontalOuter.Map(yawDegrees) : -horizontalInner.Map(-yawDegrees);
     const float pitch =
         pitchDegrees >= 0.0f ? verticalUp.Map(pitchDegrees) : -verticalDown.Map(-pitchDegrees);
-    if (leftEye) leftEye->transform().SetLocalRotation(leftRest_ * EyeTurn(leftYaw, pitch));
-    if (rightEye) rightEye->transform().SetLocalRotation(rightRest_ * EyeTurn(rightYaw, pitch));
+    // VRM 0.x eyes have no frame: their turn stays exactly as it is.
+    auto seen = [](const glm::quat& frame, const glm::quat& turn) {
+        return frame == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                   ? turn
+                   : glm::normalize(glm::conjugate(frame) * turn * frame);
+    };
+    if (leftEye) leftEye->transform().SetLocalRotation(leftRest_ * seen(leftFrame_, EyeTurn(leftYaw, pitch)));
+    if (rightEye)
+        rightEye->transform().SetLocalRotation(rightRest_ * seen(rightFrame_, EyeTurn(rightYaw, pitch)));
 }
 
 }  // namespace kelvaro::vrm

@@ -7,6 +7,7 @@
 
 #include "platform/vrm/avatar_parts.h"
 #include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm1_schema.h"
 #include "platform/vrm/vrm_blend_shape_proxy.h"
 #include "platform/vrm/vrm_humanoid.h"
 
@@ -14,6 +15,10 @@ namespace kelvaro::vrm {
 
 // Nothing without a head bone.
 void AttachLookAt(const AvatarParts& parts, const Vrm0FirstPerson& firstPerson, const HumanBoneRefs& bones,
+                  VrmBlendShapeProxy* proxy);
+// VRM 1.0: type "bone" or "expression", range maps as the mappers (inputMaxValue → input range,
+// outputScale → output maximum), the eye point offsetFromHeadBone, and the rest frames of head and eyes.
+void AttachLookAt(const AvatarParts& parts, const Vrm1LookAt& lookAt, const HumanBoneRefs& bones,
                   VrmBlendShapeProxy* proxy);
 
 }  // namespace kelvaro::vrm

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/render/material_parameters.h"
 #include "platform/vrm/mtoon_defaults.h"
@@ -87,6 +88,7 @@ public:
     render::MaterialPtr FromGltf(const tinygltf::Material& source) const;
     render::MaterialPtr FromVrm(const tinygltf::Material& source,
                                 const Vrm0MaterialProperties& properties) const;
+    render::MaterialPtr FromMToon1(const tinygltf::Material& source, const Vrm1MToon& mtoon) const;
 
 private:
     void SetTexture(render::Material& material, const std::string& property, int textureIndex) const {
@@ -162,6 +164,78 @@ render::MaterialPtr MaterialFactory::FromVrm(const tinygltf::Material& source,
     return material;
 }
 
+glm::vec4 GammaColor(const glm::vec3& linear) {
+    return LinearToGamma(glm::vec4(linear, 1.0f));
+}
+
+// MToon 1.0's shading shift and toony in MToon 0.x's form (the inverse of the usual 0.x → 1.0 mapping).
+std::pair<float, float> ShiftAndToonyOf(const Vrm1MToon& mtoon) {
+    const float shift = -mtoon.shadingShiftFactor - (1.0f - mtoon.shadingToonyFactor);
+    const float lift = 0.5f + 0.5f * shift;
+    const float toony = lift < 1.0f ? (mtoon.shadingToonyFactor - lift) / (1.0f - lift) : 1.0f;
+    return {shift, std::clamp(toony, 0.0f, 1.0f)};
+}
+
+render::MaterialPtr MaterialFactory::FromMToon1(const tinygltf::Material& source,
+                                                const Vrm1MToon& mtoon) const {
+    const render::MaterialPtr gltf = FromGltf(source);
+    auto material = std::make_shared<render::Material>();
+    material->name = source.name;
+    material->shaderName = kMToonShaderName;
+    FillMToonDefaults(*material);
+    for (const auto& [name, value] : gltf->floats) material->floats[name] = value;
+    for (const auto& [name, value] : gltf->colors) material->colors[name] = value;
+    material->textures = gltf->textures;
+    material->uvTransforms = gltf->uvTransforms;
+    // The toon shader reads the base texture's transform from "_MainTex_ST" (V offset from the bottom).
+    const auto main = material->uvTransforms.find("_MainTex");
+    if (main != material->uvTransforms.end()) {
+        const render::UvTransform& uv = main->second;
+        material->SetColor("_MainTex_ST",
+                           glm::vec4(uv.offset.x, 1.0f - uv.scale.y - uv.offset.y, uv.scale.x, uv.scale.y));
+        material->uvTransforms.erase(main);
+    }
+    material->SetColor("_ShadeColor", GammaColor(mtoon.shadeColorFactor));
+    SetTexture(*material, "_ShadeTexture", mtoon.shadeMultiplyTexture.index);
+    const auto [shift, toony] = ShiftAndToonyOf(mtoon);
+    material->SetFloat("_ShadeShift", shift);
+    material->SetFloat("_ShadeToony", toony);
+    material->SetFloat("_IndirectLightIntensity", 1.0f - mtoon.giEqualizationFactor);
+    SetTexture(*material, "_SphereAdd", mtoon.matcapTexture.index);
+    material->SetColor("_RimColor", GammaColor(mtoon.parametricRimColorFactor));
+    material->SetFloat("_RimFresnelPower", mtoon.parametricRimFresnelPowerFactor);
+    material->SetFloat("_RimLift", mtoon.parametricRimLiftFactor);
+    material->SetFloat("_RimLightingMix", mtoon.rimLightingMixFactor);
+    SetTexture(*material, "_RimTexture", mtoon.rimMultiplyTexture.index);
+    // 0.x widths: centimetres in world mode; in screen mode 0.01 × width of normalised device height (two
+    // units), where 1.0 gives a share of the screen's height.
+    float widthMode = 0.0f, width = 0.0f;
+    if (mtoon.outlineWidthMode == "worldCoordinates") {
+        widthMode = 1.0f;
+        width = mtoon.outlineWidthFactor * 100.0f;
+    } else if (mtoon.outlineWidthMode == "screenCoordinates") {
+        widthMode = 2.0f;
+        width = mtoon.outlineWidthFactor * 200.0f;
+    }
+    material->SetFloat("_OutlineWidthMode", widthMode);
+    material->SetFloat("_OutlineWidth", width);
+    SetTexture(*material, "_OutlineWidthTexture", mtoon.outlineWidthMultiplyTexture.index);
+    material->SetColor("_OutlineColor", GammaColor(mtoon.outlineColorFactor));
+    material->SetFloat("_OutlineLightingMix", mtoon.outlineLightingMixFactor);
+    material->SetFloat("_OutlineColorMode", mtoon.outlineLightingMixFactor > 0.0f ? 1.0f : 0.0f);
+
+    render::BlendMode mode = material->blendMode();
+    if (mode == render::BlendMode::Transparent && mtoon.transparentWithZWrite)
+        mode = render::BlendMode::TransparentWithZWrite;
+    material->SetFloat("_BlendMode", static_cast<float>(mode));
+    int offset = 0;
+    if (mode == render::BlendMode::TransparentWithZWrite)
+        offset = std::clamp(mtoon.renderQueueOffsetNumber, 0, 9);
+    if (mode == render::BlendMode::Transparent) offset = std::clamp(mtoon.renderQueueOffsetNumber, -9, 0);
+    material->renderQueue = QueueForBlendMode(mode) + offset;
+    return material;
+}
+
 bool UsesGltfShader(const Vrm0MaterialProperties& properties) {
     return properties.shader.empty() || properties.shader == "VRM_USE_GLTFSHADER";
 }
@@ -197,6 +271,25 @@ std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
             vrmMaterials != nullptr && i < vrmMaterials->size() && !UsesGltfShader((*vrmMaterials)[i]);
         materials.push_back(hasVrm ? factory.FromVrm(gltf.materials[i], (*vrmMaterials)[i])
                                    : factory.FromGltf(gltf.materials[i]));
+    }
+    MarkDataTextures(materials);
+    return materials;
+}
+
+std::vector<render::MaterialPtr> BuildMaterials(const tinygltf::Model& gltf,
+                                                const std::vector<Vrm1MToon>& mtoon,
+                                                const std::vector<render::TexturePtr>& textures) {
+    const MaterialFactory factory(textures);
+    std::vector<const Vrm1MToon*> toonOf(gltf.materials.size(), nullptr);
+    for (const Vrm1MToon& entry : mtoon) {
+        if (entry.material >= 0 && static_cast<size_t>(entry.material) < toonOf.size())
+            toonOf[static_cast<size_t>(entry.material)] = &entry;
+    }
+    std::vector<render::MaterialPtr> materials;
+    materials.reserve(gltf.materials.size());
+    for (size_t i = 0; i < gltf.materials.size(); ++i) {
+        materials.push_back(toonOf[i] != nullptr ? factory.FromMToon1(gltf.materials[i], *toonOf[i])
+                                                 : factory.FromGltf(gltf.materials[i]));
     }
     MarkDataTextures(materials);
     return materials;

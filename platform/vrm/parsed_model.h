@@ -1,7 +1,7 @@
 // The import form of an avatar file: the parsed glTF document as tinygltf gives it, with the encoded
-// bytes of its images (not yet decoded). Made by ParseModelFile / ParseModelBytes; read by
-// ReadVrm0 and by the importer, which may build from the same parsed data twice (as VRM, then as plain
-// glTF). Holds no scene objects.
+// bytes of its images (not yet decoded). Made by ParseModelFile / ParseModelBytes; read by ReadVrm
+// (ReadVrm0, ReadVrm1) and by the importer, which may build from the same parsed data twice (as VRM, then
+// as plain glTF). Holds no scene objects.
 #pragma once
 
 #include <tiny_gltf.h>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/vrm/from_to_rotation.h"
+
 namespace kelvaro::vrm {
 namespace {
 
@@ -27,18 +29,12 @@ Placement ReadPlacement(const Transform& transform) {
     return {transform.position(), transform.rotation(), transform.lossyScale()};
 }
 
-// The shortest rotation that turns unit vector `from` onto unit vector `to`.
-glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
-    const float d = glm::dot(from, to);
-    if (d >= 1.0f - 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    if (d <= -1.0f + 1e-6f) {
-        // Opposite: half a turn about any axis at right angles to `from`.
-        glm::vec3 axis = glm::cross(glm::vec3(1.0f, 0.0f, 0.0f), from);
-        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), from);
-        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
-    }
-    const glm::vec3 c = glm::cross(from, to);
-    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
+// The point of segment a–b nearest to p (a itself when the segment has no length).
+glm::vec3 NearestOnSegment(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p) {
+    const glm::vec3 axis = b - a;
+    const float lengthSquared = glm::dot(axis, axis);
+    if (lengthSquared <= 0.0f) return a;
+    return a + axis * std::clamp(glm::dot(p - a, axis) / lengthSquared, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -48,8 +44,9 @@ void SpringBoneState::Prepare(const SpringBoneRig& rig) {
     previousTails.assign(rig.joints.size(), glm::vec3(0.0f));
     watched.assign(rig.watched.size(), Placement{});
     lastWatched.assign(rig.watched.size(), Placement{});
-    sphereCenters.assign(rig.spheres.size(), glm::vec3(0.0f));
-    sphereRadii.assign(rig.spheres.size(), 0.0f);
+    colliderCenters.assign(rig.colliders.size(), glm::vec3(0.0f));
+    colliderTails.assign(rig.colliders.size(), glm::vec3(0.0f));
+    colliderRadii.assign(rig.colliders.size(), 0.0f);
     jointWorld.assign(rig.joints.size(), Placement{});
     localRotations.assign(rig.joints.size(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     resetPending = true;
@@ -61,17 +58,19 @@ bool SpringBoneJob::Validate() const {
     return state->currentTails.size() == joints && state->previousTails.size() == joints &&
            state->jointWorld.size() == joints && state->localRotations.size() == joints &&
            state->watched.size() == rig->watched.size() && state->lastWatched.size() == rig->watched.size() &&
-           state->sphereCenters.size() == rig->spheres.size() &&
-           state->sphereRadii.size() == rig->spheres.size();
+           state->colliderCenters.size() == rig->colliders.size() &&
+           state->colliderTails.size() == rig->colliders.size() &&
+           state->colliderRadii.size() == rig->colliders.size();
 }
 
 void SpringBoneJob::PlaceColliders() const {
-    for (const SpringColliderGroup& group : rig->colliderGroups) {
-        const Placement& object = state->watched[static_cast<size_t>(group.object)];
-        for (size_t s = group.firstSphere; s < group.firstSphere + group.sphereCount; ++s) {
-            state->sphereCenters[s] = object.TransformPoint(rig->spheres[s].offset);
-            state->sphereRadii[s] = rig->spheres[s].radius * LargestScale(object.scale);
-        }
+    for (size_t c = 0; c < rig->colliders.size(); ++c) {
+        const SpringCollider& collider = rig->colliders[c];
+        const Placement& object = state->watched[static_cast<size_t>(collider.object)];
+        state->colliderCenters[c] = object.TransformPoint(collider.offset);
+        state->colliderTails[c] =
+            collider.capsule ? object.TransformPoint(collider.tail) : state->colliderCenters[c];
+        state->colliderRadii[c] = collider.radius * LargestScale(object.scale);
     }
 }
 
@@ -88,14 +87,16 @@ void SpringBoneJob::RunChain(size_t chainIndex) const {
 
 void SpringBoneJob::StepChain(size_t chainIndex, float stepTime, bool reset) const {
     const SpringChain& chain = rig->chains[chainIndex];
-    const SpringGroup& group = rig->groups[static_cast<size_t>(chain.group)];
+    const SpringGroup& chainGroup = rig->groups[static_cast<size_t>(chain.group)];
     const Placement center =
-        group.center >= 0 ? state->watched[static_cast<size_t>(group.center)] : Placement{};
+        chainGroup.center >= 0 ? state->watched[static_cast<size_t>(chainGroup.center)] : Placement{};
     const Placement& anchor = state->watched[static_cast<size_t>(chain.anchor)];
-    const bool still = Unmoved(*state, chain.anchor) && (group.center < 0 || Unmoved(*state, group.center));
+    const bool still =
+        Unmoved(*state, chain.anchor) && (chainGroup.center < 0 || Unmoved(*state, chainGroup.center));
 
     for (size_t j = chain.firstJoint; j < chain.firstJoint + chain.jointCount; ++j) {
         const SpringJoint& joint = rig->joints[j];
+        const SpringGroup& group = rig->groups[static_cast<size_t>(joint.group)];
         const Placement& parent =
             joint.parent >= 0 ? state->jointWorld[static_cast<size_t>(joint.parent)] : anchor;
         const glm::vec3 position = parent.TransformPoint(joint.localPosition);
@@ -122,15 +123,15 @@ void SpringBoneJob::StepChain(size_t chainIndex, float stepTime, bool reset) con
                 next = keepLength(next);
                 const float hitRadius = group.hitRadius * LargestScale(scale);
                 for (const int colliderGroup : group.colliderGroups) {
-                    const SpringColliderGroup& colliders =
-                        rig->colliderGroups[static_cast<size_t>(colliderGroup)];
-                    for (size_t s = colliders.firstSphere; s < colliders.firstSphere + colliders.sphereCount;
-                         ++s) {
-                        const float reach = hitRadius + state->sphereRadii[s];
-                        const glm::vec3 away = next - state->sphereCenters[s];
+                    for (const int c : rig->colliderGroups[static_cast<size_t>(colliderGroup)].colliders) {
+                        const size_t s = static_cast<size_t>(c);
+                        const float reach = hitRadius + state->colliderRadii[s];
+                        const glm::vec3 nearest =
+                            NearestOnSegment(state->colliderCenters[s], state->colliderTails[s], next);
+                        const glm::vec3 away = next - nearest;
                         const float distance = glm::length(away);
                         if (distance > reach || distance <= 1e-6f) continue;
-                        next = keepLength(state->sphereCenters[s] + away * (reach / distance));
+                        next = keepLength(nearest + away * (reach / distance));
                     }
                 }
                 if (still && glm::length(next - current) < kRestingStep * length) {

@@ -4,12 +4,12 @@
 //
 // Per joint, parents first: the joint sits where its parent puts it, turned by its rest rotation; its
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
-// along gravity, keeps the bone's length, is pushed out of the collider spheres, and the joint turns to
-// point at it. Stiffness and gravity scale with the time step; inertia does not, as in VRM 0.x. A frame
-// longer than 1/60 s is simulated in several such steps.
-// While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than rounding
-// shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways freely). After
-// a reset the next step puts every tail back at rest instead of moving it.
+// along gravity, keeps the bone's length, is pushed out of the collider spheres and capsules (from the
+// nearest point of a capsule's axis), and the joint turns to point at it. Stiffness and gravity scale with
+// the time step; inertia does not, as in VRM 0.x. A frame longer than 1/60 s is simulated in several such
+// steps. While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than
+// rounding shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways
+// freely). After a reset the next step puts every tail back at rest instead of moving it.
 #pragma once
 
 #include <cstddef>
@@ -36,10 +36,11 @@ struct Placement {
 struct SpringBoneState {
     std::vector<glm::vec3> currentTails;  // per joint, in its group's centre space
     std::vector<glm::vec3> previousTails;
-    std::vector<Placement> watched;        // this frame's placement of each watched object
-    std::vector<Placement> lastWatched;    // the placements of the step before
-    std::vector<glm::vec3> sphereCenters;  // this frame's collider spheres, in the world
-    std::vector<float> sphereRadii;
+    std::vector<Placement> watched;          // this frame's placement of each watched object
+    std::vector<Placement> lastWatched;      // the placements of the step before
+    std::vector<glm::vec3> colliderCenters;  // this frame's colliders, in the world
+    std::vector<glm::vec3> colliderTails;    // capsules' far ends (spheres: their centres)
+    std::vector<float> colliderRadii;
     std::vector<Placement> jointWorld;      // scratch: each joint after this step
     std::vector<glm::quat> localRotations;  // the result: each joint's new local rotation
     bool resetPending = true;
@@ -54,7 +55,7 @@ struct SpringBoneJob {
     float deltaTime = 0.0f;
 
     bool Validate() const;
-    // Places this frame's collider spheres; run once before the chains.
+    // Places this frame's colliders; run once before the chains.
     void PlaceColliders() const;
     // Steps one chain; chains may run in parallel once the colliders are placed.
     void RunChain(size_t chain) const;

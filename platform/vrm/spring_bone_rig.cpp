@@ -50,12 +50,22 @@ public:
             if (!claimed_.insert(next.object).second) continue;
             const int index = static_cast<int>(rig_.joints.size());
             rig_.joints.push_back(MakeJoint(*next.object, next.parent));
+            rig_.joints.back().group = group;
             rig_.jointObjects.emplace_back(next.object);
             for (size_t c = next.object->childCount(); c-- > 0;)
                 pending.push_back({&next.object->child(c), index});
         }
         chain.jointCount = rig_.joints.size() - chain.firstJoint;
         rig_.chains.push_back(chain);
+    }
+
+    // Takes the joint objects of one chain: false when an earlier chain already simulates one of them.
+    bool Claim(const std::vector<GameObject*>& objects) {
+        for (GameObject* object : objects) {
+            if (claimed_.count(object) != 0) return false;
+        }
+        claimed_.insert(objects.begin(), objects.end());
+        return true;
     }
 
 private:
@@ -102,12 +112,11 @@ SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm0SecondaryAn
             continue;
         }
         SpringColliderGroup group;
-        group.object = builder.Watch(*object);
-        group.firstSphere = rig.spheres.size();
+        const int watched = builder.Watch(*object);
         for (const Vrm0SphereCollider& sphere : source.colliders) {
-            rig.spheres.push_back({ToGltfSpace(sphere.offset), sphere.radius});
+            group.colliders.push_back(static_cast<int>(rig.colliders.size()));
+            rig.colliders.push_back({watched, ToGltfSpace(sphere.offset), sphere.radius});
         }
-        group.sphereCount = rig.spheres.size() - group.firstSphere;
         colliderGroupIndex[g] = static_cast<int>(rig.colliderGroups.size());
         rig.colliderGroups.push_back(group);
     }
@@ -131,6 +140,87 @@ SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm0SecondaryAn
         for (const int bone : source.bones) {
             if (GameObject* root = parts.Node(bone)) builder.AddChain(*root, groupIndex);
         }
+    }
+    return rig;
+}
+
+SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm1SpringBone& springBone) {
+    SpringBoneRig rig;
+    WarningTally warnings;
+    RigBuilder builder(rig, warnings);
+
+    std::vector<int> colliderIndex(springBone.colliders.size(), -1);
+    for (size_t c = 0; c < springBone.colliders.size(); ++c) {
+        const Vrm1Collider& source = springBone.colliders[c];
+        GameObject* object = parts.Node(source.node);
+        if (object == nullptr) {
+            warnings.Add("collider without node",
+                         "VRM collider " + std::to_string(c) + " names no node; skipped");
+            continue;
+        }
+        colliderIndex[c] = static_cast<int>(rig.colliders.size());
+        rig.colliders.push_back(
+            {builder.Watch(*object), source.offset, source.radius, source.capsule, source.tail});
+    }
+    for (const Vrm1ColliderGroup& source : springBone.colliderGroups) {
+        SpringColliderGroup group;
+        for (const int index : source.colliders) {
+            if (index >= 0 && static_cast<size_t>(index) < colliderIndex.size() &&
+                colliderIndex[static_cast<size_t>(index)] >= 0) {
+                group.colliders.push_back(colliderIndex[static_cast<size_t>(index)]);
+            }
+        }
+        rig.colliderGroups.push_back(std::move(group));
+    }
+
+    for (const Vrm1Spring& spring : springBone.springs) {
+        std::vector<GameObject*> objects;
+        for (const Vrm1SpringJoint& joint : spring.joints) objects.push_back(parts.Node(joint.node));
+        bool linked = objects.size() >= 2 && objects[0] != nullptr && objects[0]->parent() != nullptr;
+        for (size_t j = 1; linked && j < objects.size(); ++j)
+            linked = objects[j] != nullptr && objects[j]->parent() == objects[j - 1];
+        if (!linked || !builder.Claim({objects.begin(), objects.end() - 1})) {
+            warnings.Add("unusable spring",
+                         "VRM spring \"" + spring.name +
+                             "\" is not a chain of parent and child nodes of its own; skipped");
+            continue;
+        }
+        SpringChain chain;
+        chain.firstJoint = rig.joints.size();
+        chain.anchor = builder.Watch(*objects[0]->parent());
+        chain.group = static_cast<int>(rig.groups.size());
+        const int center =
+            parts.Node(spring.center) != nullptr ? builder.Watch(*parts.Node(spring.center)) : -1;
+        std::vector<int> colliderGroups;
+        for (const int index : spring.colliderGroups) {
+            if (index >= 0 && static_cast<size_t>(index) < rig.colliderGroups.size())
+                colliderGroups.push_back(index);
+        }
+        for (size_t j = 0; j + 1 < objects.size(); ++j) {
+            const Vrm1SpringJoint& source = spring.joints[j];
+            SpringGroup group;
+            group.stiffness = source.stiffness;
+            group.gravityPower = source.gravityPower;
+            const float length = glm::length(source.gravityDir);
+            group.gravityDir = length > 1e-6f ? source.gravityDir / length : glm::vec3(0.0f, -1.0f, 0.0f);
+            group.dragForce = source.dragForce;
+            group.hitRadius = source.hitRadius;
+            group.center = center;
+            group.colliderGroups = colliderGroups;
+            const Transform& t = objects[j]->transform();
+            SpringJoint joint;
+            joint.parent = j == 0 ? -1 : static_cast<int>(rig.joints.size()) - 1;
+            joint.localPosition = t.localPosition();
+            joint.restLocalRotation = t.localRotation();
+            joint.localScale = t.localScale();
+            joint.tail = objects[j + 1]->transform().localPosition();
+            joint.group = static_cast<int>(rig.groups.size());
+            rig.groups.push_back(std::move(group));
+            rig.joints.push_back(joint);
+            rig.jointObjects.emplace_back(objects[j]);
+        }
+        chain.jointCount = rig.joints.size() - chain.firstJoint;
+        rig.chains.push_back(chain);
     }
     return rig;
 }

@@ -6,6 +6,11 @@
 // line from its parent. Each root forms a chain whose anchor is the root's parent object; chains are
 // independent of each other. A node that an earlier group already simulates is not taken twice.
 // Vectors are in glTF space: the file's collider offsets and gravity directions are converted.
+//
+// VRM 1.0 springs name their joints one by one, root first: each joint but the last becomes a rig joint
+// whose tail is the next one (which must be its child), with that joint's own parameters (one group per
+// joint, all with the spring's centre and collider groups); the last joint is a tail only. Colliders
+// are spheres or capsules (a sphere swept from offset to tail).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -16,6 +21,7 @@
 #include "platform/engine/ref.h"
 #include "platform/vrm/avatar_parts.h"
 #include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm1_schema.h"
 
 namespace kelvaro::vrm {
 
@@ -25,13 +31,14 @@ struct SpringJoint {
     glm::quat restLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     glm::vec3 tail{0.0f};  // the tail point in the joint's own (unscaled) space
+    int group = 0;         // its parameters: index into SpringBoneRig::groups
 };
 
 struct SpringChain {
     size_t firstJoint = 0;
     size_t jointCount = 0;
     int anchor = -1;  // index into SpringBoneRig::watched
-    int group = 0;
+    int group = 0;    // the group whose centre the chain moves in
 };
 
 struct SpringGroup {
@@ -44,15 +51,16 @@ struct SpringGroup {
     std::vector<int> colliderGroups;
 };
 
-struct SpringSphere {
+struct SpringCollider {
+    int object = -1;         // index into SpringBoneRig::watched
     glm::vec3 offset{0.0f};  // in the collider object's space
     float radius = 0.0f;
+    bool capsule = false;
+    glm::vec3 tail{0.0f};  // a capsule's far end, in the collider object's space
 };
 
 struct SpringColliderGroup {
-    int object = -1;  // index into SpringBoneRig::watched
-    size_t firstSphere = 0;
-    size_t sphereCount = 0;
+    std::vector<int> colliders;  // indices into SpringBoneRig::colliders
 };
 
 struct SpringBoneRig {
@@ -61,12 +69,13 @@ struct SpringBoneRig {
     std::vector<SpringChain> chains;
     std::vector<SpringGroup> groups;
     std::vector<SpringColliderGroup> colliderGroups;
-    std::vector<SpringSphere> spheres;
+    std::vector<SpringCollider> colliders;
     std::vector<Ref<GameObject>> watched;  // read every frame: anchors, centres, collider objects
 
     bool empty() const { return joints.empty(); }
 };
 
 SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm0SecondaryAnimation& secondary);
+SpringBoneRig BuildSpringBoneRig(const AvatarParts& parts, const Vrm1SpringBone& springBone);
 
 }  // namespace kelvaro::vrm

@@ -6,7 +6,7 @@ namespace kelvaro::vrm {
 
 void VrmLookAtHead::LookAt(const glm::vec3& worldPoint) {
     if (!head) return;
-    glm::vec3 local = head->transform().InverseTransformPoint(worldPoint);
+    glm::vec3 local = restFrame_ * (head->transform().InverseTransformPoint(worldPoint) - offsetFromHead);
     local.x += xAjustValue;
     local.y += yAjustValue;
     // The head faces −Z with +X to the avatar's right.
@@ -14,6 +14,11 @@ void VrmLookAtHead::LookAt(const glm::vec3& worldPoint) {
     yaw_ = glm::degrees(std::atan2(local.x, forward));
     pitch_ = glm::degrees(std::atan2(local.y, std::sqrt(local.x * local.x + forward * forward)));
     if (applier) applier->ApplyLookAt(yaw_, pitch_);
+}
+
+void VrmLookAtHead::SetVrm1RestFrame(const Transform& root) {
+    if (!head) return;
+    restFrame_ = glm::normalize(glm::conjugate(root.rotation()) * head->transform().rotation());
 }
 
 void VrmLookAtHead::LookAtTarget() {

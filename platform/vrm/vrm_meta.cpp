@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/log.h"
 
@@ -42,7 +43,78 @@ constexpr std::array<std::pair<std::string_view, LicenseType>, 9> kLicenses{{
     {"Other", LicenseType::Other},
 }};
 
+constexpr std::array<std::pair<std::string_view, AvatarPermission>, 3> kAvatarPermissions{{
+    {"onlyAuthor", AvatarPermission::OnlyAuthor},
+    {"onlySeparatelyLicensedPerson", AvatarPermission::OnlySeparatelyLicensedPerson},
+    {"everyone", AvatarPermission::Everyone},
+}};
+
+constexpr std::array<std::pair<std::string_view, CommercialUsage>, 3> kCommercialUsages{{
+    {"personalNonProfit", CommercialUsage::PersonalNonProfit},
+    {"personalProfit", CommercialUsage::PersonalProfit},
+    {"corporation", CommercialUsage::Corporation},
+}};
+
+constexpr std::array<std::pair<std::string_view, CreditNotation>, 2> kCreditNotations{{
+    {"required", CreditNotation::Required},
+    {"unnecessary", CreditNotation::Unnecessary},
+}};
+
+constexpr std::array<std::pair<std::string_view, Modification>, 3> kModifications{{
+    {"prohibited", Modification::Prohibited},
+    {"allowModification", Modification::AllowModification},
+    {"allowModificationRedistribution", Modification::AllowModificationRedistribution},
+}};
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
+}
+
+UsagePermission Allowed(bool allowed) {
+    return allowed ? UsagePermission::Allow : UsagePermission::Disallow;
+}
+
 }  // namespace
+
+void AttachMeta(const AvatarParts& parts, const Vrm1Meta& meta, render::TexturePtr thumbnail) {
+    VrmMeta& component = parts.root->AddComponent<VrmMeta>();
+    component.title = meta.name;
+    component.version = meta.version;
+    component.author = Joined(meta.authors);
+    component.contactInformation = meta.contactInformation;
+    component.reference = Joined(meta.references);
+    component.thumbnail = std::move(thumbnail);
+    Vrm1Licence licence;
+    licence.copyrightInformation = meta.copyrightInformation;
+    licence.licenseUrl = meta.licenseUrl;
+    licence.avatarPermission =
+        FromName(kAvatarPermissions, "avatarPermission", meta.avatarPermission, AvatarPermission::OnlyAuthor);
+    licence.allowExcessivelyViolentUsage = meta.allowExcessivelyViolentUsage;
+    licence.allowExcessivelySexualUsage = meta.allowExcessivelySexualUsage;
+    licence.commercialUsage = FromName(kCommercialUsages, "commercialUsage", meta.commercialUsage,
+                                       CommercialUsage::PersonalNonProfit);
+    licence.allowPoliticalOrReligiousUsage = meta.allowPoliticalOrReligiousUsage;
+    licence.allowAntisocialOrHateUsage = meta.allowAntisocialOrHateUsage;
+    licence.creditNotation =
+        FromName(kCreditNotations, "creditNotation", meta.creditNotation, CreditNotation::Required);
+    licence.allowRedistribution = meta.allowRedistribution;
+    licence.modification =
+        FromName(kModifications, "modification", meta.modification, Modification::Prohibited);
+    licence.otherLicenseUrl = meta.otherLicenseUrl;
+
+    constexpr std::array<AllowedUser, 3> kUsers{AllowedUser::OnlyAuthor,
+                                                AllowedUser::ExplicitlyLicensedPerson, AllowedUser::Everyone};
+    component.allowedUser = kUsers[static_cast<size_t>(licence.avatarPermission)];
+    component.violentUsage = Allowed(licence.allowExcessivelyViolentUsage);
+    component.sexualUsage = Allowed(licence.allowExcessivelySexualUsage);
+    component.commercialUsage = Allowed(licence.commercialUsage != CommercialUsage::PersonalNonProfit);
+    component.otherPermissionUrl = licence.otherLicenseUrl;
+    component.license = LicenseType::Other;
+    component.otherLicenseUrl = licence.licenseUrl;
+    component.vrm1 = std::move(licence);
+}
 
 void AttachMeta(const AvatarParts& parts, const Vrm0Meta& meta) {
     VrmMeta& component = parts.root->AddComponent<VrmMeta>();

@@ -2,9 +2,13 @@
 // its thumbnail texture (null when the file has none). Filled once by the importer; read by the
 // slot picture and the licence panel.
 //
-// Permission fields unknown to VRM 0.x, or missing, read as their most restrictive value.
+// Permission fields unknown to VRM 0.x, or missing, read as their most restrictive value. A VRM 1.0
+// file fills the same fields from its own (authors and references joined with ", "; any commercial use
+// but "personalNonProfit" allows commercial use; the licence is Other with its licence URL) and keeps
+// its own licence terms in `vrm1`, which a VRM 0.x file leaves empty.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +16,7 @@
 #include "platform/render/texture.h"
 #include "platform/vrm/avatar_parts.h"
 #include "platform/vrm/vrm0_schema.h"
+#include "platform/vrm/vrm1_schema.h"
 
 namespace kelvaro::vrm {
 
@@ -29,6 +34,27 @@ enum class LicenseType {
     Other,
 };
 
+enum class AvatarPermission { OnlyAuthor, OnlySeparatelyLicensedPerson, Everyone };
+enum class CommercialUsage { PersonalNonProfit, PersonalProfit, Corporation };
+enum class CreditNotation { Required, Unnecessary };
+enum class Modification { Prohibited, AllowModification, AllowModificationRedistribution };
+
+// The licence terms of a VRM 1.0 avatar.
+struct Vrm1Licence {
+    std::string copyrightInformation;
+    std::string licenseUrl;
+    AvatarPermission avatarPermission = AvatarPermission::OnlyAuthor;
+    bool allowExcessivelyViolentUsage = false;
+    bool allowExcessivelySexualUsage = false;
+    CommercialUsage commercialUsage = CommercialUsage::PersonalNonProfit;
+    bool allowPoliticalOrReligiousUsage = false;
+    bool allowAntisocialOrHateUsage = false;
+    CreditNotation creditNotation = CreditNotation::Required;
+    bool allowRedistribution = false;
+    Modification modification = Modification::Prohibited;
+    std::string otherLicenseUrl;
+};
+
 class VrmMeta : public Component {
 public:
     std::string title;
@@ -44,8 +70,11 @@ public:
     std::string otherPermissionUrl;
     LicenseType license = LicenseType::Redistribution_Prohibited;
     std::string otherLicenseUrl;
+    std::optional<Vrm1Licence> vrm1;
 };
 
 void AttachMeta(const AvatarParts& parts, const Vrm0Meta& meta);
+// thumbnail: the texture that shows the file's thumbnail image, or null.
+void AttachMeta(const AvatarParts& parts, const Vrm1Meta& meta, render::TexturePtr thumbnail);
 
 }  // namespace kelvaro::vrm

@@ -46,6 +46,7 @@ struct AvatarDocument {
     std::vector<TextureImage> textures;
     int thumbnailTexture = -1;
     bool hasVrm = true;
+    bool vrm1 = false;  // the VRM data is written as VRM 1.0 (vrm1_turn.h, vrm1_extension.h)
     VrmData vrm;
 };
 

@@ -7,6 +7,7 @@
 
 #include "tools/avatar/avatar_builder.h"
 #include "tools/avatar/avatar_gltf.h"
+#include "tools/avatar/vrm1_turn.h"
 
 namespace kelvaro::avatar {
 
@@ -15,7 +16,9 @@ std::string WriteAvatarFile(JobPool& jobs, const std::string& path, const Avatar
     // Open first, so an unwritable path fails before the avatar is built.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot open " + path + " for writing: " + std::strerror(errno);
-    const GlbResult glb = WriteAvatarGlb(BuildAvatar(jobs, options));
+    AvatarDocument document = BuildAvatar(jobs, options);
+    const GlbResult glb =
+        WriteAvatarGlb(options.vrm1 ? TurnForVrm1(std::move(document)) : std::move(document));
     if (!glb.error.empty()) {
         out.close();
         std::remove(path.c_str());

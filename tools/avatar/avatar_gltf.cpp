@@ -5,6 +5,7 @@
 
 #include "tools/avatar/glb_writer.h"
 #include "tools/avatar/png_encoder.h"
+#include "tools/avatar/vrm1_extension.h"
 #include "tools/avatar/vrm_extension.h"
 
 namespace kelvaro::avatar {
@@ -128,7 +129,9 @@ GlbResult WriteAvatarGlb(const AvatarDocument& document) {
     }
 
     gltf["extensionsUsed"] = {"KHR_materials_unlit"};
-    if (document.hasVrm) {
+    if (document.hasVrm && document.vrm1) {
+        AddVrm1Extensions(document, gltf);
+    } else if (document.hasVrm) {
         gltf["extensionsUsed"].push_back("VRM");
         gltf["extensions"] = {{"VRM", VrmExtensionJson(document)}};
     }

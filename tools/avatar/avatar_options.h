@@ -33,6 +33,7 @@ struct AvatarOptions {
     bool noGaze = false;           // no look-at settings and no eye bones in the humanoid map
     bool large = false;            // dense meshes and a texture per material (loader benchmarks)
     BodyBuild body = BodyBuild::Default;
+    bool vrm1 = false;   // VRM 1.0 (facing +Z) instead of VRM 0.x
     std::string title;   // empty: "Kelvaro"
     std::string author;  // empty: "Kelvaro"
 };

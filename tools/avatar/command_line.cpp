@@ -27,6 +27,7 @@ constexpr Flag kFlags[] = {
     {"--no-vrm", &AvatarOptions::noVrmExtension},
     {"--no-gaze", &AvatarOptions::noGaze},
     {"--large", &AvatarOptions::large},
+    {"--vrm1", &AvatarOptions::vrm1},
 };
 
 }  // namespace
@@ -46,6 +47,7 @@ std::string WriteUsage() {
            "  --no-gaze             no look-at settings and no eye bones in the humanoid map\n"
            "  --large               dense meshes and a texture per material (for loader benchmarks)\n"
            "  --body short|long|stocky  other proportions: short limbs, long limbs, broad and thick\n"
+           "  --vrm1                VRM 1.0 (facing +Z) instead of VRM 0.x\n"
            "  --title TEXT          the avatar's title (default \"Kelvaro\")\n"
            "  --author TEXT         the avatar's author (default \"Kelvaro\")\n";
 }

@@ -1,6 +1,7 @@
 #include "tools/inspect/avatar_inspection.h"
 
 #include <optional>
+#include <variant>
 
 #include "platform/engine/scene.h"
 #include "platform/humanoid/animator.h"
@@ -9,7 +10,7 @@
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/look_at_bone_applier.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 #include "platform/vrm/vrm_look_at_head.h"
 #include "platform/vrm/vrm_meta.h"
 #include "platform/vrm/vrm_spring_bone.h"
@@ -128,10 +129,10 @@ Inspection InspectAvatarFile(JobPool& jobs, const std::string& path) {
         return {nullptr,
                 std::string(vrm::LoadErrorCodeName(parsed.error().code)) + ": " + parsed.error().message};
     }
-    auto vrmData = vrm::ReadVrm0(*parsed.value());
-    const bool isVrm0 = vrmData.has_value();
-    std::optional<vrm::Vrm0Data> data;
-    if (isVrm0) data = std::move(vrmData).value();
+    auto vrmData = vrm::ReadVrm(*parsed.value());
+    const bool isVrm0 = vrmData.has_value() && std::holds_alternative<vrm::Vrm0Data>(vrmData.value());
+    std::optional<vrm::VrmDocument> data;
+    if (vrmData.has_value()) data = std::move(vrmData).value();
 
     Scene scene;
     auto loaded = vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(data)).LoadNow();

@@ -75,7 +75,7 @@ PosedAvatar::LoadResult PosedAvatar::Load(JobPool& jobs, const std::filesystem::
     auto scene = std::make_unique<Scene>();
     auto parsed = vrm::ParseModelFile(path.string());
     if (!parsed) return {nullptr, path.string() + ": " + parsed.error().message};
-    auto vrmData = vrm::ReadVrm0(*parsed.value());
+    auto vrmData = vrm::ReadVrm(*parsed.value());
     if (!vrmData) return {nullptr, path.string() + ": " + vrmData.error().message};
     auto loaded = vrm::AvatarImporter(*scene, jobs, parsed.value(), std::move(vrmData).value()).LoadNow();
     if (!loaded) return {nullptr, path.string() + ": " + loaded.error().message};

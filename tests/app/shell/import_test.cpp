@@ -16,6 +16,9 @@ namespace kelvaro::testing {
 namespace {
 
 constexpr const char* kNoMessage = "";
+constexpr const char* kGltfNotHumanoid =
+    "This glTF model has no humanoid bones and cannot be posed. Load a VRM avatar (VRM 0.x or 1.0, a .vrm "
+    "file as VRoid Studio exports it).";
 
 // Runs the import as the user does: the import control, then the picker's answer.
 void ImportThroughPicker(ShellScene& shell, std::optional<std::string> answer) {
@@ -80,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoMessage, true},
         // Plain glTF parses and builds, but has no humanoid to pose.
         ImportCase{"ZipHoldingGltf", [] { return std::optional<std::string>(ZippedPlainAvatarFile()); },
-                   "This model has no humanoid bones and cannot be posed.", false},
-        // A ".vrm" that is not VRM 0.x falls back to plain glTF (so it is not a conversion error).
+                   kGltfNotHumanoid, false},
+        // A ".vrm" that is not VRM falls back to plain glTF (so it is not a conversion error).
         ImportCase{"VrmThatIsPlainGltf",
                    [] { return std::optional<std::string>(CopyAs(PlainAvatarFile(), "plain.vrm")); },
-                   "This model has no humanoid bones and cannot be posed.", false},
-        // Only ".vrm" files are read as VRM.
+                   kGltfNotHumanoid, false},
+        // Only ".vrm" files are read as VRM 0.x.
         ImportCase{"VrmDataInGlb",
                    [] { return std::optional<std::string>(CopyAs(VrmAvatarFile(), "vrm-data.glb")); },
-                   "This model has no humanoid bones and cannot be posed.", false}),
+                   kGltfNotHumanoid, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Import, ASecondRequestWhileThePickerIsOpenIsDropped) {

@@ -2,7 +2,9 @@
 // and with which names, and how the gaze is registered and limited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "platform/humanoid/animator.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/look_at_bone_applier.h"
+#include "platform/vrm/vrm_blend_shape_proxy.h"
 #include "platform/vrm/vrm_look_at_head.h"
 #include "tests/app/shell/avatar_files.h"
 #include "tests/app/shell/shell_scene.h"
@@ -170,6 +173,31 @@ TEST(SetUp, RegistersTheGazeSwitchedOffAndLimitsTheEyeBones) {
     EXPECT_EQ(eyes->horizontalOuter.outputMaximum, outerFromFile.outputMaximum);
     EXPECT_EQ(eyes->horizontalInner.outputMaximum, innerFromFile.outputMaximum);
     EXPECT_EQ(eyes->verticalDown.outputMaximum, downFromFile.outputMaximum);
+}
+
+// A VRM 1.0 avatar of none of the naming families (the three-vrm cube): it blinks through its own blink
+// expression and looks through its own look-at, as a VRM 0.x one does through its shapes and eye bones.
+TEST(SetUp, AVrm1AvatarBlinksThroughItsBlinkExpressionAndRegistersItsGaze) {
+    const std::filesystem::path cube =
+        std::filesystem::path(KELVARO_SHARED_DIR) / "models" / "three-vrm-cube" / "cube.gltf";
+    if (!std::filesystem::exists(cube)) GTEST_SKIP() << "sample models are not present";
+    FaceSetUp setUp;
+    GameObject& avatar = setUp.shell.BuildAvatar(cube.string());
+    setUp.shell.setUp->SetUp(avatar, Slot());
+    auto* blink = avatar.GetComponent<AutoBlink>();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(setUp.blinks->BlinkOf(Slot::At(0)), blink);
+    auto* gaze = avatar.GetComponent<vrm::VrmLookAtHead>();
+    ASSERT_NE(gaze, nullptr);
+    EXPECT_EQ(setUp.gazes->GazeOf(Slot::At(0)), gaze);
+    const auto* expressions = avatar.GetComponent<vrm::VrmBlendShapeProxy>();
+    ASSERT_NE(expressions, nullptr);
+    float closedMost = 0.0f;
+    for (int frame = 0; frame < 300 && closedMost < 1.0f; ++frame) {
+        setUp.shell.RunFrames(1);
+        closedMost = std::max(closedMost, expressions->GetValue("blink"));
+    }
+    EXPECT_EQ(closedMost, 1.0f) << "a blink closes the eyes through the expression";
 }
 
 TEST(SetUp, PutsTheCheekBlushOnTheHeadBoneAtItsOriginWithItsOrientation) {

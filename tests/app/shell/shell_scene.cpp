@@ -8,7 +8,7 @@
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/vrm/avatar_importer.h"
 #include "platform/vrm/gltf_parser.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -105,8 +105,8 @@ ShellScene::ShellScene(const ShellSceneOptions& options) {
 GameObject& ShellScene::BuildAvatar(const std::string& path) {
     vrm::LoadResult<vrm::ParsedModelPtr> parsed = vrm::ParseModelFile(path);
     if (!parsed) throw std::runtime_error("cannot parse " + path + ": " + parsed.error().message);
-    std::optional<vrm::Vrm0Data> vrmData;
-    if (vrm::LoadResult<vrm::Vrm0Data> read = vrm::ReadVrm0(*parsed.value()))
+    std::optional<vrm::VrmDocument> vrmData;
+    if (vrm::LoadResult<vrm::VrmDocument> read = vrm::ReadVrm(*parsed.value()))
         vrmData = std::move(read).value();
     vrm::LoadResult<vrm::LoadedAvatar> built =
         vrm::AvatarImporter(scene, jobs, parsed.value(), std::move(vrmData)).LoadNow();

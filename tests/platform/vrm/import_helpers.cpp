@@ -1,16 +1,16 @@
 #include "tests/platform/vrm/import_helpers.h"
 
 #include "platform/vrm/avatar_importer.h"
-#include "platform/vrm/vrm0_reader.h"
+#include "platform/vrm/vrm_document.h"
 #include "tests/support/test_jobs.h"
 
 namespace kelvaro::vrm::testing {
 
 Imported ImportParsed(Scene& scene, const ParsedModelPtr& parsed) {
     Imported imported;
-    LoadResult<Vrm0Data> vrm = ReadVrm0(*parsed);
+    LoadResult<VrmDocument> vrm = ReadVrm(*parsed);
     imported.asVrm = vrm.has_value();
-    std::optional<Vrm0Data> data;
+    std::optional<VrmDocument> data;
     if (vrm.has_value()) data = std::move(vrm).value();
     imported.avatar = AvatarImporter(scene, kelvaro::testing::TestJobs(), parsed, std::move(data)).LoadNow();
     return imported;

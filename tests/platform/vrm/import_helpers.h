@@ -1,5 +1,5 @@
-// The import as the application runs it, for tests: parse a file, make VRM 0.x data, build the avatar
-// as VRM, or as plain glTF when the file is not VRM 0.x.
+// The import as the application runs it, for tests: parse a file, read its VRM data (1.0 or 0.x), build
+// the avatar as VRM, or as plain glTF when the file is neither.
 #pragma once
 
 #include <string>

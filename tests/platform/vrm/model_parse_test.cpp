@@ -58,11 +58,12 @@ std::vector<int> ParentlessNodes(const tinygltf::Model& gltf) {
 struct SampleCase {
     const char* file;
     bool vrm0;
+    bool vrm1 = false;
 };
 
 class SampleModels : public ::testing::TestWithParam<SampleCase> {};
 
-TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm0) {
+TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm) {
     const std::filesystem::path path = kModels / GetParam().file;
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "sample models are not present";
     LoadResult<ParsedModelPtr> parsed = ParseModelFile(path.string());
@@ -78,20 +79,21 @@ TEST_P(SampleModels, LoadWithTheFileLayoutAndHumanoidOnlyForVrm0) {
     ASSERT_TRUE(imported.avatar) << Describe(imported.avatar.error());
     const GameObject& root = *imported.avatar.value().root();
     ExpectTreeMatches(parsed.value()->gltf, root, ParentlessNodes(parsed.value()->gltf));
-    EXPECT_EQ(root.GetComponent<VrmMeta>() != nullptr, GetParam().vrm0);
-    if (!GetParam().vrm0) {
+    const bool carriesVrm = GetParam().vrm0 || GetParam().vrm1;
+    EXPECT_EQ(root.GetComponent<VrmMeta>() != nullptr, carriesVrm);
+    if (!carriesVrm) {
         EXPECT_EQ(root.GetComponent<Animator>(), nullptr) << "a plain glTF has no humanoid description";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SampleModels,
-                         ::testing::Values(SampleCase{"Godette_vrm_v4.vrm", true},
-                                           SampleCase{"VRMC_materials_mtoon_UV_Animation_Test.vrm", false},
-                                           SampleCase{"VRMC_vrm_expressions_isBinary_Overrides.vrm", false},
-                                           SampleCase{"three-vrm-cube/cube.gltf", false},
-                                           SampleCase{"three-vrm-springbone/sphere-collider.gltf", false},
-                                           SampleCase{"SimpleSkin.gltf", false},
-                                           SampleCase{"SimpleMorph.gltf", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, SampleModels,
+    ::testing::Values(SampleCase{"Godette_vrm_v4.vrm", true},
+                      SampleCase{"VRMC_materials_mtoon_UV_Animation_Test.vrm", false, true},
+                      SampleCase{"VRMC_vrm_expressions_isBinary_Overrides.vrm", false, true},
+                      SampleCase{"three-vrm-cube/cube.gltf", false, true},
+                      SampleCase{"three-vrm-springbone/sphere-collider.gltf", false},
+                      SampleCase{"SimpleSkin.gltf", false}, SampleCase{"SimpleMorph.gltf", false}));
 
 TEST(SampleModels, ZipOfAGltfWithItsFilesAndUpperCaseVrmLoad) {
     const std::filesystem::path cube = kModels / "three-vrm-cube";
@@ -109,7 +111,7 @@ TEST(SampleModels, ZipOfAGltfWithItsFilesAndUpperCaseVrmLoad) {
     for (const std::filesystem::path& path : {folder.path() / "cube.zip", upper}) {
         testing::Imported imported = testing::ImportFile(scene, path.string());
         ASSERT_TRUE(imported.avatar) << path << ": " << Describe(imported.avatar.error());
-        EXPECT_EQ(imported.asVrm, path == upper) << path;
+        EXPECT_TRUE(imported.asVrm) << path << ": the cube is VRM 1.0, Godette VRM 0.x";
     }
 }
 

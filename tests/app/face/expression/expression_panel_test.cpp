@@ -214,9 +214,9 @@ TEST_F(ExpressionPanelTest, PresetsComeFromTheFilesExpressionsElseFromTheNamingF
     Avatar vrm = AddAvatar(1, {"Smile", "Frown", "Fcl_ALL_Joy"}, /*withBlush=*/false);
     auto& proxy = vrm.root->AddComponent<vrm::VrmBlendShapeProxy>();
     auto* vrmMesh = vrm.face->GetComponent<render::SkinnedMeshRenderer>();
-    proxy.groups.push_back({"Joy", "joy", false, {{vrmMesh, 0, 80.0f}}, {}, 0.0f});
-    proxy.groups.push_back({"Angry", "angry", false, {{vrmMesh, 1, 100.0f}}, {}, 0.0f});
-    proxy.groups.push_back({"Sorrow", "sorrow", false, {}, {}, 0.0f});
+    proxy.groups.push_back({"Joy", "joy", false, {{vrmMesh, 0, 80.0f}}, {}, 0.0f, {}});
+    proxy.groups.push_back({"Angry", "angry", false, {{vrmMesh, 1, 100.0f}}, {}, 0.0f, {}});
+    proxy.groups.push_back({"Sorrow", "sorrow", false, {}, {}, 0.0f, {}});
     scene.RunFrame(0.02f);
 
     panel->ApplyPreset(ExpressionPreset::Fun);
@@ -244,6 +244,40 @@ TEST_F(ExpressionPanelTest, PresetsComeFromTheFilesExpressionsElseFromTheNamingF
     EXPECT_EQ(ShapeWeight(*vrm.face, "Frown"), 100.0f);
     panel->ApplyPreset(ExpressionPreset::Neutral);
     EXPECT_EQ(ShapeWeights(*vrm.face), (std::vector<float>{0.0f, 0.0f, 0.0f}));
+}
+
+// Material binds of both VRM versions take part in a face: a colour (VRM 0.x's materialValues) and a
+// texture's offset and scale (VRM 1.0's texture-transform binds, kept on the glTF texture transform).
+TEST_F(ExpressionPanelTest, PresetsMoveTheirExpressionsColoursAndTextureTransforms) {
+    MakePanel();
+    Avatar vrm = AddAvatar(0, {"Smile"}, /*withBlush=*/false);
+    auto& proxy = vrm.root->AddComponent<vrm::VrmBlendShapeProxy>();
+    auto cheeks = std::make_shared<render::Material>();
+    cheeks->SetColor("_Color", glm::vec4(1.0f));
+    auto eyes = std::make_shared<render::Material>();
+    eyes->uvTransforms["_MainTex"] = render::UvTransform{};
+    const glm::vec4 red(1.0f, 0.2f, 0.2f, 1.0f);
+    // Offset (0.5, 0) and scale 0.5 in glTF's form: V offset 1 − 0.5 − 0 from the bottom.
+    const glm::vec4 shifted(0.5f, 0.5f, 0.5f, 0.5f);
+    proxy.groups.push_back(
+        {"Joy",
+         "joy",
+         false,
+         {},
+         {{cheeks, "_Color", glm::vec4(1.0f), red}, {eyes, "_MainTex_ST", glm::vec4(0, 0, 1, 1), shifted}},
+         0.0f,
+         {}});
+    panel->Refresh();
+    EXPECT_TRUE(PresetShown(ExpressionPreset::Joy)) << "an expression of material binds only is a face";
+
+    panel->ApplyPreset(ExpressionPreset::Joy);
+    EXPECT_EQ(cheeks->GetColor("_Color"), red);
+    EXPECT_EQ(eyes->uvTransforms.at("_MainTex").offset, glm::vec2(0.5f, 0.0f));
+    EXPECT_EQ(eyes->uvTransforms.at("_MainTex").scale, glm::vec2(0.5f));
+    panel->ApplyPreset(ExpressionPreset::Neutral);
+    EXPECT_EQ(cheeks->GetColor("_Color"), glm::vec4(1.0f));
+    EXPECT_EQ(eyes->uvTransforms.at("_MainTex").offset, glm::vec2(0.0f));
+    EXPECT_EQ(eyes->uvTransforms.at("_MainTex").scale, glm::vec2(1.0f));
 }
 
 TEST_F(ExpressionPanelTest, OnTheBuiltInAvatarTheRowsItsFixedSlidersDriveAreDropped) {
