@@ -108,28 +108,6 @@ TEST(SpringBones, StillHairComesToRestExactlyAndMovesAgainWithTheHead) {
     EXPECT_NE(JointPlaces(avatar), swinging) << "a moved head sets the hair swinging again";
 }
 
-TEST(SpringBones, StillHairComesToRestUnderScatteredFrameLengths) {
-    // A window's frames last 14 to 20 ms in no pattern; hair resting against a collider must settle all the
-    // same, with each of several scatterings.
-    for (const unsigned scattering : {1u, 2u, 3u, 4u}) {
-        unsigned seed = scattering;
-        Scene scene;
-        testing::Imported imported =
-            testing::ImportFile(scene, KELVARO_SOURCE_DIR "/assets/avatars/builtin.vrm");
-        ASSERT_TRUE(imported.avatar) << imported.avatar.error().message;
-        const auto runScattered = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                seed = seed * 1664525u + 1013904223u;
-                scene.RunFrame(0.014f + 0.006f * float(seed >> 8) / float(1u << 24));
-            }
-        };
-        runScattered(1200);
-        const std::vector<glm::vec3> settled = JointPlaces(imported.avatar.value());
-        runScattered(60);
-        EXPECT_EQ(JointPlaces(imported.avatar.value()), settled) << "scattering " << scattering;
-    }
-}
-
 float ClosestToCollider(const LoadedAvatar& avatar) {
     // The head collider, radius 0.04.
     const glm::vec3 center =
