@@ -102,7 +102,9 @@ void BreathController::StartEases() {
 }
 
 float BreathController::Evaluate(Ease& ease) const {
-    const float t = static_cast<float>(Now() - ease.startTime);
+    // In whole ticks since the ease began: slow motion, redrawn only when it has moved visibly.
+    const float t =
+        static_cast<float>(std::floor((Now() - ease.startTime) * kTicksPerSecond) / kTicksPerSecond);
     const float length = ease.seconds * settings.durationRate;
     const float b = ease.startValue;
     const float c = ease.change;
@@ -130,18 +132,30 @@ bool BreathController::Bend() {
     const glm::quat leftRotation = left != nullptr ? left->transform().rotation() : glm::quat();
     const glm::quat rightRotation = right != nullptr ? right->transform().rotation() : glm::quat();
     bool over = true;
-    for (Segment& segment : segments_) {
+    std::array<glm::quat, 4> bends;
+    bool unchanged = true;  // no new bend, and no pose written over the last
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        Segment& segment = segments_[i];
         glm::vec3 degrees;
         for (size_t axis = 0; axis < 3; ++axis) {
             degrees[static_cast<glm::length_t>(axis)] = Evaluate(segment.axes[axis]);
             over = over && IsOver(segment.axes[axis]);
         }
+        // Positive bends forward: against the right-handed turn about the right-pointing axis.
+        bends[i] = EulerToQuat(-degrees);
+        const GameObject* bone = segment.object.Get();
+        unchanged = unchanged && (bone == nullptr || (bends[i] == segment.bend &&
+                                                      bone->transform().localRotation() == segment.bent));
+    }
+    // Bending again would move the bones by rounding errors, and the shoulders with them.
+    if (unchanged) return over;
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        Segment& segment = segments_[i];
         GameObject* bone = segment.object.Get();
         if (bone == nullptr) continue;
         Transform& transform = bone->transform();
-        // Positive bends forward: against the right-handed turn about the right-pointing axis.
         const glm::quat pose = Unbent(segment, transform);
-        segment.bend = EulerToQuat(-degrees);
+        segment.bend = bends[i];
         transform.SetLocalRotation(pose * segment.bend);
         // As the transform keeps it, so that the comparison next frame is exact.
         segment.bent = transform.localRotation();

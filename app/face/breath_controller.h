@@ -14,6 +14,11 @@
 // in-out), then the rest holds the exhale angles. All times are stretched by durationRate at once, the
 // angles scaled by effectRate from the next ease on. The defaults make a 3.8 s cycle.
 //
+// Breathing is slow motion: each ease reads the time since it began in ticks of a tenth of a second, so the
+// bend changes ten times a second (a few hundredths of a degree each time) and a window that draws only
+// changed frames draws the breathing ten times a second rather than on every frame; between ticks the bones
+// are left as they are. The phases keep their times exactly.
+//
 // It does nothing without an animation controller on the avatar (a warning, once). The bend goes onto the
 // pose of the frame: a bone that nothing has written since the last bend first gets that bend taken back,
 // so bends never pile up, even while the animation writes no pose. While the animation component is off
@@ -37,6 +42,7 @@ namespace kelvaro {
 
 class BreathController : public Component {
 public:
+    static constexpr double kTicksPerSecond = 10.0;
     enum class Phase { Inhaling, Exhaling, Rest };
     enum class InhaleEasing { EaseOutSine, EaseInOutQuad };
 

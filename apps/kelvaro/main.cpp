@@ -24,9 +24,10 @@ using namespace kelvaro;
 
 // A frame that took longer (a stall, a breakpoint) counts as this long, so nothing jumps.
 constexpr float kLongestFrameSeconds = 0.1f;
-// While the picture stands still the logic keeps stepping (blink timer, routines) at about 60 steps a
-// second, sleeping in between unless an event arrives.
-constexpr int kStillStepMilliseconds = 16;
+// While the picture stands still the logic keeps stepping (blink timer, routines) at about 20 steps a
+// second, sleeping in between unless an event arrives: what is due starts at most a twentieth of a second
+// late, and the first changed frame brings back stepping at the frame rate.
+constexpr int kStillStepMilliseconds = 50;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kelvaro: %s\n", message.c_str());

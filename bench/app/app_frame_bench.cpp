@@ -133,9 +133,10 @@ void LongestFrameDuringImport(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 
-// Frames once the built-in avatar stands still (breathing switched off): a window steps them but draws
-// only those that changed (blinks), against drawing every one.
-void StillFrames(benchmark::State& state, bool drawEvery) {
+// Frames once the built-in avatar stands still (breathing switched off, or on): a window steps them but
+// draws only those that changed (blinks, and the breathing's ten bends a second), against drawing every one.
+// Frame lengths scatter between 14 and 20 ms, as a window's do.
+void StillFrames(benchmark::State& state, bool drawEvery, bool breathe) {
     App app;
     if (!app.error.empty()) {
         state.SkipWithError(app.error.c_str());
@@ -146,11 +147,13 @@ void StillFrames(benchmark::State& state, bool drawEvery) {
         state.SkipWithError("no breathing switch");
         return;
     }
-    breathing->GetComponent<kelvaro::ui::Toggle>()->SetIsOn(false);
+    breathing->GetComponent<kelvaro::ui::Toggle>()->SetIsOn(breathe);
     for (int i = 0; i < kSettleFrames; ++i) app.Frame();
     int drawn = 0;
+    unsigned scatter = 1;
     for (auto _ : state) {
-        app.runtime->Step(kFrameSeconds);
+        scatter = scatter * 1664525u + 1013904223u;
+        app.runtime->Step(0.014f + 0.006f * float(scatter >> 8) / float(1u << 24));
         if (drawEvery || app.runtime->NeedsDrawing()) {
             if (!app.runtime->Render().has_value()) state.SkipWithError("the frame failed");
             glFinish();
@@ -160,10 +163,13 @@ void StillFrames(benchmark::State& state, bool drawEvery) {
     state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
 }
 void StillFramesDrawnWhenChanged(benchmark::State& state) {
-    StillFrames(state, false);
+    StillFrames(state, false, false);
 }
 void StillFramesAllDrawn(benchmark::State& state) {
-    StillFrames(state, true);
+    StillFrames(state, true, false);
+}
+void BreathingFramesDrawnWhenChanged(benchmark::State& state) {
+    StillFrames(state, false, true);
 }
 
 // What one frame cost when the import read and parsed the file on the main thread.
@@ -186,6 +192,7 @@ BENCHMARK(ParseOnCallingThread)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 // Ten seconds of frames at 60 a second.
 BENCHMARK(StillFramesDrawnWhenChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(StillFramesAllDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BreathingFramesDrawnWhenChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 
@@ -204,6 +211,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("ParseOnCallingThread/iterations:3/real_time",
                         "LongestFrameWithoutImport/iterations:3/manual_time");
     reporter.PrintRatio("StillFramesDrawnWhenChanged/iterations:600/real_time",
+                        "StillFramesAllDrawn/iterations:600/real_time");
+    reporter.PrintRatio("BreathingFramesDrawnWhenChanged/iterations:600/real_time",
                         "StillFramesAllDrawn/iterations:600/real_time");
     benchmark::Shutdown();
     return 0;

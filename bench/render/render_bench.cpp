@@ -1,5 +1,7 @@
 // The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars, at each quality
-// preset with the fast shadow filter and at high quality with the full (reference) one, and finding what a
+// preset with the fast shadow filter and at high quality with the full (reference) one, with the avatars
+// still (as when only the camera moves: the shadow map is kept) and with the first one turning a little each
+// frame (its shadow is drawn again, as for an animated avatar), and finding what a
 // frame draws in the five-avatar studio from the scene's render registry against walking the scene for it (as
 // frames once did), in the same run. Prints the ratios at the end. PNG encoding is measured in bench/png.
 //
@@ -41,11 +43,11 @@ struct Stage {
     kelvaro::JobPool jobs;
     kelvaro::Scene scene;
     kelvaro::render::Camera* camera = nullptr;
+    std::vector<kelvaro::render_app::StagedAvatar> avatars;
     std::string error;
 
-    explicit Stage(int count) {
+    explicit Stage(int count) : avatars(static_cast<size_t>(count)) {
         camera = &kelvaro::render_app::BuildStudio(scene, {0.894f, 0.906f, 0.925f, 1.0f});
-        std::vector<kelvaro::render_app::StagedAvatar> avatars(static_cast<size_t>(count));
         for (auto& avatar : avatars) {
             error = kelvaro::render_app::LoadAvatar(scene, jobs, AvatarFile(), avatar);
             if (!error.empty()) return;
@@ -56,7 +58,8 @@ struct Stage {
     }
 };
 
-// Arguments: avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1).
+// Arguments: avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1), the first avatar
+// turning (0 or 1).
 void Frame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)));
     if (!stage.error.empty()) {
@@ -74,7 +77,14 @@ void Frame(benchmark::State& state) {
         return;
     }
     glFinish();
+    kelvaro::Transform& turned = stage.avatars.front().avatar.root()->transform();
+    const glm::quat facing = turned.rotation();
+    bool turnedAway = false;
     for (auto _ : state) {
+        if (state.range(3) != 0) {
+            turnedAway = !turnedAway;
+            turned.SetRotation(turnedAway ? facing * glm::angleAxis(0.02f, glm::vec3(0, 1, 0)) : facing);
+        }
         if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
             state.SkipWithError("the frame failed");
             return;
@@ -135,15 +145,17 @@ constexpr int kMedium = static_cast<int>(kelvaro::render::RenderQuality::Medium)
 constexpr int kHigh = static_cast<int>(kelvaro::render::RenderQuality::High);
 
 BENCHMARK(Frame)
-    ->ArgNames({"avatars", "quality", "full_shadow"})
-    ->Args({1, kHigh, 1})
-    ->Args({1, kHigh, 0})
-    ->Args({1, kMedium, 0})
-    ->Args({1, kLow, 0})
-    ->Args({5, kHigh, 1})
-    ->Args({5, kHigh, 0})
-    ->Args({5, kMedium, 0})
-    ->Args({5, kLow, 0})
+    ->ArgNames({"avatars", "quality", "full_shadow", "turning"})
+    ->Args({1, kHigh, 1, 1})
+    ->Args({1, kHigh, 0, 1})
+    ->Args({1, kMedium, 0, 0})
+    ->Args({1, kMedium, 0, 1})
+    ->Args({1, kLow, 0, 1})
+    ->Args({5, kHigh, 1, 1})
+    ->Args({5, kHigh, 0, 1})
+    ->Args({5, kMedium, 0, 0})
+    ->Args({5, kMedium, 0, 1})
+    ->Args({5, kLow, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
@@ -170,17 +182,20 @@ int main(int argc, char** argv) {
                 AvatarFile().c_str());
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Against today's frame (4x multisampling, full shadow filter): the fast filter alone, then each preset.
-    const auto frame = [](int avatars, int quality, int fullShadow) {
+    // Against the first frame's way (4x multisampling, full shadow filter, the shadow map drawn each frame):
+    // the fast filter alone, then each preset, with the avatars turning and, at medium, still.
+    const auto frame = [](int avatars, int quality, int fullShadow, int turning) {
         return "Frame/avatars:" + std::to_string(avatars) + "/quality:" + std::to_string(quality) +
-               "/full_shadow:" + std::to_string(fullShadow) + "/min_time:2.000/real_time";
+               "/full_shadow:" + std::to_string(fullShadow) + "/turning:" + std::to_string(turning) +
+               "/min_time:2.000/real_time";
     };
     for (int avatars : {1, 5}) {
-        for (int quality : {kHigh, kMedium, kLow}) {
-            reporter.PrintRatio(frame(avatars, quality, 0), frame(avatars, kHigh, 1));
-        }
+        const std::string reference = frame(avatars, kHigh, 1, 1);
+        for (int quality : {kHigh, kMedium, kLow})
+            reporter.PrintRatio(frame(avatars, quality, 0, 1), reference);
+        reporter.PrintRatio(frame(avatars, kMedium, 0, 0), reference);
     }
-    reporter.PrintRatio(frame(5, kMedium, 0), frame(1, kMedium, 0));
+    reporter.PrintRatio(frame(5, kMedium, 0, 1), frame(1, kMedium, 0, 1));
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     return 0;
 }

@@ -15,10 +15,13 @@ constexpr int kMaxBloomLevels = 8;
 constexpr float kFilmHeight = 0.024f;    // metres: a 35 mm frame
 constexpr float kMaxCocRadius = 0.015f;  // of the picture height
 
-RenderResult<ShaderProgram> BuildPass(const char* name, GlslDialect dialect, const char* fragment) {
+RenderResult<ShaderProgram> BuildPass(const char* name, GlslDialect dialect, const char* fragment,
+                                      const char* more = nullptr, const char* define = nullptr) {
     ShaderSources sources;
     sources.vertex = {shaders::kFullscreenVert};
     sources.fragment = {fragment};
+    if (more != nullptr) sources.fragment.emplace_back(more);
+    if (define != nullptr) sources.defines.emplace_back(define);
     auto program = ShaderProgram::Build(name, dialect, sources);
     if (program) {
         program.value().SetSamplerUnit("uSource", kSourceUnit);
@@ -49,11 +52,13 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
         {&stack->bloom_.downsample, "bloom downsample", shaders::kBloomDownsampleFrag},
         {&stack->bloom_.upsample, "bloom upsample", shaders::kBloomUpsampleFrag},
         {&stack->composite_.program, "composite", shaders::kCompositeFrag},
-        {&stack->edgeFilter_.program, "edge filter", shaders::kEdgeFilterFrag},
     };
     for (const Recipe& recipe : recipes) {
         KELVARO_TRY(*recipe.target, BuildPass(recipe.name, dialect, recipe.fragment));
     }
+    KELVARO_TRY(stack->filteredComposite_.program,
+                BuildPass("edge-filtered composite", dialect, shaders::kCompositeFrag,
+                          shaders::kEdgeFilterGlsl, "EDGE_FILTER"));
     DepthOfFieldPass& dof = stack->depthOfField_;
     dof.nearPlane = dof.program.Uniform("uNear");
     dof.farPlane = dof.program.Uniform("uFar");
@@ -67,15 +72,14 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
     bloom.knee = bloom.prefilter.Uniform("uKnee");
     bloom.downsampleTexel = bloom.downsample.Uniform("uTexelSize");
     bloom.upsampleTexel = bloom.upsample.Uniform("uTexelSize");
-    CompositePass& composite = stack->composite_;
-    composite.bloomIntensity = composite.program.Uniform("uBloomIntensity");
-    composite.vignetteIntensity = composite.program.Uniform("uVignetteIntensity");
-    composite.vignetteSmoothness = composite.program.Uniform("uVignetteSmoothness");
-    composite.vignetteColor = composite.program.Uniform("uVignetteColor");
-    composite.lutSize = composite.program.Uniform("uLutSize");
-    composite.lutContribution = composite.program.Uniform("uLutContribution");
-    composite.premultipliedOutput = composite.program.Uniform("uPremultipliedOutput");
-    stack->edgeFilter_.texelSize = stack->edgeFilter_.program.Uniform("uTexelSize");
+    for (CompositePass* composite : {&stack->composite_, &stack->filteredComposite_}) {
+        composite->bloomIntensity = composite->program.Uniform("uBloomIntensity");
+        composite->vignetteIntensity = composite->program.Uniform("uVignetteIntensity");
+        composite->vignetteSmoothness = composite->program.Uniform("uVignetteSmoothness");
+        composite->vignetteColor = composite->program.Uniform("uVignetteColor");
+        composite->lutSize = composite->program.Uniform("uLutSize");
+        composite->lutContribution = composite->program.Uniform("uLutContribution");
+    }
     stack->emptyVertexArray_ = NewGlVertexArray();
     return stack;
 }
@@ -104,9 +108,8 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
         bloomIntensity = profile->bloom.intensity;
     }
 
-    if (edgeFilter) KELVARO_TRY_VOID(composited_.Allocate(scene.width(), scene.height(), GL_RGBA8, false));
-    const CompositePass& c = composite_;
-    (edgeFilter ? composited_ : output).Bind();
+    const CompositePass& c = edgeFilter ? filteredComposite_ : composite_;
+    output.Bind();
     c.program.Use();
     BindTexture(kSourceUnit, GL_TEXTURE_2D, source);
     BindTexture(kSecondUnit, GL_TEXTURE_2D, bloomIntensity > 0.0f ? bloomLevels_.front().color() : 0);
@@ -134,14 +137,6 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
     BindTexture(kLutUnit, GL_TEXTURE_3D, lut != nullptr ? lut->texture.id() : 0);
     glUniform1f(c.lutSize, lut != nullptr ? float(lut->lutSize) : 0.0f);
     glUniform1f(c.lutContribution, contribution);
-    glUniform1i(c.premultipliedOutput, edgeFilter ? 1 : 0);
-    DrawFullScreen();
-    if (!edgeFilter) return {};
-
-    output.Bind();
-    edgeFilter_.program.Use();
-    BindTexture(kSourceUnit, GL_TEXTURE_2D, composited_.color());
-    glUniform2f(edgeFilter_.texelSize, 1.0f / float(output.width()), 1.0f / float(output.height()));
     DrawFullScreen();
     return {};
 }

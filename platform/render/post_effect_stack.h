@@ -3,7 +3,7 @@
 //
 // The composite always runs (it makes the picture); the other passes run only for an active effect of the
 // profile, and none of them runs without a profile (a disabled post-process layer). The edge filter, when
-// the renderer's settings ask for it, smooths the composited picture's jagged edges last.
+// the renderer's settings ask for it, smooths the jagged edges within the composite (no pass of its own).
 #pragma once
 
 #include <memory>
@@ -43,11 +43,6 @@ private:
     struct CompositePass {
         ShaderProgram program;
         GLint bloomIntensity, vignetteIntensity, vignetteSmoothness, vignetteColor, lutSize, lutContribution;
-        GLint premultipliedOutput;
-    };
-    struct EdgeFilterPass {
-        ShaderProgram program;
-        GLint texelSize;
     };
 
     PostEffectStack() = default;
@@ -60,11 +55,10 @@ private:
     DepthOfFieldPass depthOfField_;
     BloomPasses bloom_;
     CompositePass composite_;
-    EdgeFilterPass edgeFilter_;
+    CompositePass filteredComposite_;  // with the edge filter
     GlVertexArray emptyVertexArray_;
     RenderTarget focused_;
     std::vector<RenderTarget> bloomLevels_;
-    RenderTarget composited_;  // the picture before the edge filter
 };
 
 }  // namespace kelvaro::render

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/material_binding.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/stage_fingerprint.h"
 
 namespace kelvaro::render {
 namespace {
@@ -139,12 +140,20 @@ SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
     lighting.light = light;
     if (light == nullptr || !light->shadows || light->shadowStrength <= 0.0f) return lighting;
     Bounds casters;
+    Fingerprint drawn;
+    drawn.Add(shadowMap_.size());
+    AddLight(drawn, light);
     for (const PreparedRenderer& p : prepared()) {
-        if (CastsShadow(p)) casters.Encapsulate(p.worldBounds);
+        if (!CastsShadow(p)) continue;
+        casters.Encapsulate(p.worldBounds);
+        AddRenderer(drawn, *p.renderer);
     }
     if (casters.empty) return lighting;
     lighting.shadows = true;
     lighting.shadow = FitShadowProjection(light->direction(), casters);
+    // The map still holds these casters as this light sees them (the camera alone moved, say).
+    if (shadowMapCasters_ == drawn.value()) return lighting;
+    shadowMapCasters_ = drawn.value();
 
     shadowMap_.BeginCasterPass();
     glEnable(GL_DEPTH_TEST);

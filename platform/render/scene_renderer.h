@@ -2,18 +2,20 @@
 //
 // A frame: every active, enabled Renderer with a mesh (the scene's RenderRegistry, in scene walk order) is
 // prepared (deformed on the GPU or the CPU); the first active Light casts shadows from the renderers whose
-// shadow-casting mode is On or ShadowsOnly into its shadow map;
-// the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to the
-// camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the camera's
-// enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha, smoothed by
-// the edge filter when the settings ask for it (frames drawn with one sample).
+// shadow-casting mode is On or ShadowsOnly into its shadow map (drawn again only when they or the light
+// change); the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to
+// the camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the
+// camera's enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha,
+// smoothed by the edge filter when the settings ask for it (frames drawn with one sample).
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, and draws nothing on
 // screen itself (showing the picture in a window is the window host's part). It does not draw the interface.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<PostEffectStack> postEffects_;
     DeformStage deformStage_;
     ShadowMap shadowMap_;
+    std::optional<std::uint64_t> shadowMapCasters_;  // the fingerprint of what the shadow map holds
     SceneTarget sceneTarget_;
     RenderTarget output_;
     std::vector<PreparedRenderer> prepared_;

@@ -52,33 +52,6 @@ void AddMaterial(Fingerprint& f, const Material* material) {
     }
 }
 
-void AddRenderer(Fingerprint& f, const Renderer& renderer) {
-    f.Add(&renderer);
-    f.Add(renderer.mesh.get());
-    if (renderer.mesh) f.Add(renderer.mesh->revision);
-    f.Add(renderer.shadowCastingMode);
-    f.Add(renderer.receiveShadows);
-    AddMatrix(f, renderer.transform().localToWorldMatrix());
-    for (const MaterialPtr& material : renderer.materials) AddMaterial(f, material.get());
-    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-    if (skinned == nullptr) return;
-    for (const Ref<GameObject>& bone : skinned->bones) {
-        if (const GameObject* object = bone.Get()) AddMatrix(f, object->transform().localToWorldMatrix());
-    }
-    f.AddFloats(skinned->blendShapeWeights().data(), skinned->blendShapeWeights().size());
-}
-
-void AddLight(Fingerprint& f, const Light* light) {
-    f.Add(light);
-    if (light == nullptr) return;
-    AddMatrix(f, light->transform().localToWorldMatrix());
-    AddColor(f, light->color);
-    f.Add(light->intensity);
-    f.Add(light->shadows);
-    f.Add(light->shadowStrength);
-    f.Add(light->shadowSoftness);
-}
-
 void AddProfile(Fingerprint& f, const PostProcessProfile& profile) {
     const BloomSettings& bloom = profile.bloom;
     f.Add(bloom.active);
@@ -128,6 +101,33 @@ void AddSettings(Fingerprint& f, const RendererSettings& settings) {
 }
 
 }  // namespace
+
+void AddRenderer(Fingerprint& f, const Renderer& renderer) {
+    f.Add(&renderer);
+    f.Add(renderer.mesh.get());
+    if (renderer.mesh) f.Add(renderer.mesh->revision);
+    f.Add(renderer.shadowCastingMode);
+    f.Add(renderer.receiveShadows);
+    AddMatrix(f, renderer.transform().localToWorldMatrix());
+    for (const MaterialPtr& material : renderer.materials) AddMaterial(f, material.get());
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    if (skinned == nullptr) return;
+    for (const Ref<GameObject>& bone : skinned->bones) {
+        if (const GameObject* object = bone.Get()) AddMatrix(f, object->transform().localToWorldMatrix());
+    }
+    f.AddFloats(skinned->blendShapeWeights().data(), skinned->blendShapeWeights().size());
+}
+
+void AddLight(Fingerprint& f, const Light* light) {
+    f.Add(light);
+    if (light == nullptr) return;
+    AddMatrix(f, light->transform().localToWorldMatrix());
+    AddColor(f, light->color);
+    f.Add(light->intensity);
+    f.Add(light->shadows);
+    f.Add(light->shadowStrength);
+    f.Add(light->shadowSoftness);
+}
 
 std::uint64_t StageFingerprint(const Scene& scene, const Camera& camera, const RendererSettings& settings,
                                glm::ivec2 pictureSize) {

@@ -35,7 +35,7 @@ void FastSpringBoneSystem::Step() {
         const SpringBoneJob job = member->MakeJob(deltaTime);
         if (!job.Validate()) continue;
         ReadWatched(member->rig_, member->state_);
-        job.PlaceColliders();
+        job.BeginFrame();
         for (size_t c = 0; c < member->rig_.chains.size(); ++c) chains_.emplace_back(jobs_.size(), c);
         joints += member->rig_.joints.size();
         jobs_.push_back(job);

@@ -9,8 +9,8 @@
 namespace kelvaro::vrm {
 namespace {
 
-// The longest simulated step, and the most steps one frame is cut into.
-constexpr float kLongestStep = 1.0f / 60.0f;
+// The simulated step, and the most steps one frame is simulated in (a longer stall is partly skipped).
+constexpr float kStep = 1.0f / 60.0f;
 constexpr int kMostSteps = 8;
 // A tail whose step would move it less than this share of its bone's length comes to rest.
 constexpr float kRestingStep = 3e-5f;
@@ -63,7 +63,12 @@ bool SpringBoneJob::Validate() const {
            state->colliderRadii.size() == rig->colliders.size();
 }
 
-void SpringBoneJob::PlaceColliders() const {
+void SpringBoneJob::BeginFrame() const {
+    const float seconds = state->unsteppedSeconds + deltaTime;
+    // Rounded, so frames near 1/60 s long take one step each even when their lengths scatter.
+    const int steps = static_cast<int>(std::floor(seconds / kStep + 0.5f));
+    state->steps = std::clamp(steps, state->resetPending ? 1 : 0, kMostSteps);
+    state->unsteppedSeconds = steps > kMostSteps ? 0.0f : seconds - static_cast<float>(state->steps) * kStep;
     for (size_t c = 0; c < rig->colliders.size(); ++c) {
         const SpringCollider& collider = rig->colliders[c];
         const Placement& object = state->watched[static_cast<size_t>(collider.object)];
@@ -75,17 +80,12 @@ void SpringBoneJob::PlaceColliders() const {
 }
 
 void SpringBoneJob::RunChain(size_t chainIndex) const {
-    // Long frames are cut into steps of at most kLongestStep: one large step overshoots, and a tail caught
-    // between stiffness and a collider then flips from side to side on every frame.
-    // (A frame of about 1/60 s, rounded either way, stays one step.)
-    const int steps =
-        std::clamp(static_cast<int>(std::ceil(deltaTime / kLongestStep - 0.01f)), 1, kMostSteps);
-    for (int step = 0; step < steps; ++step) {
-        StepChain(chainIndex, deltaTime / static_cast<float>(steps), state->resetPending && step == 0);
-    }
+    // Long frames take several steps: one large step overshoots, and a tail caught between stiffness and a
+    // collider then flips from side to side on every frame.
+    for (int step = 0; step < state->steps; ++step) StepChain(chainIndex, state->resetPending && step == 0);
 }
 
-void SpringBoneJob::StepChain(size_t chainIndex, float stepTime, bool reset) const {
+void SpringBoneJob::StepChain(size_t chainIndex, bool reset) const {
     const SpringChain& chain = rig->chains[chainIndex];
     const SpringGroup& chainGroup = rig->groups[static_cast<size_t>(chain.group)];
     const Placement center =
@@ -113,8 +113,8 @@ void SpringBoneJob::StepChain(size_t chainIndex, float stepTime, bool reset) con
                 const glm::vec3 current = center.TransformPoint(state->currentTails[j]);
                 const glm::vec3 previous = center.TransformPoint(state->previousTails[j]);
                 next = current + (current - previous) * (1.0f - group.dragForce) +
-                       restDirection * (group.stiffness * stepTime) +
-                       group.gravityDir * (group.gravityPower * stepTime);
+                       restDirection * (group.stiffness * kStep) +
+                       group.gravityDir * (group.gravityPower * kStep);
                 auto keepLength = [&](const glm::vec3& point) {
                     const glm::vec3 along = point - position;
                     const float l = glm::length(along);
@@ -161,7 +161,7 @@ void SpringBoneJob::Finish() const {
 }
 
 void SpringBoneJob::Run() const {
-    PlaceColliders();
+    BeginFrame();
     for (size_t c = 0; c < rig->chains.size(); ++c) RunChain(c);
     Finish();
 }

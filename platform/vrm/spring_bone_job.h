@@ -6,10 +6,14 @@
 // tail moves by inertia (its last movement × (1 − drag)), towards the rest direction (stiffness) and
 // along gravity, keeps the bone's length, is pushed out of the collider spheres and capsules (from the
 // nearest point of a capsule's axis), and the joint turns to point at it. Stiffness and gravity scale with
-// the time step; inertia does not, as in VRM 0.x. A frame longer than 1/60 s is simulated in several such
-// steps. While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than
-// rounding shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways
-// freely). After a reset the next step puts every tail back at rest instead of moving it.
+// the time step; inertia does not, as in VRM 0.x. Time is simulated in steps of exactly 1/60 s, as many as a
+// frame's time comes to (rounded, the remainder carried to the next frame): with one step length a still
+// avatar's hair settles where stiffness, gravity and the colliders balance, where steps of changing length
+// (a window's uneven frames) would shift that balance a little on every frame and keep the hair moving for
+// ever.
+// While a chain's anchor and centre stand exactly still, a tail whose step would be tinier than rounding
+// shivers stays put and loses its speed, so a still avatar settles exactly (a moving one sways freely). After
+// a reset the next step puts every tail back at rest instead of moving it.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +47,8 @@ struct SpringBoneState {
     std::vector<float> colliderRadii;
     std::vector<Placement> jointWorld;      // scratch: each joint after this step
     std::vector<glm::quat> localRotations;  // the result: each joint's new local rotation
+    float unsteppedSeconds = 0.0f;          // frame time not yet simulated (negative: simulated ahead)
+    int steps = 0;                          // this frame's steps
     bool resetPending = true;
 
     // Sizes the state for the rig; the first step then starts every tail at rest.
@@ -55,18 +61,18 @@ struct SpringBoneJob {
     float deltaTime = 0.0f;
 
     bool Validate() const;
-    // Places this frame's colliders; run once before the chains.
-    void PlaceColliders() const;
+    // Places this frame's colliders and counts its steps; run once before the chains.
+    void BeginFrame() const;
     // Steps one chain; chains may run in parallel once the colliders are placed.
     void RunChain(size_t chain) const;
     // After every chain: a pending reset is done.
     void Finish() const;
-    // PlaceColliders, every chain, Finish.
+    // BeginFrame, every chain, Finish.
     void Run() const;
 
 private:
-    // One step of `stepTime` seconds; `reset` puts every tail back at rest instead.
-    void StepChain(size_t chain, float stepTime, bool reset) const;
+    // One step; `reset` puts every tail back at rest instead.
+    void StepChain(size_t chain, bool reset) const;
 };
 
 // Main thread: reads the placements of the rig's watched objects into the state.

@@ -1,6 +1,6 @@
 // The last pass: adds bloom, darkens the corners (vignette), turns premultiplied linear colour into straight
 // sRGB, and grades it through a lookup table. Alpha passes through, so a transparent background stays so.
-// For the edge filter after it, the colour stays premultiplied (so that filtering between texels is right).
+// With EDGE_FILTER the scene's colour is read through the edge filter (edge_filter.glsl, which follows).
 
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
@@ -14,7 +14,14 @@ uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 uniform float uLutSize;          // 0: no grading
 uniform float uLutContribution;
-uniform bool uPremultipliedOutput;
+
+vec4 SourceColor();  // the scene's premultiplied colour at this pixel
+
+#ifndef EDGE_FILTER
+vec4 SourceColor() {
+    return texture(uSource, vUv);
+}
+#endif
 
 vec3 LinearToSrgb(vec3 c) {
     vec3 low = c * 12.92;
@@ -23,7 +30,7 @@ vec3 LinearToSrgb(vec3 c) {
 }
 
 void main() {
-    vec4 c = texture(uSource, vUv);
+    vec4 c = SourceColor();
     if (uBloomIntensity > 0.0) {
         vec3 glow = texture(uBloom, vUv).rgb * uBloomIntensity;
         c.rgb += glow;
@@ -40,5 +47,5 @@ void main() {
         vec3 coord = color * ((uLutSize - 1.0) / uLutSize) + 0.5 / uLutSize;
         color = mix(color, texture(uLut, coord).rgb, uLutContribution);
     }
-    fragColor = vec4(uPremultipliedOutput ? color * c.a : color, c.a);
+    fragColor = vec4(color, c.a);
 }

@@ -1,6 +1,9 @@
 // The light, the ambient light and the shadow map, shared by the lit surface shaders.
-// SHADOW_FILTER_FULL: the reference look with many taps; otherwise half the search taps, and the filter
-// runs only near a shadow's edge (some casters found, not all).
+// SHADOW_FILTER_FULL: the reference look with many taps on every fragment; otherwise half the search taps, and
+// the filter runs only near a shadow's edge (some casters found, not all). The fast filter's taps sit where the
+// reference's sit, turned step by step rather than with a sine and cosine each, and its filter loop runs a
+// number of times chosen per fragment, so a software rasteriser (which runs both sides of a branch) also skips
+// it where no edge is near.
 
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;      // linear, times intensity
@@ -26,6 +29,22 @@ const int kBlockerTaps = 8;
 const int kFilterTaps = 16;
 #endif
 
+// The point in shadow-map texture space, lifted off its surface.
+vec3 ShadowCoord(vec3 worldPosition, vec3 worldNormal) {
+    return (uShadowMatrix * vec4(worldPosition + worldNormal * uShadowNormalOffset, 1.0)).xyz;
+}
+
+// Outside the map nothing casts a shadow.
+bool OutsideShadowMap(vec3 coord) {
+    return coord.x <= 0.0 || coord.y <= 0.0 || coord.x >= 1.0 || coord.y >= 1.0 || coord.z >= 1.0;
+}
+
+// A turn of the tap disc that changes per pixel turns the taps' banding into fine grain.
+float TapAngle() {
+    return 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+}
+
+#ifdef SHADOW_FILTER_FULL
 // Points of a disc of radius 1, spread evenly (a golden-angle spiral), turned by `angle`.
 vec2 DiscTap(int index, int count, float angle) {
     float radius = sqrt((float(index) + 0.5) / float(count));
@@ -37,13 +56,8 @@ vec2 DiscTap(int index, int count, float angle) {
 // The soft edge widens with the distance from the shadow's caster (a light of some size, as in a studio):
 // first the casters around the point are found and their mean depth taken, then the map is filtered over a
 // disc as wide as that distance makes the edge.
-float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
-    vec3 lifted = worldPosition + worldNormal * uShadowNormalOffset;
-    vec3 coord = (uShadowMatrix * vec4(lifted, 1.0)).xyz;
-    if (coord.x <= 0.0 || coord.y <= 0.0 || coord.x >= 1.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
-    // A turn of the disc that changes per pixel turns the taps' banding into fine grain.
-    float angle = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-
+float LightVisibilityAt(vec3 coord) {
+    float angle = TapAngle();
     float blockerDepth = 0.0;
     float blockers = 0.0;
     for (int i = 0; i < kBlockerTaps; ++i) {
@@ -54,10 +68,6 @@ float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
         }
     }
     if (blockers == 0.0) return 1.0;
-#ifndef SHADOW_FILTER_FULL
-    // Casters over the whole search disc: inside the shadow, far from its edge, so the filter is left out.
-    if (blockers == float(kBlockerTaps) && texture(uShadowMap, coord) == 0.0) return 0.0;
-#endif
     float gap = (coord.z - blockerDepth / blockers) * uShadowDepthRange;
     float radius = clamp(gap * uShadowSoftness, uShadowMinRadius, uShadowSearchRadius);
 
@@ -66,6 +76,55 @@ float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
         lit += texture(uShadowMap, vec3(coord.xy + DiscTap(i, kFilterTaps, angle) * radius, coord.z));
     }
     return lit / float(kFilterTaps);
+}
+#else
+// The golden angle's turn, as its cosine and sine: from one spiral tap's direction to the next.
+const vec2 kGoldenTurn = vec2(-0.73736886, 0.67549032);
+
+vec2 Turned(vec2 direction, vec2 turn) {
+    return vec2(direction.x * turn.x - direction.y * turn.y, direction.x * turn.y + direction.y * turn.x);
+}
+
+// As the reference filter (a caster search, then a disc as wide as the caster's distance makes the edge) on
+// the same golden-angle spiral of taps, with half of them.
+float LightVisibilityAt(vec3 coord) {
+    float angle = TapAngle();
+    vec2 start = vec2(cos(angle), sin(angle));
+
+    float blockerDepth = 0.0;
+    float blockers = 0.0;
+    vec2 direction = start;
+    for (int i = 0; i < kBlockerTaps; ++i) {
+        vec2 tap = direction * sqrt((float(i) + 0.5) / float(kBlockerTaps));
+        float depth = texture(uShadowDepth, coord.xy + tap * uShadowSearchRadius).r;
+        if (depth < coord.z) {
+            blockerDepth += depth;
+            blockers += 1.0;
+        }
+        direction = Turned(direction, kGoldenTurn);
+    }
+    // No casters: lit. Casters over the whole search disc and at the point: inside the shadow, far from its
+    // edge. Either way the filter is left out.
+    float settled = blockers == 0.0 ? 1.0 : 0.0;
+    int taps = kFilterTaps;
+    if (blockers == 0.0 || (blockers == float(kBlockerTaps) && texture(uShadowMap, coord) == 0.0)) taps = 0;
+
+    float gap = (coord.z - blockerDepth / max(blockers, 1.0)) * uShadowDepthRange;
+    float radius = clamp(gap * uShadowSoftness, uShadowMinRadius, uShadowSearchRadius);
+    float lit = 0.0;
+    direction = start;
+    for (int i = 0; i < taps; ++i) {
+        vec2 tap = direction * sqrt((float(i) + 0.5) / float(kFilterTaps));
+        lit += texture(uShadowMap, vec3(coord.xy + tap * radius, coord.z));
+        direction = Turned(direction, kGoldenTurn);
+    }
+    return taps == 0 ? settled : lit / float(kFilterTaps);
+}
+#endif
+
+float LightVisibility(vec3 worldPosition, vec3 worldNormal) {
+    vec3 coord = ShadowCoord(worldPosition, worldNormal);
+    return OutsideShadowMap(coord) ? 1.0 : LightVisibilityAt(coord);
 }
 
 // The shadow as the light's strength sets it: 1 lit, 1 - strength fully shadowed.

@@ -12,7 +12,11 @@ uniform vec4 uColor;  // linear shadow colour; alpha: the darkest shadow's opaci
 
 void main() {
     vec3 normal = normalize(gl_FrontFacing ? vWorldNormal : -vWorldNormal);
-    float coverage = 0.0;
-    if (uShadowStrength > 0.0) coverage = (1.0 - LightVisibility(vWorldPosition, normal)) * uShadowStrength * uColor.a;
+    vec3 coord = ShadowCoord(vWorldPosition, normal);
+    // Where the light surely reaches, nothing is drawn; leaving early spares the lookup on most of the floor.
+    if (uShadowStrength <= 0.0 || OutsideShadowMap(coord)) discard;
+    float visibility = LightVisibilityAt(coord);
+    if (visibility >= 1.0) discard;
+    float coverage = (1.0 - visibility) * uShadowStrength * uColor.a;
     fragColor = vec4(uColor.rgb * coverage, coverage);
 }

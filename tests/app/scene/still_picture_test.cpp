@@ -1,6 +1,6 @@
 // The application tells when its picture stands still: once the built-in avatar has settled (breathing off),
 // frames that change nothing need no drawing, and a touch on a control or on the stage needs one again, until
-// drawn.
+// drawn. The avatar settles under frames of scattered lengths too, as a window's come.
 #include <gtest/gtest.h>
 
 #include "app/scenario/control_reach.h"
@@ -55,6 +55,27 @@ protected:
     ScriptedFilePicker picker;
     std::unique_ptr<AppRuntime> runtime;
 };
+
+TEST_F(StillPictureTest, TheAvatarSettlesUnderFramesOfScatteredLengths) {
+    GameObject* blinking = FindObjectNamed(runtime->scene(), "AutoBlinkToggle");
+    ASSERT_NE(blinking, nullptr);
+    blinking->GetComponent<ui::Toggle>()->SetIsOn(false);
+    unsigned scatter = 12345;
+    const auto step = [&] {
+        scatter = scatter * 1664525u + 1013904223u;
+        runtime->Step(0.014f + 0.006f * float(scatter >> 8) / float(1u << 24));
+    };
+    for (int i = 0; i < 1200; ++i) step();
+    ASSERT_TRUE(runtime->Render());
+    int changed = 0;
+    for (int i = 0; i < 60; ++i) {
+        step();
+        if (!runtime->NeedsDrawing()) continue;
+        ++changed;
+        ASSERT_TRUE(runtime->Render());
+    }
+    EXPECT_EQ(changed, 0) << "the hair keeps moving";
+}
 
 TEST_F(StillPictureTest, PressedButtonIsDrawnOnceAndAHeldStillPressNeedsNothingMore) {
     ASSERT_TRUE(StepUntilStill(1200)) << "the picture never stood still";

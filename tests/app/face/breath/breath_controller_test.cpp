@@ -114,6 +114,28 @@ TEST_F(BreathTest, EachTrunkBoneTakesItsAnglesOnTheAxisAlongTheAvatarsRightWhich
     }
 }
 
+TEST_F(BreathTest, TheBendChangesTenTimesASecondAndTheBonesStayPutBetween) {
+    GameObject& root = LoadAvatar();
+    root.AddComponent<BreathController>();
+    Transform& chest = Bone(HumanBodyBones::Chest);
+    Transform& leftShoulder = Bone(HumanBodyBones::LeftShoulder);
+    scene.RunFrame(kStep);
+    int changes = 0;
+    glm::quat last = chest.localRotation();
+    glm::quat lastShoulder = leftShoulder.localRotation();
+    // Two seconds of frames at 100 a second, inhaling and then exhaling.
+    for (int i = 0; i < 200; ++i) {
+        scene.RunFrame(0.01f);
+        const bool moved = chest.localRotation() != last;
+        EXPECT_EQ(leftShoulder.localRotation() != lastShoulder, moved) << "the shoulders move only with it";
+        changes += moved ? 1 : 0;
+        last = chest.localRotation();
+        lastShoulder = leftShoulder.localRotation();
+    }
+    EXPECT_GE(changes, 18);
+    EXPECT_LE(changes, 21);
+}
+
 class BreathCycleTest : public BreathTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(BreathCycleTest, ACycleIsInhaleExhaleAndRestStretchedByTheDurationRate) {
