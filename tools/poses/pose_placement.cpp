@@ -15,6 +15,8 @@ using enum HumanBodyBones;
 
 constexpr int kStanceRounds = 16;
 constexpr float kSettleStepDegrees = 1.5f;
+// Halvings of a settling step that went over, to find where the body rests on both ends.
+constexpr int kSettleSplitRounds = 12;
 constexpr int kLevellingRounds = 8;
 constexpr int kHipsRounds = 3;
 // Balancing aims this far inside the outline, so that the result is not left on the edge.
@@ -134,25 +136,55 @@ void SettleStep(const Support& support, const AvatarFrameMirror& mirror, Placeme
     placement.tilt = glm::normalize(mirror.Apply(turn) * placement.tilt);
 }
 
+// A settling step that went over: the body lay on one end of it before (a face-down body on its hips,
+// falling towards its head) and on the other end after, each time with the centre of mass beyond the
+// end it lay on. In between it rests on both ends, with the centre between them; a whole step lifts
+// one end more than the contact band, so equal steps would rock from one end to the other for ever.
+// Splits the step until the body rests, or as near as the halvings come; returns the part of the step
+// kept, from 0 to 1, and leaves that turn in `placement`.
+float SplitOvershoot(PosedAvatar& avatar, const glm::quat& before, const glm::vec3& falling,
+                     Placement& placement) {
+    const glm::quat after = placement.tilt;
+    float still = 0.0f, over = 1.0f, part = 1.0f;
+    for (int round = 0; round < kSettleSplitRounds; ++round) {
+        part = 0.5f * (still + over);
+        placement.tilt = glm::slerp(before, after, part);
+        const Support support = FindSupport(avatar, placement);
+        if (support.inside >= 0.0f) break;
+        (glm::dot(support.toCentre, falling) > 0.0f ? still : over) = part;
+    }
+    return part;
+}
+
 // Tips a standing pose, or settles a resting one, until its centre of mass is above what it rests on;
-// how far that turned it, in degrees. Settling falls by equal steps, so their count says how far;
-// tipping a stance may step past the balance and back, so there the resulting turn is what counts.
+// how far that turned it, in degrees. Settling falls by steps that all lower the side of the centre,
+// so their sum says how far; tipping a stance may step past the balance and back, so there the
+// resulting turn is what counts.
 float Balance(PosedAvatar& avatar, Placement& placement, bool standing, bool levelFeet) {
     const AvatarFrameMirror& mirror = avatar.skeleton().mirror;
     const int rounds = standing ? kStanceRounds : int(kMaxSettleDegrees / kSettleStepDegrees);
-    int settleSteps = 0;
+    float settleSteps = 0.0f;
+    glm::vec3 falling{0.0f};  // where the last settling step lowered the body, on the floor
+    glm::quat beforeStep = placement.tilt;
     for (int round = 0; round < rounds; ++round) {
         const Support support = FindSupport(avatar, placement);
         if (support.inside >= 0.0f) break;
         if (standing) {
             TipStance(support, mirror, placement);
+        } else if (glm::dot(support.toCentre, falling) < 0.0f) {
+            // The centre now lies back the other way: the step went over the resting turn. Where it
+            // rests on both ends the centre may still lie to one side of them, so settling goes on.
+            settleSteps += SplitOvershoot(avatar, beforeStep, falling, placement) - 1.0f;
+            falling = glm::vec3(0.0f);
         } else {
+            falling = support.toCentre;
+            beforeStep = placement.tilt;
             SettleStep(support, mirror, placement);
-            ++settleSteps;
+            settleSteps += 1.0f;
         }
         if (levelFeet) LevelFeet(avatar, placement);
     }
-    if (!standing) return float(settleSteps) * kSettleStepDegrees;
+    if (!standing) return settleSteps * kSettleStepDegrees;
     return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(placement.tilt.w))));
 }
 

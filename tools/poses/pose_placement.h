@@ -5,8 +5,9 @@
 //   - a pose that rests on the floor (standing, kneeling, sitting, lying) is turned until its centre of
 //     mass lies above the outline of what it touches the floor with, so that it would not fall over:
 //     a standing pose has its stance tipped under the centre; one resting on other parts rolls over
-//     the edge towards the centre, as it would when let go, until it rests. Chair poses
-//     rest on a seat that is not there and are not turned;
+//     the edge towards the centre, as it would when let go, until it rests; a step that rolls it from
+//     one end onto the other (a face-down body from its hips onto its head) is split until it rests on
+//     both. Chair poses rest on a seat that is not there and are not turned;
 //   - every grounded pose is then lowered or raised until its lowest point touches the floor; a pose in
 //     the air is raised until its lowest point is the builder's lift above it.
 // The horizontal place of the centre of mass stays where the builder put it (above the root).
