@@ -37,8 +37,8 @@ constexpr float kScrollbarWidth = 6.0f;
 constexpr float kGazeOffsetRange = 0.5f;
 
 // Room for the open button's icon and its widest label.
-constexpr float kIconSize = 28.0f;
-constexpr float kLabelRoom = 88.0f;
+constexpr float kIconSize = 22.0f;
+constexpr float kLabelRoom = 86.0f;
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 constexpr ButtonStyle kPresetChip{Rgb(0xF1F3F6), kInk, kPresetHeight * 0.5f, 24.0f, kClear, 0.0f, false};
 

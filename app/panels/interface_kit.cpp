@@ -161,7 +161,7 @@ ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent
 }
 
 void AddIcon(Scene& scene, ui::Button& button, ui::IconShape shape, float iconSize, float labelRoom) {
-    constexpr float kIconGap = 6.0f;
+    constexpr float kIconGap = 4.0f;
     constexpr float kIconStroke = 3.5f;
     GameObject& face = button.gameObject();
     const float width = face.GetComponent<ui::RectTransform>()->sizeDelta.x;

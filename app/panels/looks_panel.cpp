@@ -26,8 +26,8 @@ constexpr float kOpenButtonGap = 16.0f;
 
 constexpr ButtonStyle kSmallButton{kWhite, kInk, 20.0f, 26.0f, kHairline, 1.5f, false};
 // Room for the side buttons' icon and widest label ("見た目"), and for the options tab's gear.
-constexpr float kSideIconSize = 28.0f;
-constexpr float kSideLabelRoom = 88.0f;
+constexpr float kSideIconSize = 22.0f;
+constexpr float kSideLabelRoom = 86.0f;
 constexpr float kTabIconSize = 24.0f;
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 

@@ -9,12 +9,18 @@
 
 namespace kelvaro {
 
-KeyboardShortcuts::KeyboardShortcuts(const Input& keys, const ui::EventSystem& events, const FilePicker& picker,
-                                     Buttons buttons, std::function<bool()> isEditing)
-    : keys_(keys), events_(events), picker_(picker), buttons_(std::move(buttons)), isEditing_(std::move(isEditing)) {
+KeyboardShortcuts::KeyboardShortcuts(const Input& keys, const ui::EventSystem& events,
+                                     const FilePicker& picker, Buttons buttons,
+                                     std::function<bool()> isEditing)
+    : keys_(keys),
+      events_(events),
+      picker_(picker),
+      buttons_(std::move(buttons)),
+      isEditing_(std::move(isEditing)) {
     KELVARO_CHECK(isEditing_ != nullptr, "the keyboard shortcuts need to know whether the pose editor edits");
-    for (const Ref<ui::Button>* button : {&buttons_.capture, &buttons_.undo, &buttons_.redo, &buttons_.editStart,
-                                          &buttons_.editEnd, &buttons_.hideInterface, &buttons_.showInterface}) {
+    for (const Ref<ui::Button>* button :
+         {&buttons_.capture, &buttons_.undo, &buttons_.redo, &buttons_.editStart, &buttons_.editEnd,
+          &buttons_.hideInterface, &buttons_.showInterface}) {
         RequireRef(*button, "a button of the keyboard shortcuts");
     }
     for (const Slot slot : Slot::All()) RequireRef(buttons_.slots[slot], "a slot button");

@@ -74,31 +74,23 @@ constexpr std::array kPose{
 
 // A round palette with three paints and the thumb hole.
 constexpr std::array kPalette{
-    Ring({0.0f, 0.0f}, 0.86f),
-    Dot({-0.4f, 0.3f}, 0.13f),
-    Dot({0.08f, 0.5f}, 0.13f),
-    Dot({0.48f, 0.18f}, 0.13f),
-    Ring({0.14f, -0.42f}, 0.14f),
+    Ring({0.0f, 0.0f}, 0.86f),  Dot({-0.4f, 0.3f}, 0.13f),    Dot({0.08f, 0.5f}, 0.13f),
+    Dot({0.48f, 0.18f}, 0.13f), Ring({0.14f, -0.42f}, 0.14f),
 };
 
 // A wheel with eight square-ended teeth and an axle hole.
 constexpr float kToothIn = 0.62f;
 constexpr float kToothOut = 0.8f;
-constexpr float kToothWeight = 2.2f;
+constexpr float kToothWeight = 1.8f;
 constexpr IconPiece Tooth(float x, float y) {
     return Line({x * kToothIn, y * kToothIn}, {x * kToothOut, y * kToothOut}, kToothWeight);
 }
 constexpr std::array kGear{
-    Ring({0.0f, 0.0f}, 0.56f),
-    Ring({0.0f, 0.0f}, 0.2f),
-    Tooth(1.0f, 0.0f),
-    Tooth(kDiagonal, kDiagonal),
-    Tooth(0.0f, 1.0f),
-    Tooth(-kDiagonal, kDiagonal),
-    Tooth(-1.0f, 0.0f),
-    Tooth(-kDiagonal, -kDiagonal),
-    Tooth(0.0f, -1.0f),
-    Tooth(kDiagonal, -kDiagonal),
+    Ring({0.0f, 0.0f}, 0.56f), Ring({0.0f, 0.0f}, 0.2f),
+    Tooth(1.0f, 0.0f),         Tooth(kDiagonal, kDiagonal),
+    Tooth(0.0f, 1.0f),         Tooth(-kDiagonal, kDiagonal),
+    Tooth(-1.0f, 0.0f),        Tooth(-kDiagonal, -kDiagonal),
+    Tooth(0.0f, -1.0f),        Tooth(kDiagonal, -kDiagonal),
 };
 
 }  // namespace

@@ -17,10 +17,10 @@ struct IconPoint {
 struct IconPiece {
     enum class Kind { Line, Ring, Frame, Dot };
     Kind kind = Kind::Line;
-    IconPoint a;             // Line: one end; Ring, Frame, Dot: the centre
-    IconPoint b;             // Line: the other end; Frame: half its width and height
-    float radius = 0.0f;     // Ring, Dot: the radius; Frame: the corner radius
-    float weight = 1.0f;     // times the stroke width (Line, Ring, Frame)
+    IconPoint a;          // Line: one end; Ring, Frame, Dot: the centre
+    IconPoint b;          // Line: the other end; Frame: half its width and height
+    float radius = 0.0f;  // Ring, Dot: the radius; Frame: the corner radius
+    float weight = 1.0f;  // times the stroke width (Line, Ring, Frame)
 };
 
 std::span<const IconPiece> IconPieces(IconShape shape);

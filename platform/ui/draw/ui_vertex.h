@@ -1,8 +1,8 @@
 // The vertex the interface program draws, and what each quad's fragments do with it.
 //
 // Every quad is four of these. Shapes (filled or bordered rounded rectangles, check marks, icon
-// strokes and shadows) are drawn by a distance function in the fragment shader, so their corners stay smooth at
-// any size without a texture; images and glyphs sample a texture and may be rounded the same way.
+// strokes and shadows) are drawn by a distance function in the fragment shader, so their corners stay smooth
+// at any size without a texture; images and glyphs sample a texture and may be rounded the same way.
 #pragma once
 
 #include <cstdint>

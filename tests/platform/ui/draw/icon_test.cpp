@@ -1,12 +1,13 @@
 // The icon set drawn by the interface renderer: each icon keeps to its box, draws a shape of its own,
 // and the arrows point where their names say.
 
+#include "platform/ui/draw/icon.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "platform/ui/draw/icon.h"
 #include "tests/platform/ui/draw/ui_draw_fixture.h"
 
 namespace kelvaro::ui::testing {
@@ -96,7 +97,8 @@ TEST_F(IconTest, ArrowsPointTheirWay) {
         // The head holds more ink than the tail, so the ink leans towards the tip.
         const glm::vec2 lean = InkCentre(DrawIcon(c.shape), kBox);
         EXPECT_GT(glm::dot(lean, c.direction), 2.0f) << "arrow " << int(c.shape);
-        EXPECT_LT(std::abs(lean.x * c.direction.y - lean.y * c.direction.x), 1.0f) << "arrow " << int(c.shape);
+        EXPECT_LT(std::abs(lean.x * c.direction.y - lean.y * c.direction.x), 1.0f)
+            << "arrow " << int(c.shape);
     }
 }
 
