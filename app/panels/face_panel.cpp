@@ -36,6 +36,9 @@ constexpr RowStyle kDetailRow{220.0f, 19.0f};
 constexpr float kScrollbarWidth = 6.0f;
 constexpr float kGazeOffsetRange = 0.5f;
 
+// Room for the open button's icon and its widest label.
+constexpr float kIconSize = 22.0f;
+constexpr float kLabelRoom = 86.0f;
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 constexpr ButtonStyle kPresetChip{Rgb(0xF1F3F6), kInk, kPresetHeight * 0.5f, 24.0f, kClear, 0.0f, false};
 
@@ -162,6 +165,7 @@ FacePanel BuildFacePanel(Scene& scene, GameObject& canvas, float buttonTop, floa
     built.openButton =
         MakeButton(scene, "FaceButton", canvas, TopLeft(buttonLeft, buttonTop, kOpenButtonSize),
                    InterfaceText::FaceButton, kOpenButton);
+    AddIcon(scene, *built.openButton, ui::IconShape::Face, kIconSize, kLabelRoom);
 
     const float cardTop = buttonTop + kOpenButtonSize.y + kGapBelowButton;
     const float cardHeight = kReferenceHeight - bottom - cardTop;

@@ -1,7 +1,10 @@
 #include "app/panels/interface_kit.h"
 
+#include <algorithm>
+
 #include "app/ui/translations.h"
 #include "platform/ui/draw/drop_shadow.h"
+#include "platform/ui/draw/icon.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
 #include "platform/ui/scrollbar.h"
@@ -155,6 +158,30 @@ ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent
     button.labelText = &Label(scene, name + "Label", face.gameObject(), "", style.fontSize, style.ink);
     button.Refresh();
     return button;
+}
+
+void AddIcon(Scene& scene, ui::Button& button, ui::IconShape shape, float iconSize, float labelRoom) {
+    constexpr float kIconGap = 4.0f;
+    constexpr float kIconStroke = 3.5f;
+    GameObject& face = button.gameObject();
+    const float width = face.GetComponent<ui::RectTransform>()->sizeDelta.x;
+    const float left = std::max(0.0f, (width - iconSize - kIconGap - labelRoom) * 0.5f);
+    ui::Text& label = *button.labelText;
+    GameObject& iconObject =
+        Element(scene, face.name() + "Icon", face, {{0.0f, 0.5f}, {left, 0.0f}, {iconSize, iconSize}});
+    auto& image = iconObject.AddComponent<ui::Image>();
+    image.color = label.color;
+    image.raycastTarget = false;
+    auto& icon = iconObject.AddComponent<ui::Icon>();
+    icon.shape = shape;
+    icon.strokeWidth = kIconStroke;
+    // The label keeps the button's height and gets the room after the icon.
+    auto& labelRect = *label.gameObject().GetComponent<ui::RectTransform>();
+    labelRect.anchorMin = {0.0f, 0.0f};
+    labelRect.anchorMax = {0.0f, 1.0f};
+    labelRect.pivot = {0.0f, 0.5f};
+    labelRect.anchoredPosition = {left + iconSize + kIconGap, 0.0f};
+    labelRect.sizeDelta = {labelRoom, 0.0f};
 }
 
 ui::Slider& MakeSlider(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,

@@ -16,6 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/draw/icon_shape.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -110,6 +111,11 @@ inline constexpr ButtonStyle kAccentButton{kAccent, kWhite, 24.0f, 30.0f, kClear
 // A button: its face (the target graphic, rounded, with `style`) and its label "<name>Label".
 ui::Button& MakeButton(Scene& scene, const std::string& name, GameObject& parent, const Placement& placement,
                        const std::string& label, const ButtonStyle& style = kPlainButton);
+
+// Puts an icon of the set ("<name>Icon", `iconSize` square, in the label's colour) before the button's
+// label: icon, a small gap and `labelRoom` units for the label (the widest label of both languages) are
+// centred together in the button, and the label is centred in its room.
+void AddIcon(Scene& scene, ui::Button& button, ui::IconShape shape, float iconSize, float labelRoom);
 
 // A button labelled from the language tables: built with the English label; on a Japanese device a
 // ShownLabelTranslation shows the Japanese one when the scene starts.

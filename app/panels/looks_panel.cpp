@@ -25,6 +25,10 @@ constexpr glm::vec2 kOpenButtonSize{132.0f, 84.0f};
 constexpr float kOpenButtonGap = 16.0f;
 
 constexpr ButtonStyle kSmallButton{kWhite, kInk, 20.0f, 26.0f, kHairline, 1.5f, false};
+// Room for the side buttons' icon and widest label ("見た目"), and for the options tab's gear.
+constexpr float kSideIconSize = 22.0f;
+constexpr float kSideLabelRoom = 86.0f;
+constexpr float kTabIconSize = 24.0f;
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 
 // The default swatches: calm studio colours, a dark stage and a chroma green.
@@ -233,6 +237,8 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
     built.openButton = sideButton("LooksButton", InterfaceText::LooksButton, 0);
     built.cameraButton = sideButton("CameraButton", InterfaceText::PhotoButton, 1);
     built.hideInterfaceButton = sideButton("HideInterfaceButton", InterfaceText::HideButton, 2);
+    AddIcon(scene, *built.openButton, ui::IconShape::Palette, kSideIconSize, kSideLabelRoom);
+    AddIcon(scene, *built.cameraButton, ui::IconShape::Camera, kSideIconSize, kSideLabelRoom);
 
     ui::Image& card = Panel(scene, "LooksPanel", canvas, BottomCentre(bottom, kPanelSize), kSurface, 36.0f,
                             /*shadow=*/true);
@@ -252,6 +258,9 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
             TopLeft(kInset + static_cast<float>(i) * (tabWidth + kGap), kInset, {tabWidth, kTabHeight}),
             std::string(EnglishText(kTabLabels[i])), kSmallButton);
         built.tabs[i] = tab;
+        if (kTabNames[i] == std::string_view("OptionsTab")) {
+            AddIcon(scene, tab, ui::IconShape::Gear, kTabIconSize, tabWidth - kTabIconSize - 10.0f);
+        }
         tab.onClick.AddPersistentListener(
             [pages, i] {
                 for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(p == i);

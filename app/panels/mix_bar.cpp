@@ -26,6 +26,9 @@ constexpr float kRailUnits = 2.0f * kMarkerTrackHalfWidth;
 constexpr glm::vec2 kMarkerSize{8.0f, 46.0f};  // canvas units, as drawn
 
 constexpr ButtonStyle kSmallButton{kWhite, kInk, 20.0f, 24.0f, kHairline, 1.5f, false};
+// Room for the pose buttons' icon and their widest label ("ポーズ左").
+constexpr float kPoseIconSize = 40.0f;
+constexpr float kPoseLabelRoom = 150.0f;
 constexpr ButtonStyle kPoseSideButton{kAccentSoft, kAccent, 56.0f, 32.0f, kClear, 0.0f, false};
 constexpr ButtonStyle kPlayStyle{kAccent, kWhite, kPlaySize * 0.5f, 40.0f, kClear, 0.0f, true};
 
@@ -76,6 +79,8 @@ void BuildPoseRow(Scene& scene, GameObject& bar, MixBar& built) {
     built.rightPoseButton =
         MakeButton(scene, "RightPoseButton", bar, TopCentre(kPoseRowTop, kPoseButtonSize, sideOffset),
                    std::string(EnglishText(InterfaceText::RightPose)), kPoseSideButton);
+    AddIcon(scene, *built.leftPoseButton, ui::IconShape::Pose, kPoseIconSize, kPoseLabelRoom);
+    AddIcon(scene, *built.rightPoseButton, ui::IconShape::Pose, kPoseIconSize, kPoseLabelRoom);
     const float playTop = kPoseRowTop + (kPoseButtonSize.y - kPlaySize) * 0.5f;
     built.playButton =
         MakeButton(scene, "PlayButton", bar, TopCentre(playTop, {kPlaySize, kPlaySize}), "▶", kPlayStyle);

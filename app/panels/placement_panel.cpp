@@ -35,16 +35,21 @@ struct Arrow {
     MoveDirection direction;
     const char* name;
     InterfaceText label;
+    ui::IconShape icon;
 };
+
+// Room for an arrow and its widest label ("Front", "Right").
+constexpr float kArrowIconSize = 26.0f;
+constexpr float kArrowLabelRoom = 80.0f;
 
 // Six arrows across the row: height, then sideways, then depth.
 constexpr std::array<Arrow, kMoveDirectionCount> kArrows{{
-    {MoveDirection::Up, "MoveUpButton", InterfaceText::MoveUp},
-    {MoveDirection::Down, "MoveDownButton", InterfaceText::MoveDown},
-    {MoveDirection::Left, "MoveLeftButton", InterfaceText::MoveLeft},
-    {MoveDirection::Right, "MoveRightButton", InterfaceText::MoveRight},
-    {MoveDirection::Back, "MoveBackButton", InterfaceText::MoveBack},
-    {MoveDirection::Front, "MoveFrontButton", InterfaceText::MoveFront},
+    {MoveDirection::Up, "MoveUpButton", InterfaceText::MoveUp, ui::IconShape::ArrowUp},
+    {MoveDirection::Down, "MoveDownButton", InterfaceText::MoveDown, ui::IconShape::ArrowDown},
+    {MoveDirection::Left, "MoveLeftButton", InterfaceText::MoveLeft, ui::IconShape::ArrowLeft},
+    {MoveDirection::Right, "MoveRightButton", InterfaceText::MoveRight, ui::IconShape::ArrowRight},
+    {MoveDirection::Back, "MoveBackButton", InterfaceText::MoveBack, ui::IconShape::ArrowAway},
+    {MoveDirection::Front, "MoveFrontButton", InterfaceText::MoveFront, ui::IconShape::ArrowToward},
 }};
 
 void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
@@ -53,8 +58,9 @@ void BuildArrowRow(Scene& scene, GameObject& panel, PlacementPanel& built) {
         const Arrow& arrow = kArrows[column];
         const Placement placement = TopLeft(kInset + static_cast<float>(column) * (width + kGap),
                                             kArrowRowTop, {width, kButtonHeight});
-        built.arrows[Index(arrow.direction)] =
-            MakeHoldButton(scene, arrow.name, panel, placement, arrow.label);
+        const HoldButton button = MakeHoldButton(scene, arrow.name, panel, placement, arrow.label);
+        AddIcon(scene, *button.button, arrow.icon, kArrowIconSize, kArrowLabelRoom);
+        built.arrows[Index(arrow.direction)] = button;
     }
 }
 

@@ -42,6 +42,7 @@
 #include "app/scene/device_services.h"
 #include "app/scene/hidden_while_panels_open.h"
 #include "app/scene/hub_wiring.h"
+#include "app/scene/keyboard_shortcuts.h"
 #include "app/scene/observation_touch_gate.h"
 #include "app/scene/panel_behaviours.h"
 #include "app/scene/pose_assets.h"
@@ -958,8 +959,10 @@ void WireLight(Scene& scene, const Components& c, const LightPage& page, const S
 
 // Looks and capture: the post-effect profile on the viewer camera (every effect off at start), the panel's
 // controls, the options, and the capture overlay over the whole interface.
-void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Stage& stage,
-               const Ref<ui::Canvas>& canvas, AvatarPlacement& placement, const CaptureServices& services) {
+// Returns the tap area that brings a hidden interface back.
+Ref<ui::Button> WireLooks(Scene& scene, const Components& c, const Interface& ui, const Stage& stage,
+                          const Ref<ui::Canvas>& canvas, AvatarPlacement& placement,
+                          const CaptureServices& services) {
     auto& volume = AddSingle<render::PostProcessVolume>(scene, "PostProcessVolume");
     // The depth of field keeps the avatar sharp: it focuses where the camera looks, on its orbit's pivot.
     volume.profile.depthOfField.focusDistance =
@@ -981,6 +984,23 @@ void WireLooks(Scene& scene, const Components& c, const Interface& ui, const Sta
     WireCapture(scene, panel, overlay, canvas, services);
     WireEffects(scene, panel.effects, volume);
     WireLight(scene, c, panel.light, stage, placement);
+    return overlay.interfaceAppearArea;
+}
+
+void ConfigureKeyboardShortcuts(Scene& scene, const Interface& ui, const SceneInput& input,
+                                const FilePicker& picker, const Ref<ui::Button>& showInterface,
+                                const Ref<PoseEditor>& editor) {
+    KeyboardShortcuts::Buttons buttons{.capture = ui.looks.cameraButton,
+                                       .undo = ui.poseEditor.undoButton,
+                                       .redo = ui.poseEditor.redoButton,
+                                       .slots = {},
+                                       .editStart = ui.poseEditor.startButton,
+                                       .editEnd = ui.poseEditor.endButton,
+                                       .hideInterface = ui.looks.hideInterfaceButton,
+                                       .showInterface = showInterface};
+    for (const Slot slot : Slot::All()) buttons.slots[slot] = ui.slotBar.columns[slot].slotButton;
+    AddSingle<KeyboardShortcuts>(scene, "KeyboardShortcuts", input.input, input.events, picker,
+                                 std::move(buttons), [editor] { return editor->isEditing(); });
 }
 
 // The import's error text lies where the panels open; it gives way to them. (Its line is one of the
@@ -1044,7 +1064,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                                                  observation, gaze, canvas, stageOptions, gate);
     SideDocking& docking = ConfigurePanelRoom(scene, c, stage, ui, canvas);
     const CaptureServices& services = ServicesFor(scene, options);
-    WireLooks(scene, c, ui, stage, canvas, placing.placement, services);
+    const Ref<ui::Button> showInterface = WireLooks(scene, c, ui, stage, canvas, placing.placement, services);
     WireHub(scene, canvasObject,
             {ui.hubButton, c.slots, *c.handOff, c.springs, jobs, options.settings, options.hub,
              options.hubAnswersWithinFrame});
@@ -1064,6 +1084,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
                     docking};
     ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
+    ConfigureKeyboardShortcuts(scene, ui, input, picker, showInterface, built.poseEditor);
     ConfigurePoseFiles(picker, ui.poseEditor, built);
     WirePosePictures(scene, ui.poseMenu, ui.poseEditor, std::move(posePictureSubjects),
                      options.posePictureCache, built);

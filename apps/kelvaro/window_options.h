@@ -5,7 +5,7 @@
 // a phone held upright); --assets the folder with the poses and the built-in avatar; --lang the
 // interface's language (default: the locale's); --screenshot-after-frames writes frame N as a PNG file and
 // quits; --run-for quits after that many seconds and prints how many frames were stepped and drawn (for
-// checking the window without a person at it); --help prints the usage.
+// checking the window without a person at it); --help prints the usage and the keyboard shortcuts.
 #pragma once
 
 #include <filesystem>
@@ -51,6 +51,13 @@ inline constexpr const char* kUsage =
     "  --lang                     the interface's language (default: LC_ALL, LC_MESSAGES or LANG)\n"
     "  --screenshot-after-frames  write frame N to FILE as a PNG and quit\n"
     "  --run-for                  quit after SECONDS and print how many frames were stepped and drawn\n"
-    "  --help                     print this text\n";
+    "  --help                     print this text\n"
+    "keys (not while typing into a text field):\n"
+    "  P or Ctrl+S                capture a picture\n"
+    "  Ctrl+Z                     undo in the pose editor\n"
+    "  Ctrl+Shift+Z or Ctrl+Y     redo in the pose editor\n"
+    "  1 to 5                     choose a slot\n"
+    "  E                          start or end the pose editor's edit mode\n"
+    "  H                          hide the interface, or bring it back\n";
 
 }  // namespace kelvaro::window_app

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/draw/check_mark.h"
 #include "platform/ui/draw/drop_shadow.h"
+#include "platform/ui/draw/icon_pieces.h"
 #include "platform/ui/draw/shape_style.h"
 #include "platform/ui/draw/text_format.h"
 
@@ -109,6 +110,10 @@ void GraphicPainter::PaintImage(const Image& image, const PaintContext& context)
         batcher_.Add(quad);
         return;
     }
+    if (const Icon* icon = EnabledOn<Icon>(image)) {
+        PaintIcon(image, *icon, context);
+        return;
+    }
     if (!image.sprite) {
         PaintPanel(image, context, 0, {}, {});
         return;
@@ -116,6 +121,52 @@ void GraphicPainter::PaintImage(const Image& image, const PaintContext& context)
     const GLuint texture = images_.TextureFor(image.sprite);
     if (texture == 0) return;
     PaintPanel(image, context, texture, {0.0f, 1.0f}, {1.0f, 0.0f});
+}
+
+void GraphicPainter::PaintIcon(const Image& image, const Icon& icon, const PaintContext& context) {
+    const ScreenRect rect = context.frame.screenRect();
+    const glm::vec2 centre = rect.center();
+    const float half = std::min(rect.size().x, rect.size().y) * 0.5f;
+    const float stroke = icon.strokeWidth * UnitPixel(context.frame);
+    const auto at = [&](IconPoint point) { return centre + glm::vec2(point.x, point.y) * half; };
+    const auto square = [](glm::vec2 middle, glm::vec2 halfSize) -> ScreenRect {
+        return {middle - halfSize, middle + halfSize};
+    };
+    UiQuad quad;
+    quad.color = Tinted(image.color, context.tint, context.opacity);
+    for (const IconPiece& piece : IconPieces(icon.shape)) {
+        const float width = stroke * piece.weight;
+        switch (piece.kind) {
+            case IconPiece::Kind::Line: {
+                const glm::vec2 from = at(piece.a);
+                const glm::vec2 to = at(piece.b);
+                quad.mode = DrawMode::Stroke;
+                quad.segment = (to - from) * 0.5f;
+                quad.strokeWidth = width;
+                quad.rect = square((from + to) * 0.5f, glm::abs(quad.segment) + width * 0.5f);
+                quad.cornerRadius = 0.0f;
+                quad.borderWidth = 0.0f;
+                break;
+            }
+            case IconPiece::Kind::Ring:
+            case IconPiece::Kind::Dot: {
+                const bool ring = piece.kind == IconPiece::Kind::Ring;
+                const float outer = piece.radius * half + (ring ? width * 0.5f : 0.0f);
+                quad.mode = DrawMode::Shape;
+                quad.rect = square(at(piece.a), glm::vec2(outer));
+                quad.cornerRadius = outer;
+                quad.borderWidth = ring ? width : 0.0f;
+                break;
+            }
+            case IconPiece::Kind::Frame:
+                quad.mode = DrawMode::Shape;
+                quad.rect = square(at(piece.a), glm::vec2(piece.b.x, piece.b.y) * half + width * 0.5f);
+                quad.cornerRadius = piece.radius * half + width * 0.5f;
+                quad.borderWidth = width;
+                break;
+        }
+        batcher_.Add(quad);
+    }
 }
 
 void GraphicPainter::PaintRawImage(const RawImage& image, const PaintContext& context) {

@@ -1,5 +1,5 @@
 // Turns one interface graphic into quads for the batcher: an Image (a plain or rounded rectangle, a
-// sprite, or a check mark, with its border and drop shadow), a RawImage (a part of a texture), or a
+// sprite, a check mark or an icon, with its border and drop shadow), a RawImage (a part of a texture), or a
 // Text (its glyphs, and the caret of an input field being edited).
 //
 // The caller has laid the graphic out and says what applies to it from outside: its frame, the
@@ -9,6 +9,7 @@
 
 #include "platform/engine/color.h"
 #include "platform/text/glyph_cache.h"
+#include "platform/ui/draw/icon.h"
 #include "platform/ui/draw/image_texture_cache.h"
 #include "platform/ui/draw/quad_batcher.h"
 #include "platform/ui/draw/text_layout_cache.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void PaintImage(const Image& image, const PaintContext& context);
+    void PaintIcon(const Image& image, const Icon& icon, const PaintContext& context);
     void PaintRawImage(const RawImage& image, const PaintContext& context);
     void PaintText(Text& text, const PaintContext& context);
     // The graphic's fill (a sprite or texture when `texture` is not 0), with its shadow and border.

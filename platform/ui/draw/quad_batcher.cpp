@@ -78,8 +78,10 @@ void QuadBatcher::Add(const UiQuad& quad) {
     const glm::vec2 halfSize = size * 0.5f;
     const glm::vec2 center = quad.rect.center();
     const float radius = std::clamp(quad.cornerRadius, 0.0f, std::min(halfSize.x, halfSize.y));
-    const float shapeSize = quad.mode == DrawMode::CheckMark ? quad.strokeWidth : radius;
-    const glm::vec4 shape(halfSize, shapeSize, quad.borderWidth);
+    const bool stroked = quad.mode == DrawMode::CheckMark || quad.mode == DrawMode::Stroke;
+    const float shapeSize = stroked ? quad.strokeWidth : radius;
+    const glm::vec2 extent = quad.mode == DrawMode::Stroke ? quad.segment : halfSize;
+    const glm::vec4 shape(extent, shapeSize, quad.borderWidth);
     const glm::vec2 style(std::max(quad.softness, 0.01f), float(quad.mode));
     const glm::u8vec4 color = Premultiplied(quad.color);
     // Texture coordinates carry on past the shape's edges at the same rate, over the margin.

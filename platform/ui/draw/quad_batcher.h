@@ -40,7 +40,8 @@ struct UiQuad {
     Color color;                // straight alpha, every opacity already applied
     float cornerRadius = 0.0f;  // pixels; clamped to half the shorter side
     float borderWidth = 0.0f;   // pixels; > 0 draws only a ring this wide inside the outline
-    float strokeWidth = 0.0f;   // pixels, for check marks
+    float strokeWidth = 0.0f;   // pixels, for check marks and strokes
+    glm::vec2 segment{0.0f};    // pixels from the centre to one end of a stroke (the other end is opposite)
     float softness = 1.0f;      // pixels over which the edge fades (anti-aliasing, or a shadow's blur)
     GLuint image = 0;           // for DrawMode::Image
     int glyphPage = -1;         // for DrawMode::Glyph

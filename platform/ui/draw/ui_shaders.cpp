@@ -28,7 +28,7 @@ void main() {
 }
 )glsl";
 
-// Modes as in DrawMode: 0 shape, 1 check mark, 2 image, 3 glyph.
+// Modes as in DrawMode: 0 shape, 1 check mark, 2 image, 3 glyph, 4 stroke.
 const std::string_view kUiFragmentShader = R"glsl(
 uniform sampler2D uImage;
 uniform sampler2D uGlyphs;
@@ -49,7 +49,7 @@ float RoundedRectDistance(vec2 p, vec2 halfSize, float radius) {
 
 float SegmentDistance(vec2 p, vec2 a, vec2 b) {
     vec2 ab = b - a;
-    float t = clamp(dot(p - a, ab) / dot(ab, ab), 0.0, 1.0);
+    float t = clamp(dot(p - a, ab) / max(dot(ab, ab), 1e-6), 0.0, 1.0);
     return length(p - a - ab * t);
 }
 
@@ -76,12 +76,20 @@ float CheckMarkCoverage() {
     return Coverage(d - 0.5 * vShape.z, vStyle.x);
 }
 
+// A line from -vShape.xy to +vShape.xy, vShape.z wide, with round ends.
+float StrokeCoverage() {
+    float d = SegmentDistance(vLocal, -vShape.xy, vShape.xy);
+    return Coverage(d - 0.5 * vShape.z, vStyle.x);
+}
+
 void main() {
     int mode = int(vStyle.y + 0.5);
     if (mode == 3) {
         fragColor = vColor * texture(uGlyphs, vTexCoord).r;
     } else if (mode == 1) {
         fragColor = vColor * CheckMarkCoverage();
+    } else if (mode == 4) {
+        fragColor = vColor * StrokeCoverage();
     } else if (mode == 2) {
         fragColor = vColor * texture(uImage, vTexCoord) * ShapeCoverage();
     } else {

@@ -1,8 +1,8 @@
 // The vertex the interface program draws, and what each quad's fragments do with it.
 //
-// Every quad is four of these. Shapes (filled or bordered rounded rectangles, check marks and
-// shadows) are drawn by a distance function in the fragment shader, so their corners stay smooth at
-// any size without a texture; images and glyphs sample a texture and may be rounded the same way.
+// Every quad is four of these. Shapes (filled or bordered rounded rectangles, check marks, icon
+// strokes and shadows) are drawn by a distance function in the fragment shader, so their corners stay smooth
+// at any size without a texture; images and glyphs sample a texture and may be rounded the same way.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ enum class DrawMode : std::uint8_t {
     CheckMark,  // the colour along a check-mark stroke
     Image,      // an RGBA image (premultiplied) times the colour, inside a rounded rectangle
     Glyph,      // the glyph atlas's coverage times the colour
+    Stroke,     // the colour along a straight line with round ends (icons)
 };
 
 struct UiVertex {
@@ -22,7 +23,8 @@ struct UiVertex {
     glm::vec2 texCoord{0.0f};  // image or atlas coordinates
     glm::vec2 local{0.0f};     // pixels from the centre of the quad's shape
     glm::u8vec4 color{0};      // premultiplied alpha
-    glm::vec4 shape{0.0f};     // half width, half height, corner radius (or stroke width), border ring width
+    glm::vec4 shape{0.0f};     // half width, half height (a stroke: from the centre to one end), corner
+                               // radius (or stroke width), border ring width
     glm::vec2 style{0.0f};     // edge softness in pixels, DrawMode
 };
 

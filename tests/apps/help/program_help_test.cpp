@@ -84,4 +84,11 @@ TEST(ProgramHelp, TheScenarioModeHasItsOwnHelp) {
     }
 }
 
+TEST(ProgramHelp, TheWindowListsItsKeyboardShortcuts) {
+    const ProgramRun run = RunProgram("kelvaro", "--help");
+    for (const char* key : {"P or Ctrl+S", "Ctrl+Z", "Ctrl+Shift+Z or Ctrl+Y", "1 to 5", "  E ", "  H "}) {
+        EXPECT_NE(run.out.find(key), std::string::npos) << key << ":\n" << run.out;
+    }
+}
+
 }  // namespace
