@@ -13,6 +13,8 @@
 #include "platform/engine/scene.h"
 #include "platform/render/texture.h"
 #include "platform/vrm/vrm_meta.h"
+#include "tests/app/shell/avatar_files.h"
+#include "tests/app/shell/shell_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvaro {
@@ -203,6 +205,24 @@ TEST(LicenseTerms, EachVersionsTermsInBothLanguages) {
         EXPECT_EQ(terms.lines, c.lines) << c.what;
         EXPECT_EQ(terms.page, c.page) << c.what;
     }
+}
+
+TEST(LicenseTerms, TheBuiltInAvatarsFilesOfBothVersionsStateTheirTerms) {
+    testing::ShellScene shell;
+    const GameObject& vrm1 = shell.BuildAvatar(
+        testing::AvatarFile("vrm1.vrm", testing::OptionsWith(&avatar::AvatarOptions::vrm1)));
+    const GameObject& vrm0 = shell.BuildAvatar(testing::VrmAvatarFile());
+    const LicenseTerms terms1 = DescribeLicense(vrm1.GetComponent<vrm::VrmMeta>(), {"en"});
+    EXPECT_EQ(terms1.lines,
+              (std::vector<std::string>{"Avatar use: Everyone", "Commercial use: Corporations too",
+                                        "Credit: Not needed", "Redistribution: Allowed",
+                                        "Modification: Allowed, and to redistribute",
+                                        "Licence URL: https://vrm.dev/licenses/1.0/"}));
+    EXPECT_EQ(terms1.page, "https://vrm.dev/licenses/1.0/");
+    const LicenseTerms terms0 = DescribeLicense(vrm0.GetComponent<vrm::VrmMeta>(), {"ja"});
+    EXPECT_EQ(terms0.lines,
+              (std::vector<std::string>{"アバター利用：誰でも", "商用利用：可", "ライセンス：CC0"}));
+    EXPECT_FALSE(terms0.page.has_value());
 }
 
 TEST(LicensePanel, NoFeaturedNameFeaturesNobodyAndTheSettingsNameIt) {
