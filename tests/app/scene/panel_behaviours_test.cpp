@@ -28,6 +28,7 @@ struct Report {
 class PanelBehavioursTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scene.SetLanguage(DeviceLanguage{"en"});  // the licence terms are checked in English
         MainSceneOptions options{assets.paths(), false};
         options.openWebAddress = [this](const std::string& address) {
             opened.push_back(address);

@@ -29,6 +29,7 @@ protected:
                                  .AddComponent<ui::RawImage>();
         }
         slotPicture = pictures[Slot::At(2)].Get();
+        scene.SetLanguage(DeviceLanguage{"en"});  // the terms are written in the scene's language
         panelObject.SetActive(false);
         return scene.CreateObject("VRoidLicenseManager")
             .AddComponent<LicensePanel>(
