@@ -2,6 +2,7 @@
 
 #include "app/panels/interface_kit.h"
 #include "platform/ui/draw/shape_style.h"
+#include "platform/ui/draw/text_format.h"
 #include "platform/ui/fade_group.h"
 
 namespace kelvaro {
@@ -15,10 +16,13 @@ std::string TextFor(const Scene& scene, InterfaceText text) {
     return std::string(TextIn(scene.language(), text));
 }
 
-constexpr glm::vec2 kLicenseCardSize{760.0f, 860.0f};
-constexpr glm::vec2 kPortraitSize{280.0f, 280.0f};
+// The licence card ends above the hint over the mix bar, which may still be fading when it opens.
+constexpr glm::vec2 kLicenseCardSize{760.0f, 940.0f};
+constexpr glm::vec2 kPortraitSize{200.0f, 200.0f};
 constexpr glm::vec2 kLineSize{680.0f, 56.0f};
+constexpr glm::vec2 kTermsSize{680.0f, 228.0f};
 constexpr glm::vec2 kCardButtonSize{300.0f, 84.0f};
+constexpr glm::vec2 kLinkButtonSize{228.0f, 84.0f};
 constexpr glm::vec2 kReviewWindowSize{800.0f, 480.0f};
 constexpr glm::vec2 kNoticeSize{520.0f, 72.0f};
 constexpr glm::vec2 kHintSize{760.0f, 72.0f};
@@ -42,7 +46,7 @@ void BuildPanel(Scene& scene, GameObject& canvas, LicenseControls& built) {
     ui::Image& card = Panel(scene, "LicensePanel", canvas, Centre(kLicenseCardSize), kWhite, 36.0f, true);
     GameObject& panel = card.gameObject();
     built.panel = panel;
-    ui::Image& frame = Panel(scene, "LicensePortraitFrame", panel, TopCentre(48.0f, kPortraitSize), kTrack,
+    ui::Image& frame = Panel(scene, "LicensePortraitFrame", panel, TopCentre(32.0f, kPortraitSize), kTrack,
                              kPortraitSize.x * 0.5f);
     frame.raycastTarget = false;
     GameObject& portraitObject = scene.CreateObject("LicensePortrait", &frame.gameObject());
@@ -53,22 +57,36 @@ void BuildPanel(Scene& scene, GameObject& canvas, LicenseControls& built) {
     portrait.raycastTarget = false;
     built.portrait = portrait;
 
-    Line(scene, "LicenseCharacterCaption", panel, 360.0f, 24.0f, kMutedInk).text =
+    Line(scene, "LicenseCharacterCaption", panel, 244.0f, 24.0f, kMutedInk).text =
         TextFor(scene, InterfaceText::LicenceCharacter);
-    built.characterName = Line(scene, "LicenseCharacterName", panel, 404.0f, 36.0f, kInk);
-    Line(scene, "LicensePublisherCaption", panel, 490.0f, 24.0f, kMutedInk).text =
+    built.characterName = Line(scene, "LicenseCharacterName", panel, 282.0f, 36.0f, kInk);
+    Line(scene, "LicensePublisherCaption", panel, 336.0f, 24.0f, kMutedInk).text =
         TextFor(scene, InterfaceText::LicencePublisher);
-    built.publisherName = Line(scene, "LicensePublisherName", panel, 534.0f, 32.0f, kInk);
+    built.publisherName = Line(scene, "LicensePublisherName", panel, 374.0f, 32.0f, kInk);
 
-    constexpr float kLinkTop = 630.0f;
-    const float linkOffset = kCardButtonSize.x * 0.5f + 12.0f;
+    // Up to six lines of terms, read from the avatar's file: shown as typed, never read as markup.
+    GameObject& termsArea = Element(scene, "LicenseTermsArea", panel, TopCentre(440.0f, kTermsSize));
+    ui::Text& terms =
+        Label(scene, "LicenseTerms", termsArea, "", 24.0f, kInk, text::HorizontalAlignment::Left);
+    terms.richText = false;
+    auto& termsFormat = *terms.gameObject().GetComponent<ui::TextFormat>();
+    termsFormat.vertical = text::VerticalAlignment::Top;
+    termsFormat.lineSpacing = 2.0f;
+    built.terms = terms;
+
+    // One row of links: the creator's profile, the licence page, the creator's home page; each is shown
+    // only when it has an address.
+    constexpr float kLinkTop = 684.0f;
+    const float linkOffset = kLinkButtonSize.x + 12.0f;
     built.profileButton =
-        MakeButton(scene, "LicenseProfileButton", panel, TopCentre(kLinkTop, kCardButtonSize, -linkOffset),
+        MakeButton(scene, "LicenseProfileButton", panel, TopCentre(kLinkTop, kLinkButtonSize, -linkOffset),
                    TextFor(scene, InterfaceText::LicenceProfile));
+    built.pageButton = MakeButton(scene, "LicensePageButton", panel, TopCentre(kLinkTop, kLinkButtonSize),
+                                  TextFor(scene, InterfaceText::LicencePage));
     built.homePageButton =
-        MakeButton(scene, "LicenseHomePageButton", panel, TopCentre(kLinkTop, kCardButtonSize, linkOffset),
+        MakeButton(scene, "LicenseHomePageButton", panel, TopCentre(kLinkTop, kLinkButtonSize, linkOffset),
                    TextFor(scene, InterfaceText::LicenceHomePage));
-    built.closeButton = MakeButton(scene, "LicenseCloseButton", panel, BottomCentre(36.0f, kCardButtonSize),
+    built.closeButton = MakeButton(scene, "LicenseCloseButton", panel, BottomCentre(32.0f, kCardButtonSize),
                                    TextFor(scene, InterfaceText::CloseLicence), kAccentButton);
     built.noName = TextFor(scene, InterfaceText::UnknownName);
     panel.SetActive(false);

@@ -5,7 +5,8 @@
 //     disabled while the slot holds an avatar; all start hidden;
 //   - the licence panel ("LicensePanel", hidden) over a dimmed backdrop ("LicensePanelBackdrop"): the
 //     portrait ("LicensePortrait"), the character and publisher names ("LicenseCharacterName",
-//     "LicensePublisherName"), the two link buttons of the featured character ("LicenseProfileButton",
+//     "LicensePublisherName"), the avatar's licence terms ("LicenseTerms"), the licence page button
+//     ("LicensePageButton"), the two link buttons of the featured character ("LicenseProfileButton",
 //     "LicenseHomePageButton") and the close button ("LicenseCloseButton");
 //   - the rating request window ("ReviewRequestWindow", hidden) with "RequestReviewCancelButton" (later)
 //     and "RequestReviewButton" (rate);
@@ -33,6 +34,8 @@ struct LicenseControls {
     Ref<ui::RawImage> portrait;
     Ref<ui::Text> characterName;
     Ref<ui::Text> publisherName;
+    Ref<ui::Text> terms;
+    Ref<ui::Button> pageButton;
     Ref<ui::Button> profileButton;
     Ref<ui::Button> homePageButton;
     Ref<ui::Button> closeButton;

@@ -113,6 +113,8 @@ PerSlot<Ref<NoticeFlash>> WireLicensePanel(Scene& scene, const PanelBehaviourPar
     for (const Slot slot : Slot::All()) slotPictures[slot] = parts.slotBar.columns[slot].controls.picture;
     LinkButton& profile = links.Attach(controls.profileButton->gameObject(), "creator_profile");
     LinkButton& homePage = links.Attach(controls.homePageButton->gameObject(), "creator_home_page");
+    LinkButton& licensePage = links.Attach(controls.pageButton->gameObject(), "license_page");
+    const Ref<AvatarPlacement> placement = parts.placement;
     auto& panel = AddSingle<LicensePanel>(
         scene, "VRoidLicenseManager",
         LicensePanel::Controls{
@@ -122,10 +124,13 @@ PerSlot<Ref<NoticeFlash>> WireLicensePanel(Scene& scene, const PanelBehaviourPar
             .publisherName = controls.publisherName,
             .profileLink = profile,
             .homePageLink = homePage,
+            .terms = controls.terms,
+            .licensePage = licensePage,
             .slotPictures = slotPictures,
             .noName = controls.noName,
         },
         [handOff](Slot slot) -> const SlotRecord& { return handOff->record(slot); },
+        [placement](Slot slot) -> const GameObject* { return placement->AvatarIn(slot); },
         ReadFeaturedCharacter(parts.settings));
     const Ref<LicensePanel> licensePanel = panel;
     PerSlot<Ref<NoticeFlash>> flashes;
@@ -135,8 +140,9 @@ PerSlot<Ref<NoticeFlash>> WireLicensePanel(Scene& scene, const PanelBehaviourPar
         button->gameObject().AddComponent<ui::FadeGroup>();
         flashes[slot] = button->gameObject().AddComponent<NoticeFlash>(kFlashIn);
     }
-    for (auto [button, link] :
-         {std::pair{controls.profileButton, &profile}, {controls.homePageButton, &homePage}}) {
+    for (auto [button, link] : {std::pair{controls.profileButton, &profile},
+                                {controls.homePageButton, &homePage},
+                                {controls.pageButton, &licensePage}}) {
         const Ref<LinkButton> opens = *link;
         OnClick(button, *link, [opens] { opens->Press(); });
     }

@@ -7,8 +7,8 @@
 //     come back with a flash, and a hint that fades out over 5 s says that a slot brings the pose buttons
 //     back;
 //   - the licence panel ("VRoidLicenseManager", license_panel.h): each licence button opens it for its
-//     slot; its close button and its backdrop close it; its link buttons open the featured character's
-//     pages;
+//     slot; its close button and its backdrop close it; its link buttons open the avatar's licence page
+//     and the featured character's pages;
 //   - the lists: while the pointer is over the pose list or the face panel's list the camera's gestures
 //     are off, and they come back when it leaves (unless a press is still held, or the pose menu is open);
 //   - copying a pose flashes the notice "Pose copied";

@@ -8,6 +8,10 @@
 // both are hidden and hold no address. No featured name (the default) shows them for no one.
 // A slot without a recorded portrait shows its slot button's picture (a VRM file's thumbnail), and an
 // empty name or publisher shows `noName` in its place (a file loaded before the Hub was used).
+//
+// Below the names the panel lists the licence terms of the slot's avatar from its VRM meta, in the
+// scene's language (license_terms.h), and a link button opens the avatar's licence page; it is shown,
+// holding the address, only when the meta names a web address.
 #pragma once
 
 #include <functional>
@@ -48,19 +52,25 @@ public:
         Ref<ui::Text> publisherName;
         Ref<LinkButton> profileLink;
         Ref<LinkButton> homePageLink;
+        Ref<ui::Text> terms;
+        Ref<LinkButton> licensePage;
         PerSlot<Ref<ui::RawImage>> slotPictures;
         std::string noName;
     };
 
+    // avatars: the avatar filed in a slot, or null.
     LicensePanel(Controls controls, std::function<const SlotRecord&(Slot)> records,
-                 FeaturedCharacter featured);
+                 std::function<const GameObject*(Slot)> avatars, FeaturedCharacter featured);
 
     // Fills the panel with the slot's record and shows it.
     void ShowSlot(Slot slot);
 
 private:
     Controls controls_;
+    void ShowTerms(Slot slot);
+
     std::function<const SlotRecord&(Slot)> records_;
+    std::function<const GameObject*(Slot)> avatars_;
     FeaturedCharacter featured_;
 };
 

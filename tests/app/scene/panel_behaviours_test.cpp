@@ -12,6 +12,7 @@
 #include "app/scene/main_scene.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "tests/app/scene/scene_assets.h"
 
 namespace kelvaro::testing {
@@ -27,6 +28,7 @@ struct Report {
 class PanelBehavioursTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scene.SetLanguage(DeviceLanguage{"en"});  // the licence terms are checked in English
         MainSceneOptions options{assets.paths(), false};
         options.openWebAddress = [this](const std::string& address) {
             opened.push_back(address);
@@ -85,6 +87,10 @@ TEST_F(PanelBehavioursTest, PoseButtonsGiveWayToTheLicenceButtonsOfFilledSlotsAn
     EXPECT_TRUE(Shown("LicensePanel"));
     EXPECT_TRUE(Shown("LicensePanelBackdrop"));
     EXPECT_FALSE(Shown("LicenseProfileButton")) << "no featured character is configured";
+    EXPECT_EQ(Object("LicenseTerms").GetComponent<ui::Text>()->text,
+              "Avatar use: Everyone\nCommercial use: Allowed\nLicence: CC0")
+        << "the built-in avatar's VRM 0.x terms";
+    EXPECT_FALSE(Shown("LicensePageButton")) << "its file names no licence page";
     Click("LicensePanelBackdrop");
     EXPECT_FALSE(Shown("LicensePanel"));
     EXPECT_FALSE(Shown("LicensePanelBackdrop"));

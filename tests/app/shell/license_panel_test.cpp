@@ -1,5 +1,6 @@
-// The licence panel and the licence buttons: a slot's record on the panel, the featured character's links
-// for its exact name only, and the buttons of filled slots only.
+// The licence panel and the licence buttons: a slot's record on the panel, the avatar's licence terms
+// from its VRM meta of either version, the featured character's links for its exact name only, and the
+// buttons of filled slots only.
 #include "app/shell/license_panel.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,12 @@
 #include <vector>
 
 #include "app/shell/license_buttons.h"
+#include "app/shell/license_terms.h"
 #include "platform/engine/scene.h"
 #include "platform/render/texture.h"
+#include "platform/vrm/vrm_meta.h"
+#include "tests/app/shell/avatar_files.h"
+#include "tests/app/shell/shell_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvaro {
@@ -24,12 +29,14 @@ protected:
                                  .AddComponent<ui::RawImage>();
         }
         slotPicture = pictures[Slot::At(2)].Get();
+        scene.SetLanguage(DeviceLanguage{"en"});  // the terms are written in the scene's language
         panelObject.SetActive(false);
         return scene.CreateObject("VRoidLicenseManager")
             .AddComponent<LicensePanel>(
-                LicensePanel::Controls{panelObject, portrait, name, publisher, profile, homePage, pictures,
-                                       "Unknown"},
-                [this](Slot slot) -> const SlotRecord& { return records[slot]; }, featured);
+                LicensePanel::Controls{panelObject, portrait, name, publisher, profile, homePage, terms,
+                                       licensePage, pictures, "Unknown"},
+                [this](Slot slot) -> const SlotRecord& { return records[slot]; },
+                [this](Slot slot) -> const GameObject* { return avatars[slot]; }, featured);
     }
 
     LinkButton& Link(const char* objectName) {
@@ -50,8 +57,11 @@ protected:
     std::vector<std::string> opened;
     LinkButton& profile = Link("LicenseProfileButton");
     LinkButton& homePage = Link("LicenseHomePageButton");
+    ui::Text& terms = scene.CreateObject("LicenseTerms").AddComponent<ui::Text>();
+    LinkButton& licensePage = Link("LicensePageButton");
     ui::RawImage* slotPicture = nullptr;
     PerSlot<SlotRecord> records;
+    PerSlot<const GameObject*> avatars{nullptr};
 };
 
 const FeaturedCharacter kFeatured{"Sakura Mochi", "https://example.org/@creator", "https://example.org/home"};
@@ -98,6 +108,122 @@ TEST_F(LicensePanelTest, ShowsTheSlotsRecordAndFallsBackToTheSlotPicture) {
     EXPECT_EQ(name.text, "Unknown");
     EXPECT_EQ(publisher.text, "Unknown");
     EXPECT_FALSE(profile.gameObject().activeSelf());
+}
+
+// The built-in avatar's terms as its VRM 1.0 file states them.
+vrm::Vrm1Licence OpenLicence() {
+    vrm::Vrm1Licence licence;
+    licence.licenseUrl = "https://vrm.dev/licenses/1.0/";
+    licence.avatarPermission = vrm::AvatarPermission::Everyone;
+    licence.commercialUsage = vrm::CommercialUsage::Corporation;
+    licence.creditNotation = vrm::CreditNotation::Unnecessary;
+    licence.allowRedistribution = true;
+    licence.modification = vrm::Modification::AllowModificationRedistribution;
+    return licence;
+}
+
+TEST_F(LicensePanelTest, ShowsTheAvatarsLicenceTermsAndOpensItsLicencePage) {
+    LicensePanel& panel = Make({});
+    GameObject& avatar = scene.CreateObject("VRoid1");
+    auto& meta = avatar.AddComponent<vrm::VrmMeta>();
+    meta.vrm1 = OpenLicence();
+    avatars[Slot::At(1)] = &avatar;
+    panel.ShowSlot(Slot::At(1));
+    EXPECT_EQ(terms.text,
+              "Avatar use: Everyone\nCommercial use: Corporations too\nCredit: Not needed\n"
+              "Redistribution: Allowed\nModification: Allowed, and to redistribute\n"
+              "Licence URL: https://vrm.dev/licenses/1.0/");
+    ASSERT_TRUE(licensePage.gameObject().activeSelf());
+    licensePage.Press();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://vrm.dev/licenses/1.0/"}));
+
+    // An empty slot shows that there are no terms, and no page.
+    panel.ShowSlot(Slot::At(4));
+    EXPECT_EQ(terms.text, "This avatar's file states no licence terms.");
+    EXPECT_FALSE(licensePage.gameObject().activeSelf());
+    EXPECT_FALSE(licensePage.address().has_value());
+    licensePage.Press();
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST(LicenseTerms, EachVersionsTermsInBothLanguages) {
+    const DeviceLanguage english{"en"};
+    const DeviceLanguage japanese{"ja"};
+    vrm::VrmMeta vrm1;
+    vrm1.vrm1 = vrm::Vrm1Licence{};  // every term at its most restrictive
+    vrm1.vrm1->licenseUrl = "file:///etc/passwd";
+    vrm::VrmMeta vrm0;
+    vrm0.allowedUser = vrm::AllowedUser::ExplicitlyLicensedPerson;
+    vrm0.commercialUsage = vrm::UsagePermission::Allow;
+    vrm0.license = vrm::LicenseType::CC_BY_NC_SA;
+    vrm::VrmMeta other;
+    other.license = vrm::LicenseType::Other;
+    other.otherLicenseUrl = "https://example.org/" + std::string(60, 'a') + "/terms";
+
+    const struct {
+        const char* what;
+        const vrm::VrmMeta* meta;
+        const DeviceLanguage& language;
+        std::vector<std::string> lines;
+        std::optional<std::string> page;
+    } cases[] = {
+        {"restrictive 1.0, a URL that is no web address",
+         &vrm1,
+         english,
+         {"Avatar use: Only the author", "Commercial use: Personal, non-profit only", "Credit: Required",
+          "Redistribution: Not allowed", "Modification: Not allowed", "Licence URL: file:///etc/passwd"},
+         std::nullopt},
+        {"restrictive 1.0 in Japanese",
+         &vrm1,
+         japanese,
+         {"アバター利用：作者のみ", "商用利用：個人の非営利のみ", "クレジット表記：必要", "再配布：不可",
+          "改変：不可", "ライセンスURL：file:///etc/passwd"},
+         std::nullopt},
+        {"0.x",
+         &vrm0,
+         english,
+         {"Avatar use: Separately licensed persons", "Commercial use: Allowed", "Licence: CC BY-NC-SA"},
+         std::nullopt},
+        {"0.x in Japanese",
+         &vrm0,
+         japanese,
+         {"アバター利用：許可された人のみ", "商用利用：可", "ライセンス：CC BY-NC-SA"},
+         std::nullopt},
+        {"0.x Other licence with a long URL, cut for display only",
+         &other,
+         english,
+         {"Avatar use: Only the author", "Commercial use: Not allowed", "Licence: Other",
+          "Licence URL: " + other.otherLicenseUrl.substr(0, 56) + "…"},
+         other.otherLicenseUrl},
+        {"no meta in Japanese",
+         nullptr,
+         japanese,
+         {"このアバターのファイルにはライセンス情報がありません。"},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const LicenseTerms terms = DescribeLicense(c.meta, c.language);
+        EXPECT_EQ(terms.lines, c.lines) << c.what;
+        EXPECT_EQ(terms.page, c.page) << c.what;
+    }
+}
+
+TEST(LicenseTerms, TheBuiltInAvatarsFilesOfBothVersionsStateTheirTerms) {
+    testing::ShellScene shell;
+    const GameObject& vrm1 = shell.BuildAvatar(
+        testing::AvatarFile("vrm1.vrm", testing::OptionsWith(&avatar::AvatarOptions::vrm1)));
+    const GameObject& vrm0 = shell.BuildAvatar(testing::VrmAvatarFile());
+    const LicenseTerms terms1 = DescribeLicense(vrm1.GetComponent<vrm::VrmMeta>(), {"en"});
+    EXPECT_EQ(terms1.lines,
+              (std::vector<std::string>{"Avatar use: Everyone", "Commercial use: Corporations too",
+                                        "Credit: Not needed", "Redistribution: Allowed",
+                                        "Modification: Allowed, and to redistribute",
+                                        "Licence URL: https://vrm.dev/licenses/1.0/"}));
+    EXPECT_EQ(terms1.page, "https://vrm.dev/licenses/1.0/");
+    const LicenseTerms terms0 = DescribeLicense(vrm0.GetComponent<vrm::VrmMeta>(), {"ja"});
+    EXPECT_EQ(terms0.lines,
+              (std::vector<std::string>{"アバター利用：誰でも", "商用利用：可", "ライセンス：CC0"}));
+    EXPECT_FALSE(terms0.page.has_value());
 }
 
 TEST(LicensePanel, NoFeaturedNameFeaturesNobodyAndTheSettingsNameIt) {
