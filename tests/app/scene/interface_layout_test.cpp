@@ -53,7 +53,15 @@ constexpr Allowance kAllowances[] = {
     {"*", "CharacterModelDetailView", "a Hub sheet over the dimmed list"},
     {"*", "CharacterModelDownloadView", "a Hub sheet over the dimmed list"},
     {"*", "CharacterModelPropertyView", "a Hub sheet over the dimmed list"},
-    {"*", "PoseMenu", "the pose menu opens over its side's column of buttons; closing it brings them back"},
+    {"InterfaceAppearArea", "*",
+     "while the interface is hidden, the screen-wide area that brings it back lies under the picture's "
+     "preview and its share button"},
+    {"*", "LicensePanelBackdrop",
+     "dims the interface under the licence card and closes the card when tapped"},
+    {"LicensePanelBackdrop", "LicensePanel", "the licence card lies on its own backdrop"},
+    {"*", "PoseMenu",
+     "the pose menu, a side sheet, opens over the column of buttons at its side; closing it brings them "
+     "back"},
     {"PoseButton*", "PoseEditorPanel",
      "the original-pose interface, opened from the menu, lies over the menu's lower rows of poses; the "
      "categories and the first row stay reachable, and closing the menu shows the editor whole"},
@@ -294,6 +302,9 @@ std::vector<Visit> Tour() {
         {"Hub list: error line", clicks({"DownloadCancelButton", "CharacterModelsTabLike"}), "follow",
          fakehub::Fault::ServerError},
         {"Hub closed", clicks({"CharacterModelsCloseButton"})},
+        {"picture taken", clicks({"CameraButton"})},
+        {"picture preview", R"([{"do": "wait", "frames": 30}])"},
+        {"interface back", clicks({"InterfaceAppearArea"})},
     };
 }
 
@@ -322,6 +333,16 @@ TEST_P(InterfaceLayout, NoTextLeavesItsControlAndNoControlIsCoveredByAccident) {
         auto ran = tour.Run(visit.steps);
         ASSERT_TRUE(ran) << "reaching " << visit.state << ": " << ran.error().message;
         inspect(visit.state);
+    }
+    // Windows shown by hand: the rating request (on a later start), the save confirmation and the licence
+    // panel (whose button shows while the pose buttons hide).
+    const std::vector<std::vector<const char*>> windows = {
+        {"ReviewRequestWindow"}, {"PoseEditCompleteWindow"}, {"LicensePanelBackdrop", "LicensePanel"}};
+    for (const std::vector<const char*>& objects : windows) {
+        for (const char* name : objects) FindObjectNamed(scene, name)->SetActive(true);
+        ASSERT_TRUE(tour.Run(R"([{"do": "wait", "frames": 1}])"));
+        inspect(objects.back());
+        for (const char* name : objects) FindObjectNamed(scene, name)->SetActive(false);
     }
     // The AR column shows only on a device with AR: its buttons are shown by hand.
     const char* arButtons[] = {"ARPlaneResetButton", "ARPlaneVisibilityButton"};
