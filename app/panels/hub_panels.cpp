@@ -1,5 +1,6 @@
 #include "app/panels/hub_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/panels/interface_kit.h"
@@ -40,7 +41,9 @@ ui::RawImage& Picture(Scene& scene, const std::string& name, GameObject& parent,
 
 Ref<ui::Text> Line(Scene& scene, const std::string& name, GameObject& parent, float top,
                    float fontSize = 30.0f, Color color = kInk, float left = kInset, float width = kInner) {
-    GameObject& line = Element(scene, name, parent, TopLeft(left, top, {width, kLineHeight}));
+    // A large text takes a taller line (the font's line is about 1.45 times its size).
+    const float height = std::max(kLineHeight, 1.5f * fontSize);
+    GameObject& line = Element(scene, name, parent, TopLeft(left, top, {width, height}));
     return &Label(scene, name + "Text", line, "", fontSize, color, text::HorizontalAlignment::Left);
 }
 
@@ -133,15 +136,18 @@ void BuildList(Scene& scene, GameObject& canvas, CharacterListView& view) {
     view.seeMoreButton = &MakeButton(scene, "SeeMoreButton", panel,
                                      TopLeft(kInset, belowGrid, {kInner, 88.0f}), "", kAccentButton);
     const float bottomRow = belowGrid + 112.0f;
-    const float third = (kInner - 32.0f) / 3.0f;
+    // The terms button's label ("Conditions of use for this model") is the row's longest: it takes more
+    // of the row, at a smaller size, to keep to one line.
+    const float terms = 0.45f * (kInner - 32.0f);
+    const float other = (kInner - 32.0f - terms) / 2.0f;
     view.loadedLicenseButton =
-        &MakeButton(scene, "LoadedModelLicenseButton", panel, TopLeft(kInset, bottomRow, {third, 88.0f}), "",
-                    {kWhite, kInk, 24.0f, 24.0f});
+        &MakeButton(scene, "LoadedModelLicenseButton", panel, TopLeft(kInset, bottomRow, {terms, 88.0f}), "",
+                    {kWhite, kInk, 24.0f, 22.0f});
     view.loadedPropertyButton = &MakeButton(scene, "LoadedModelPropertyButton", panel,
-                                            TopLeft(kInset + third + 16.0f, bottomRow, {third, 88.0f}), "",
+                                            TopLeft(kInset + terms + 16.0f, bottomRow, {other, 88.0f}), "",
                                             {kWhite, kInk, 24.0f, 24.0f});
     view.logoutButton = &MakeButton(scene, "CharacterModelsLogoutButton", panel,
-                                    TopLeft(kInset + 2.0f * (third + 16.0f), bottomRow, {third, 88.0f}), "");
+                                    TopLeft(kInset + terms + other + 32.0f, bottomRow, {other, 88.0f}), "");
     for (const auto& hidden : {view.seeMoreButton, view.loadedLicenseButton, view.loadedPropertyButton})
         hidden->gameObject().SetActive(false);
     panel.SetActive(false);
@@ -223,7 +229,8 @@ void BuildProperty(Scene& scene, GameObject& canvas, CharacterPropertyView& view
     view.makeMaterialLine = [&scene, contentRef](std::size_t index) {
         GameObject& list = *contentRef;
         if (index == 0) ResetHeight(list);
-        constexpr float kMaterialHeight = 88.0f;
+        // Room for a material's name and two lines of its extensions.
+        constexpr float kMaterialHeight = 120.0f;
         const float top = kMaterialHeight * static_cast<float>(index);
         Reach(list, top + kMaterialHeight);
         GameObject& line = Element(scene, Numbered("PropertyMaterial", index), list,

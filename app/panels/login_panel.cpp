@@ -17,6 +17,9 @@ constexpr float kInset = 48.0f;
 constexpr float kRowWidth = kCardSize.x - 2.0f * kInset;
 constexpr glm::vec2 kWideButton{kRowWidth, 96.0f};
 
+constexpr glm::vec2 kErrorLineSize{kRowWidth, 128.0f};
+constexpr float kErrorLineBottom = 48.0f;
+
 // The code field stands out from the white card.
 constexpr Color kFieldFill = Rgb(0xF1F3F6);
 
@@ -85,12 +88,13 @@ HubRootView BuildHubPanels(Scene& scene, GameObject& canvas) {
         part->SetActive(false);
     panel.SetActive(false);
 
-    // Over the card's lower part, on a background of its own: it also shows while the panel is closed.
-    ui::Image& errorLine =
-        Panel(scene, "ApiErrorMessage", canvas,
-              TopCentre(kCardTop + kCardSize.y - 160.0f, {kRowWidth, 128.0f}), kDangerSoft, 20.0f);
-    GameObject& errorArea =
-        Element(scene, "ApiErrorMessageArea", errorLine.gameObject(), Centre({kRowWidth - 40.0f, 128.0f}));
+    // Near the bottom of the screen, under the list and the cards, on a background of its own: it also
+    // shows while the panels are closed. It only informs: touches pass through it.
+    ui::Image& errorLine = Panel(scene, "ApiErrorMessage", canvas,
+                                 BottomCentre(kErrorLineBottom, kErrorLineSize), kDangerSoft, 20.0f);
+    errorLine.raycastTarget = false;
+    GameObject& errorArea = Element(scene, "ApiErrorMessageArea", errorLine.gameObject(),
+                                    Centre({kErrorLineSize.x - 40.0f, kErrorLineSize.y}));
     built.apiErrorMessage = &Label(scene, "ApiErrorMessageText", errorArea, "", 28.0f, kDanger);
     built.apiErrorLine = errorLine.gameObject();
     errorLine.gameObject().SetActive(false);

@@ -1,10 +1,10 @@
-// The Hub button ("HubButton", "Hub", under the face button; made before the panels that may cover it)
-// and the VRoid Hub sign-in panel
-// ("LoginView"): a card in the middle of the screen with the account's name ("LoginAccountInfo"), the
-// labelled code field ("LoginCodeField", its input "LoginCodeInput"), the buttons "LoginConnectButton",
-// "LoginButton", "LogoutButton" and "LoginCloseButton", and the two failure messages
-// ("ConnectionFailureMessage", "LoginFailureMessage"); the Hub screens' error line ("ApiErrorMessage")
-// sits under it; the character screens (hub_panels.h) lie beneath both. Texts are set by the renderers; the
+// The Hub button ("HubButton", "Hub", between the placement and face buttons; made before the panels that
+// may cover it) and the VRoid Hub sign-in panel ("LoginView"): a card in the middle of the screen with the
+// account's name ("LoginAccountInfo"), the labelled code field ("LoginCodeField", its input
+// "LoginCodeInput"), the buttons "LoginConnectButton", "LoginButton", "LogoutButton" and
+// "LoginCloseButton", and the two failure messages ("ConnectionFailureMessage", "LoginFailureMessage"); the
+// Hub screens' error line ("ApiErrorMessage", near the bottom of the screen, letting touches through) is
+// drawn over it; the character screens (hub_panels.h) lie beneath both. Texts are set by the renderers; the
 // panel and the error line start hidden, and in the panel only the connect button shows until the first
 // rendering. Nothing is wired here.
 #pragma once

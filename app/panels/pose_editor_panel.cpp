@@ -34,13 +34,15 @@ constexpr glm::vec2 kStoreButtonSize{124.0f, 76.0f};
 constexpr glm::vec2 kStoreBarSize{4.0f * kStoreButtonSize.x + 3.0f * 8.0f + 24.0f, kStripHeight};
 constexpr glm::vec2 kNoteSize{kPanelWidth - kStoreBarSize.x - 12.0f, kStripHeight};
 // The posing component sizes the note's font (11 and 13) for a screen this many times smaller.
-constexpr float kNoteScale = 1.5f;
+constexpr float kNoteScale = 1.3f;
 constexpr glm::vec2 kWindowSize{760.0f, 380.0f};
 constexpr glm::vec2 kFileBarSize{kPanelWidth - kHandPicturesSize.x - 12.0f, 150.0f};
 constexpr glm::vec2 kFileButtonSize{206.0f, 76.0f};
 
 constexpr ButtonStyle kToolButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
 constexpr ButtonStyle kFileButton{kWhite, kInk, 18.0f, 20.0f, kHairline, 1.5f, false};
+// The store bar's buttons are narrower than the tools: "Copy pose" and "キャンセル" keep to one line.
+constexpr ButtonStyle kStoreButton{kWhite, kInk, 18.0f, 22.0f, kHairline, 1.5f, false};
 
 std::string TwoDigits(size_t number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -135,17 +137,18 @@ void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, PoseEditorP
     float x = 12.0f;
     auto next = [&](const char* name, InterfaceText label) -> ui::Button& {
         ui::Button& button = MakeButton(scene, name, bar.gameObject(), TopLeft(x, 12.0f, kStoreButtonSize),
-                                        label, kToolButton);
+                                        label, kStoreButton);
         x += kStoreButtonSize.x + 8.0f;
         return button;
     };
     built.saveButton = next("OriginalSaveButton", InterfaceText::SavePose);
     built.cancelButton = next("OriginalCancelButton", InterfaceText::CancelEdit);
+    JapaneseLabelSize(*built.cancelButton, 20.0f);
     // The language manager gives the copy button its Japanese label.
     built.copyButton =
         MakeButton(scene, "CopyPoseButton", bar.gameObject(), TopLeft(x, 12.0f, kStoreButtonSize),
-                   std::string(EnglishText(InterfaceText::CopyPose)), kToolButton);
-    JapaneseLabelSize(*built.copyButton, 19.0f);
+                   std::string(EnglishText(InterfaceText::CopyPose)), kStoreButton);
+    JapaneseLabelSize(*built.copyButton, 17.0f);
     x += kStoreButtonSize.x + 8.0f;
     built.pasteButton = next("PastePoseButton", InterfaceText::PastePose);
 
@@ -155,7 +158,7 @@ void BuildStoreStrip(Scene& scene, GameObject& canvas, float bottom, PoseEditorP
     notePanel.raycastTarget = false;
     built.notePanel = notePanel.gameObject();
     GameObject& noteArea = Element(scene, "OriginalPoseNoteArea", notePanel.gameObject(),
-                                   Centre((kNoteSize - glm::vec2(24.0f, 8.0f)) / kNoteScale));
+                                   Centre((kNoteSize - glm::vec2(24.0f, 0.0f)) / kNoteScale));
     noteArea.transform().SetLocalScale({kNoteScale, kNoteScale, 1.0f});
     built.note =
         Label(scene, "OriginalPoseNote", noteArea, "", 11.0f, kMutedInk, text::HorizontalAlignment::Left);

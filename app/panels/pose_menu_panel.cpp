@@ -26,7 +26,7 @@ constexpr float kFooterHeight = 72.0f;
 constexpr float kScrollbarWidth = 6.0f;
 
 constexpr ButtonStyle kChip{Rgb(0xF1F3F6), kInk, kChipHeight * 0.5f, 22.0f, kClear, 0.0f, false};
-constexpr ButtonStyle kPoseButton{kWhite, kInk, 18.0f, 24.0f, kHairline, 1.5f, false};
+constexpr ButtonStyle kPoseButton{kWhite, kInk, 18.0f, 23.0f, kHairline, 1.5f, false};
 
 // Chip `index` of the two-column category grid.
 Placement ChipPlacement(size_t index) {
@@ -87,6 +87,8 @@ void BuildPoseList(Scene& scene, GameObject& menu, float listTop, float listHeig
         built.poseButtons[k] = button;
         // The pose's picture above its label; clear until a picture is made.
         Place(*button.labelText->rectTransform(), BottomCentre(2.0f, {kCellWidth, kPoseLabelHeight}));
+        // "オリジナル-01" is wider than "Standing1-01" at the same size.
+        JapaneseLabelSize(button, 22.0f);
         GameObject& picture = Element(scene, PoseButtonName(k) + "Picture", button.gameObject(),
                                       TopCentre(4.0f, kPosePictureSize));
         auto& image = picture.AddComponent<ui::Image>();
@@ -114,7 +116,7 @@ void BuildFooter(Scene& scene, GameObject& menu, float menuHeight, PoseMenuPanel
     built.poseCatalogButton = MakeButton(scene, "PoseCatalogButton", footer,
                                          TopLeft(kCellWidth + kGap, 0.0f, {kCellWidth, kFooterHeight}),
                                          std::string(EnglishText(InterfaceText::PoseCatalog)),
-                                         {kWhite, kMutedInk, 18.0f, 21.0f, kHairline, 1.5f, false});
+                                         {kWhite, kMutedInk, 18.0f, 18.0f, kHairline, 1.5f, false});
     JapaneseLabelSize(*built.poseCatalogButton, 16.0f);
 }
 

@@ -19,10 +19,12 @@ void PinToRightEdge(ui::RectTransform& rect) {
 
 SideDocking::SideDocking(const Rects& rects, float mixBarWidth) : rects_(rects), mixBarWidth_(mixBarWidth) {
     RequireRef(rects_.placementButton, "the docking needs the placement button");
+    RequireRef(rects_.hubButton, "the docking needs the Hub button");
     RequireRef(rects_.faceButton, "the docking needs the face button");
     RequireRef(rects_.facePanel, "the docking needs the face panel");
     RequireRef(rects_.placementPanel, "the docking needs the placement panel");
     PinToRightEdge(*rects_.placementButton);
+    PinToRightEdge(*rects_.hubButton);
     PinToRightEdge(*rects_.faceButton);
     PinToRightEdge(*rects_.facePanel);
     const ui::RectTransform& panel = *rects_.placementPanel;
@@ -37,9 +39,9 @@ void SideDocking::LayOut(glm::vec2 canvasUnits) {
     panel.pivot = built_.pivot;
     panel.anchoredPosition = built_.position;
     if (docked_) {
-        panel.anchorMin.x = panel.anchorMax.x = 1.0f;
-        panel.pivot.x = 1.0f;
-        panel.anchoredPosition.x = -kSideMargin;
+        panel.anchorMin.x = panel.anchorMax.x = 0.0f;
+        panel.pivot.x = 0.0f;
+        panel.anchoredPosition.x = kSideMargin;
     }
 }
 

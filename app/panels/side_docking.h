@@ -1,11 +1,11 @@
 // Where the panels lie on screens of other shapes than the portrait reference.
 //
-// The right-hand column (the placement and face buttons and the face panel) stays at the canvas's right
-// edge, and the stage's own column at its left edge, however wide the canvas. On a canvas wide enough for
-// the placement panel to lie beside the mix bar (a landscape window), the panels dock at the sides: the
-// placement panel goes from the bottom middle, over the stage, to the bottom right corner, and the stage
-// keeps the middle (the pose menu already opens at a side). LayOut gives the canvas's size in canvas units
-// whenever it changes.
+// The right-hand column (the placement, Hub and face buttons and the face panel) stays at the canvas's
+// right edge, and the stage's own column at its left edge, however wide the canvas. On a canvas wide
+// enough for the placement panel to lie beside the mix bar (a landscape window), the panels dock at the
+// sides: the placement panel goes from the bottom middle, over the stage, to the bottom left corner, under
+// the left column, leaving the right side to the face panel, and the stage keeps the middle (the pose menu
+// already opens at a side). LayOut gives the canvas's size in canvas units whenever it changes.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -20,6 +20,7 @@ class SideDocking : public Component {
 public:
     struct Rects {
         Ref<ui::RectTransform> placementButton;
+        Ref<ui::RectTransform> hubButton;
         Ref<ui::RectTransform> faceButton;
         Ref<ui::RectTransform> facePanel;
         Ref<ui::RectTransform> placementPanel;

@@ -13,6 +13,8 @@ constexpr float kLeftMargin = 24.0f;
 constexpr float kButtonPitch = 100.0f;
 constexpr glm::vec2 kNoteSize{700.0f, 64.0f};
 constexpr ButtonStyle kStageButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
+// The AR-only buttons' labels are longer ("Floor scan", "Hide floor"): one line in the column's width.
+constexpr ButtonStyle kArButton{kWhite, kAccent, 42.0f, 22.0f, kHairline, 1.5f, true};
 
 GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, InterfaceText text) {
     ui::Image& back = Panel(scene, name, canvas, TopCentre(top, kNoteSize), kSurface, 24.0f);
@@ -27,10 +29,10 @@ GameObject& Note(Scene& scene, const char* name, GameObject& canvas, float top, 
 
 StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonTop, float noteTop) {
     StageControls built;
-    const auto button = [&](const char* name, int row, const std::string& label) -> ui::Button& {
+    const auto button = [&](const char* name, int row, const std::string& label,
+                            const ButtonStyle& style = kStageButton) -> ui::Button& {
         return MakeButton(scene, name, canvas,
-                          TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize), label,
-                          kStageButton);
+                          TopLeft(kLeftMargin, buttonTop + row * kButtonPitch, kButtonSize), label, style);
     };
     built.cameraResetButton =
         button("CameraResetButton", 0, std::string(EnglishText(InterfaceText::CameraReset)));
@@ -38,13 +40,14 @@ StageControls BuildStageControls(Scene& scene, GameObject& canvas, float buttonT
     built.modeButton = button("ModeChangeButton", 1, "AR");
     built.modeLabel = built.modeButton->gameObject().GetComponentInChildren<ui::Text>();
     built.planeResetButton =
-        button("ARPlaneResetButton", 2, std::string(EnglishText(InterfaceText::FloorScan)));
+        button("ARPlaneResetButton", 2, std::string(EnglishText(InterfaceText::FloorScan)), kArButton);
     Translate(*built.planeResetButton, InterfaceText::FloorScan);
     built.planeResetButton->gameObject().SetActive(false);
     // The label names what the next press does, so it is set in the device's language as it changes.
     built.planeVisibilityLabels = {std::string(TextIn(scene.language(), InterfaceText::HideFloor)),
                                    std::string(TextIn(scene.language(), InterfaceText::ShowFloor))};
-    built.planeVisibilityButton = button("ARPlaneVisibilityButton", 3, built.planeVisibilityLabels.first);
+    built.planeVisibilityButton =
+        button("ARPlaneVisibilityButton", 3, built.planeVisibilityLabels.first, kArButton);
     built.planeVisibilityLabel = built.planeVisibilityButton->gameObject().GetComponentInChildren<ui::Text>();
     built.planeVisibilityButton->gameObject().SetActive(false);
 

@@ -67,6 +67,7 @@
 #include "app/stage/stage_view_shift.h"
 #include "app/stage/start_mode_decision.h"
 #include "app/ui/button_language.h"
+#include "app/ui/overlapping_panel_closer.h"
 #include "app/ui/translations.h"
 #include "platform/humanoid/pose_mix_controller.h"
 #include "platform/render/light.h"
@@ -87,12 +88,14 @@ constexpr float kGapAboveMixBar = 16.0f;
 constexpr SpeedRange kPlaybackSpeed{0.05f, 1.0f, 0.25f};
 constexpr glm::vec2 kCameraControlAreaSize{1080.0f, 1240.0f};
 constexpr float kPlacementButtonTop = 300.0f;
-constexpr float kFaceButtonTop = kPlacementButtonTop + 100.0f;
+// The Hub button lies between the placement and face buttons, so that the face panel, which hangs under
+// its button, covers none of the column.
+constexpr float kHubButtonTop = kPlacementButtonTop + 100.0f;
+constexpr float kFaceButtonTop = kHubButtonTop + 100.0f;
 constexpr float kLooksButtonTop = kPlacementButtonTop;
 // The full grading tables have this many levels per channel, the soft (low-range) ones fewer.
 constexpr int kFullGradingLevels = 32;
 constexpr int kSoftGradingLevels = 16;
-constexpr float kHubButtonTop = kFaceButtonTop + 100.0f;
 // The stage controls continue the left column under the looks panel's three buttons.
 constexpr float kStageButtonTop = kLooksButtonTop + 300.0f;
 // The stage's notes lie just under the slot bar, above the avatar's head.
@@ -765,15 +768,20 @@ constexpr glm::vec2 kBesideFacePanel{-0.12f, 0.0f};
 constexpr glm::vec2 kBesidePoseMenu{0.17f, 0.0f};
 
 // The panels dock at the sides of a wide window; on a narrower one the view moves the current avatar into
-// the part of the stage an open panel leaves free.
+// the part of the stage an open panel leaves free, and a panel opening over another closes that one.
 SideDocking& ConfigurePanelRoom(Scene& scene, const Components& c, const Stage& stage, const Interface& ui,
                                 const ui::Canvas& canvas) {
-    auto& docking =
-        AddSingle<SideDocking>(scene, "SideDocking",
-                               SideDocking::Rects{RectOf(ui.placement.openButton->gameObject()),
-                                                  RectOf(ui.face.openButton->gameObject()),
-                                                  RectOf(*ui.face.panel), RectOf(*ui.placement.panel)},
-                               1080.0f);
+    auto& docking = AddSingle<SideDocking>(
+        scene, "SideDocking",
+        SideDocking::Rects{RectOf(ui.placement.openButton->gameObject()), RectOf(ui.hubButton.gameObject()),
+                           RectOf(ui.face.openButton->gameObject()), RectOf(*ui.face.panel),
+                           RectOf(*ui.placement.panel)},
+        1080.0f);
+    AddSingle<OverlappingPanelCloser>(
+        scene, "OverlappingPanelCloser",
+        std::vector<OverlappingPanelCloser::Panel>{{ui.placement.panel, ui.placement.openButton},
+                                                   {ui.face.panel, ui.face.openButton},
+                                                   {ui.looks.panel, ui.looks.openButton}});
     const Ref<SideDocking> docked = docking;
     const Ref<GameObject> placementPanel = ui.placement.panel;
     const Ref<GameObject> facePanel = ui.face.panel;

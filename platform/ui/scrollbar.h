@@ -40,7 +40,8 @@ private:
     void MoveHandleTo(float trackFraction);
 
     float value_ = 0.0f;
-    float size_ = 0.2f;
+    // Until a scroll list measures its content, the handle fills the track: nothing to scroll yet.
+    float size_ = 1.0f;
     float grabOffset_ = 0.0f;  // pointer minus handle centre when pressed, as a fraction of the track
 };
 
