@@ -26,9 +26,9 @@ constexpr float kOpenButtonGap = 16.0f;
 
 constexpr ButtonStyle kSmallButton{kWhite, kInk, 20.0f, 26.0f, kHairline, 1.5f, false};
 // Room for the side buttons' icon and widest label ("見た目"), and for the options tab's gear.
-constexpr float kSideIconSize = 22.0f;
-constexpr float kSideLabelRoom = 86.0f;
-constexpr float kTabIconSize = 24.0f;
+constexpr float kSideIconSize = 20.0f;
+constexpr float kSideLabelRoom = 98.0f;
+constexpr float kTabIconSize = 18.0f;
 constexpr ButtonStyle kOpenButton{kWhite, kAccent, 42.0f, 28.0f, kHairline, 1.5f, true};
 
 // The default swatches: calm studio colours, a dark stage and a chroma green.
@@ -259,7 +259,7 @@ LooksPanel BuildLooksPanel(Scene& scene, GameObject& canvas, float bottom, float
             std::string(EnglishText(kTabLabels[i])), kSmallButton);
         built.tabs[i] = tab;
         if (kTabNames[i] == std::string_view("OptionsTab")) {
-            AddIcon(scene, tab, ui::IconShape::Gear, kTabIconSize, tabWidth - kTabIconSize - 10.0f);
+            AddIcon(scene, tab, ui::IconShape::Gear, kTabIconSize, tabWidth - kTabIconSize - 8.0f);
         }
         tab.onClick.AddPersistentListener(
             [pages, i] {

@@ -40,7 +40,7 @@ struct Arrow {
 
 // Room for an arrow and its widest label ("Front", "Right").
 constexpr float kArrowIconSize = 26.0f;
-constexpr float kArrowLabelRoom = 80.0f;
+constexpr float kArrowLabelRoom = 92.0f;
 
 // Six arrows across the row: height, then sideways, then depth.
 constexpr std::array<Arrow, kMoveDirectionCount> kArrows{{
