@@ -34,8 +34,8 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform sampler2D uOutlineWidthTexture;
 uniform vec4 uMainTexST;
-uniform vec2 uViewportSize;             // pixels
-uniform float uOutlineMinimumPixels;    // 0: drawn as wide as it is (multisampled pictures)
+uniform vec2 uViewportSize;           // pixels
+uniform float uOutlineMinimumPixels;  // 0: drawn as wide as it is (multisampled pictures)
 #endif
 
 void main() {
