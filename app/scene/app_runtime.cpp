@@ -126,6 +126,7 @@ render::RenderStatus AppRuntime::Render() {
         status = DeliverRequestedFrame();
     }
     stageRenderer_->settings() = screenSettings_;
+    observed_ = false;  // a larger picture was fingerprinted with the full quality's settings
     return status;
 }
 
