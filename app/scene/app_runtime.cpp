@@ -46,7 +46,8 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
     runtime->SetScreenSize(options.screenSize);
 
-    auto stage = render::SceneRenderer::Create();
+    runtime->screenSettings_ = render::RendererSettings::ForQuality(options.screenQuality);
+    auto stage = render::SceneRenderer::Create(runtime->screenSettings_);
     if (!stage) return SceneError{"cannot draw the stage: " + stage.error().message};
     runtime->stageRenderer_ = std::move(stage.value());
     auto controls = ui::UiRenderer::Create(text::FontLibrary::FromSystem());
@@ -111,9 +112,22 @@ bool AppRuntime::NeedsDrawing() {
 
 render::RenderStatus AppRuntime::Render() {
     if (!observed_) Observe();
-    KELVARO_TRY_VOID(DrawFrame(screenSize_));
-    drawn_ = seen_;
-    return DeliverRequestedFrame();
+    const auto* frames = scene_.FindExtension<RenderedFrames>();
+    if (frames == nullptr || !frames->HasRequests()) {
+        KELVARO_TRY_VOID(DrawFrame(screenSize_));
+        drawn_ = seen_;
+        return {};
+    }
+    // The asked-for picture at full quality; the window shows that frame too, until the next one changes.
+    stageRenderer_->settings() = render::RendererSettings::ForQuality(render::RenderQuality::High);
+    render::RenderStatus status = DrawFrame(screenSize_);
+    if (status) {
+        drawn_ = seen_;
+        status = DeliverRequestedFrame();
+    }
+    stageRenderer_->settings() = screenSettings_;
+    observed_ = false;  // a larger picture was fingerprinted with the full quality's settings
+    return status;
 }
 
 render::RenderStatus AppRuntime::DrawFrame(glm::ivec2 size) {

@@ -5,9 +5,11 @@
 // Each frame: Step(dt) runs the scene's frame (the file picker and the share sheet answer and input
 // arrives in its input stage), Render() lays out the interface and draws the stage and then the interface
 // over it into an offscreen picture of the screen's size and hands it to the components that asked for it
-// (RenderedFrames), and ReadBack() or PresentTo() takes the picture from there. NeedsDrawing() tells after
-// a Step whether Render would draw anything new or a component waits for a picture, so that a window can
-// leave still frames undrawn. The runtime keeps the device's services (device_services.h) for the scene.
+// (RenderedFrames), and ReadBack() or PresentTo() takes the picture from there. Frames are drawn at the
+// screen's quality (AppRuntimeOptions::screenQuality); a frame a component asked for is drawn at High.
+// NeedsDrawing() tells after a Step whether Render would draw anything new or a component waits for a
+// picture, so that a window can leave still frames undrawn. The runtime keeps the device's services
+// (device_services.h) for the scene.
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, the one it was made in;
 // the file picker must outlive it.
@@ -53,6 +55,9 @@ struct AppRuntimeOptions {
     bool posePictures = false;
     // The interface's language (--lang, a scenario's "language"); none: the device's, from the locale.
     std::optional<DeviceLanguage> language;
+    // The anti-aliasing of the frames drawn for the screen: a window's interactive frames may draw cheaper
+    // ones (Medium); pictures the components ask for are drawn at High whatever this says.
+    render::RenderQuality screenQuality = render::RenderQuality::High;
 };
 
 class AppRuntime {
@@ -112,6 +117,7 @@ private:
     MainScene mainScene_;
     glm::ivec2 screenSize_{0};
     std::unique_ptr<render::SceneRenderer> stageRenderer_;
+    render::RendererSettings screenSettings_;  // the stage renderer's settings outside asked-for frames
     std::unique_ptr<ui::UiRenderer> interfaceRenderer_;
     // The fingerprints of the stage and the interface: after the last Step, and as last drawn.
     std::pair<std::uint64_t, std::uint64_t> seen_;

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     runtimeOptions.shareSheet = &shareSheet;
     runtimeOptions.screenSize = window.value()->DrawableSize();
     runtimeOptions.posePictures = true;
+    // Interactive frames without multisampling; the camera button's pictures are drawn at full quality.
+    runtimeOptions.screenQuality = render::RenderQuality::Medium;
     runtimeOptions.scene.openWebAddress = [](const std::string& address) { return OpenWebAddress(address); };
     runtimeOptions.language = options.language;
     // The Hub reads its credential from the config folder and keeps its sign-in in the data folder.

@@ -14,6 +14,9 @@ namespace {
 
 // Metres between caster and receiver beyond which a shadow's edge grows no softer.
 constexpr float kWidestSoftEdgeGap = 2.5f;
+// The narrowest outline drawn with one sample a pixel: one pixel wide covers a pixel centre in every row or
+// column it crosses, so the line stays unbroken.
+constexpr float kThinOutlinePixels = 1.0f;
 
 glm::vec3 LinearRgb(const Color& color) {
     return glm::vec3(SrgbToLinear(color.ToVec4()));
@@ -89,7 +92,8 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     const RenderRegistry* registry = RenderRegistry::Find(scene);
     PrepareRenderers(registry);
     const FrameLighting lighting = DrawShadowMap(registry != nullptr ? registry->FirstLight() : nullptr);
-    SetFrameUniforms(camera, lighting, width, height);
+    const bool thinOutlines = samples == 1;
+    SetFrameUniforms(camera, lighting, width, height, thinOutlines);
 
     sceneTarget_.Bind();
     const Color& clear = camera.clearColor;
@@ -100,7 +104,7 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawSurfaces(camera, lighting);
+    DrawSurfaces(camera, lighting, thinOutlines);
     shadowMap_.Unbind(kShadowMapUnit, kShadowDepthUnit);
     glBindVertexArray(0);
     sceneTarget_.Resolve();
@@ -184,7 +188,7 @@ SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
 }
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width,
-                                     int height) const {
+                                     int height, bool thinOutlines) const {
     const float aspect = float(width) / float(height);
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix(aspect);
@@ -222,11 +226,13 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& 
         glUniform1f(u.shadowSearchRadius, searchRadius);
         glUniform1f(u.shadowMinRadius, minRadius);
         glUniform1f(u.shadowNormalOffset, 1.5f * mapTexel);
+        glUniform2f(u.viewportSize, float(width), float(height));
+        glUniform1f(u.outlineMinimumPixels, thinOutlines ? kThinOutlinePixels : 0.0f);
     });
     shadowMap_.BindForReading(kShadowMapUnit, kShadowDepthUnit);
 }
 
-void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& lighting) {
+void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& lighting, bool thinOutlines) {
     drawItems_.clear();
     const glm::vec3 eye = camera.transform().position();
     for (size_t i = 0; i < preparedCount_; ++i) {
@@ -240,36 +246,45 @@ void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& ligh
         }
     }
     SortDrawItems(drawItems_);
-    for (const DrawItem& item : drawItems_) DrawSurface(item, lighting);
+    // Faded outlines blend over what lies behind them, so the solid surfaces' ones wait until every solid
+    // surface is drawn.
+    const auto seeThrough = std::find_if(drawItems_.begin(), drawItems_.end(),
+                                         [](const DrawItem& item) { return IsTransparentQueue(item.queue); });
+    for (auto item = drawItems_.begin(); item != seeThrough; ++item) {
+        DrawSurface(*item, lighting);
+        if (!thinOutlines) DrawOutline(*item, lighting, false);
+    }
+    if (thinOutlines) {
+        for (auto item = drawItems_.begin(); item != seeThrough; ++item) DrawOutline(*item, lighting, true);
+    }
+    for (auto item = seeThrough; item != drawItems_.end(); ++item) {
+        DrawSurface(*item, lighting);
+        DrawOutline(*item, lighting, thinOutlines);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void SceneRenderer::UseSurfaceProgram(const SurfaceProgram& surface, const PreparedRenderer& p,
+                                      const FrameLighting& lighting) const {
+    const float shadowStrength = lighting.shadows && p.renderer->receiveShadows
+                                     ? std::clamp(lighting.light->shadowStrength, 0.0f, 1.0f)
+                                     : 0.0f;
+    surface.program.Use();
+    glUniform1f(surface.uniforms.shadowStrength, shadowStrength);
+    p.Bind(surface.uniforms);
 }
 
 void SceneRenderer::DrawSurface(const DrawItem& item, const FrameLighting& lighting) {
     const PreparedRenderer& p = prepared_[item.object];
     const Material& material = *item.material;
     const bool mirrored = Mirrored(*p.renderer);
-    const float shadowStrength = lighting.shadows && p.renderer->receiveShadows
-                                     ? std::clamp(lighting.light->shadowStrength, 0.0f, 1.0f)
-                                     : 0.0f;
-
-    const auto use = [&](const SurfaceProgram& surface) {
-        surface.program.Use();
-        glUniform1f(surface.uniforms.shadowStrength, shadowStrength);
-        p.Bind(surface.uniforms);
-    };
     switch (FamilyOf(material)) {
         case ShaderFamily::MToon: {
             const MToonParameters parameters = MToonParameters::From(material);
-            use(programs_.mtoon);
+            UseSurfaceProgram(programs_.mtoon, p, lighting);
             BindMToon(programs_.mtoon.uniforms, parameters, material, resources_);
             ApplyBlendAndCull(parameters.blendMode, parameters.cullMode, mirrored);
-            DrawSubMesh(*p.gpu, item.subMesh);
-            if (!parameters.DrawsOutline()) return;
-            use(programs_.mtoonOutline);
-            BindMToon(programs_.mtoonOutline.uniforms, parameters, material, resources_);
-            BindMToonOutline(programs_.mtoonOutline.uniforms, parameters);
-            ApplyBlendAndCull(parameters.blendMode, parameters.OutlineCullMode(), mirrored);
             DrawSubMesh(*p.gpu, item.subMesh);
             return;
         }
@@ -278,20 +293,38 @@ void SceneRenderer::DrawSurface(const DrawItem& item, const FrameLighting& light
             const StandardParameters parameters = StandardParameters::From(material);
             const SurfaceProgram& surface =
                 FamilyOf(material) == ShaderFamily::Unlit ? programs_.unlit : programs_.standard;
-            use(surface);
+            UseSurfaceProgram(surface, p, lighting);
             BindStandard(surface.uniforms, parameters, material, resources_);
             ApplyBlendAndCull(parameters.blendMode, parameters.cullMode, mirrored);
             DrawSubMesh(*p.gpu, item.subMesh);
             return;
         }
         case ShaderFamily::ShadowFloor: {
-            use(programs_.shadowFloor);
+            UseSurfaceProgram(programs_.shadowFloor, p, lighting);
             BindShadowFloor(programs_.shadowFloor.uniforms, ShadowFloorParameters::From(material));
             ApplyBlendAndCull(BlendMode::Transparent, CullMode::Off, mirrored);
             DrawSubMesh(*p.gpu, item.subMesh);
             return;
         }
     }
+}
+
+void SceneRenderer::DrawOutline(const DrawItem& item, const FrameLighting& lighting, bool thinOutlines) {
+    const Material& material = *item.material;
+    if (FamilyOf(material) != ShaderFamily::MToon) return;
+    const MToonParameters parameters = MToonParameters::From(material);
+    if (!parameters.DrawsOutline()) return;
+    const PreparedRenderer& p = prepared_[item.object];
+    UseSurfaceProgram(programs_.mtoonOutline, p, lighting);
+    BindMToon(programs_.mtoonOutline.uniforms, parameters, material, resources_);
+    BindMToonOutline(programs_.mtoonOutline.uniforms, parameters);
+    ApplyBlendAndCull(parameters.blendMode, parameters.OutlineCullMode(), Mirrored(*p.renderer));
+    if (thinOutlines) {
+        // Faded, a solid outline still writes depth, so its own layers hide each other.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    DrawSubMesh(*p.gpu, item.subMesh);
 }
 
 RenderStatus SceneRenderer::ReadPixels(const PixelRect& source, Texture& image, int destX, int destY) const {

@@ -85,9 +85,15 @@ private:
     std::span<const PreparedRenderer> prepared() const { return {prepared_.data(), preparedCount_}; }
     static const PostProcessProfile* FindProfile(const Camera& camera);
     FrameLighting DrawShadowMap(const Light* light);
-    void SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width, int height) const;
-    void DrawSurfaces(const Camera& camera, const FrameLighting& lighting);
+    // thinOutlines: outlines narrower than a pixel are widened to one and faded (pictures of one sample).
+    void SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width, int height,
+                          bool thinOutlines) const;
+    void DrawSurfaces(const Camera& camera, const FrameLighting& lighting, bool thinOutlines);
     void DrawSurface(const DrawItem& item, const FrameLighting& lighting);
+    // A toon surface's outline, if it has one.
+    void DrawOutline(const DrawItem& item, const FrameLighting& lighting, bool thinOutlines);
+    void UseSurfaceProgram(const SurfaceProgram& surface, const PreparedRenderer& p,
+                           const FrameLighting& lighting) const;
 
     RendererSettings settings_;
     GpuResources resources_;

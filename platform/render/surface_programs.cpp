@@ -91,6 +91,8 @@ SurfaceUniforms SurfaceUniforms::Find(const ShaderProgram& p) {
     u.outlineColor = p.Uniform("uOutlineColor");
     u.outlineColorMode = p.Uniform("uOutlineColorMode");
     u.outlineLightingMix = p.Uniform("uOutlineLightingMix");
+    u.viewportSize = p.Uniform("uViewportSize");
+    u.outlineMinimumPixels = p.Uniform("uOutlineMinimumPixels");
     return u;
 }
 

@@ -50,7 +50,7 @@ struct SurfaceUniforms {
     GLint uvTransform, uvSet, metallic, roughness, hasNormalMap, normalScale, occlusionStrength;
     // outline
     GLint outlineWidthMode, outlineWidth, outlineScaledMaxDistance, outlineColor, outlineColorMode;
-    GLint outlineLightingMix;
+    GLint outlineLightingMix, viewportSize, outlineMinimumPixels;
 
     static SurfaceUniforms Find(const ShaderProgram& program);
 };

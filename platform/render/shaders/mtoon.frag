@@ -37,6 +37,7 @@ uniform vec3 uCameraUp;  // world-space up of the camera, for the sphere map
 uniform vec3 uOutlineColor;
 uniform int uOutlineColorMode;  // 0 fixed, 1 mixed with the lit colour
 uniform float uOutlineLightingMix;
+in float vOutlineCoverage;
 #endif
 
 vec3 Brightest(vec3 c) { return vec3(max(c.r, max(c.g, c.b))); }
@@ -82,6 +83,7 @@ void main() {
 #ifdef MTOON_OUTLINE
     vec3 outline = uOutlineColorMode == 1 ? uOutlineColor * mix(vec3(1.0), color, uOutlineLightingMix)
                                           : uOutlineColor;
+    alpha *= vOutlineCoverage;
     fragColor = vec4(outline * alpha, alpha);
 #else
     vec3 rimLighting = mix(vec3(1.0), lighting + indirect, uRimLightingMix);

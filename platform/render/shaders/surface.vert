@@ -25,6 +25,7 @@ out vec2 vUv;
 out vec4 vColor;
 
 #ifdef MTOON_OUTLINE
+out float vOutlineCoverage;  // the share of its drawn width that the outline truly covers
 uniform int uOutlineWidthMode;  // 1 world coordinates, 2 screen coordinates
 uniform float uOutlineWidth;    // metres (world), or a fraction of the screen height (screen)
 uniform float uOutlineScaledMaxDistance;
@@ -33,6 +34,8 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform sampler2D uOutlineWidthTexture;
 uniform vec4 uMainTexST;
+uniform vec2 uViewportSize;           // pixels
+uniform float uOutlineMinimumPixels;  // 0: drawn as wide as it is (multisampled pictures)
 #endif
 
 void main() {
@@ -51,6 +54,7 @@ void main() {
     vec3 worldNormal = normalize(uNormalMatrix * normal);
 #ifdef MTOON_OUTLINE
     float width = uOutlineWidth * textureLod(uOutlineWidthTexture, TransformUv(aUv, uMainTexST), 0.0).r;
+    vec4 surface = uViewProjection * vec4(world, 1.0);
     if (uOutlineWidthMode == 1) world += worldNormal * width;
     gl_Position = uViewProjection * vec4(world, 1.0);
     if (uOutlineWidthMode == 2) {
@@ -60,6 +64,20 @@ void main() {
             vec2 offset = normalize(clipNormal) * min(gl_Position.w, uOutlineScaledMaxDistance);
             offset.x *= uAspect;
             gl_Position.xy += width * offset;
+        }
+    }
+    // With one sample a pixel, a hull narrower than a pixel covers only some pixel centres along its
+    // length and breaks into dashes: it is widened to the minimum on screen and faded by as much, which
+    // darkens each pixel about as much as the thin hull's share of it would.
+    vOutlineCoverage = 1.0;
+    vec2 halfViewport = 0.5 * uViewportSize;
+    vec2 shift = (gl_Position.xy / gl_Position.w - surface.xy / surface.w) * halfViewport;
+    float pixels = length(shift);
+    if (uOutlineMinimumPixels > 0.0 && pixels < uOutlineMinimumPixels) {
+        vOutlineCoverage = pixels / uOutlineMinimumPixels;
+        if (pixels > 0.0) {
+            vec2 widened = shift * (uOutlineMinimumPixels / pixels - 1.0);
+            gl_Position.xy += widened / halfViewport * gl_Position.w;
         }
     }
 #else

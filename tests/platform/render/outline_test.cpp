@@ -1,6 +1,9 @@
 // The toon outline: an inverted hull as wide as the material's "_OutlineWidth" says, in world or screen
-// units.
+// units; narrower than a pixel, it stays unbroken in pictures of one sample a pixel.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/render/material_parameters.h"
 #include "platform/render/primitive_meshes.h"
@@ -42,6 +45,56 @@ INSTANTIATE_TEST_SUITE_P(WidthModes, OutlineTest,
                          [](const auto& info) {
                              return info.param == OutlineWidthMode::WorldCoordinates ? "World" : "Screen";
                          });
+
+TEST_F(RenderTest, HairlineOutlineStaysUnbrokenWithOneSampleAndAsDarkAsMultisampled) {
+    floor->gameObject().SetActive(false);
+    camera->clearColor = Color{0.9f, 0.9f, 0.9f, 1.0f};
+    MaterialPtr material = MakeMToon({0.9f, 0.85f, 0.8f, 1.0f});
+    material->SetFloat("_OutlineWidthMode", float(OutlineWidthMode::ScreenCoordinates));
+    material->SetFloat("_OutlineScaledMaxDistance", 10.0f);
+    material->SetColor("_OutlineColor", {0.05f, 0.05f, 0.1f, 1.0f});
+    AddObject("Ball", MakeSphere(0.5f, 48, 24), material, {0.0f, 0.7f, 0.0f});
+    const auto renderAt = [&](RenderQuality quality, float width, const std::string& label) {
+        renderer().settings() = RendererSettings::ForQuality(quality);
+        material->SetFloat("_OutlineWidth", width);
+        return Render(label);
+    };
+    // A third of a pixel wide at this picture's height.
+    const float hairline = 0.25f;
+    const Texture bare = renderAt(RenderQuality::Low, 0.0f, "hairline-bare");
+    const Texture low = renderAt(RenderQuality::Low, hairline, "hairline-low");
+    const Texture bareHigh = renderAt(RenderQuality::High, 0.0f, "hairline-bare-high");
+    const Texture high = renderAt(RenderQuality::High, hairline, "hairline-high");
+
+    const double background = PixelAt(bare, 2, 2).Brightness();
+    const auto outside = [&](int x, int y) {
+        return std::abs(PixelAt(bare, x, y).Brightness() - background) < 1.0;
+    };
+    // How much the outline darkens the picture drawn without it, in all.
+    const auto darkening = [](const Texture& image, const Texture& without) {
+        double sum = 0.0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                sum += std::max(0.0, PixelAt(without, x, y).Brightness() - PixelAt(image, x, y).Brightness());
+            }
+        }
+        return sum;
+    };
+    // Rows across the ball's middle in which no pixel beside the ball is darkened: gaps in the line.
+    const glm::vec2 centre = ToPixel({0.0f, 0.7f, 0.0f});
+    int brokenRows = 0;
+    for (int y = int(centre.y) - 30; y <= int(centre.y) + 30; ++y) {
+        bool outlined = false;
+        for (int x = int(centre.x); x < low.width && !outlined; ++x) {
+            outlined = outside(x, y) && PixelAt(low, x, y).Brightness() < background - 8.0;
+        }
+        if (!outlined) ++brokenRows;
+    }
+    EXPECT_EQ(brokenRows, 0);
+    const double multisampled = darkening(high, bareHigh);
+    ASSERT_GT(multisampled, 0.0);
+    EXPECT_NEAR(darkening(low, bare) / multisampled, 1.0, 0.35) << "faded as thin as it is";
+}
 
 TEST_F(RenderTest, ScreenOutlineKeepsItsPixelWidthWithDistanceWorldOutlineDoesNot) {
     floor->gameObject().SetActive(false);
