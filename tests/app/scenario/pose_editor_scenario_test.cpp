@@ -8,21 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario/scenario.h"
-#include "app/scenario/scenario_runner.h"
 #include "app/scene/app_runtime.h"
-#include "platform/host/headless_gl_context.h"
 #include "platform/input/camera_geometry.h"
-#include "platform/os/scripted_file_picker.h"
 #include "platform/vrm/image_decoder.h"
-#include "tests/app/scene/scene_assets.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/scenario/scenario_app_test.h"
 
 namespace kelvaro::testing {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 // The stage between the slot bar and the editor's panels, where the avatar's upper body stands.
 constexpr int kBandTop = 150;
 constexpr int kBandBottom = 420;
@@ -50,37 +43,12 @@ int ChangedBandPixels(const Picture& a, const Picture& b) {
     return changed;
 }
 
-class PoseEditorScenarioTest : public ::testing::Test {
+class PoseEditorScenarioTest : public ScenarioAppTest {
 protected:
-    void SetUp() override {
-        auto context = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(context.has_value()) << context.error().message;
-        context_ = std::move(context.value());
-    }
-
-    // Starts the application as kelvaro-render's scenario mode does, keeping its settings in `data_`.
-    void Start() {
-        runtime_.reset();
-        AppRuntimeOptions options;
-        options.scene.assets = assets_.paths();
-        options.scene.importOverFrames = false;
-        options.screenSize = {kWidth, kHeight};
-        options.seed = 5;
-        options.settingsFile = data_.path() / kSettingsFileName;
+    // The pose buttons' pictures are made and kept beside the settings.
+    void Configure(AppRuntimeOptions& options) const override {
         options.scene.posePictureCache = data_.path() / kPosePictureFolderName;
         options.posePictures = true;
-        auto made = AppRuntime::Create(picker_, options);
-        ASSERT_TRUE(made.has_value()) << made.error().message;
-        runtime_ = std::move(made.value());
-    }
-
-    void Play(const std::string& steps) {
-        const std::string text = "{\"size\": [" + std::to_string(kWidth) + ", " + std::to_string(kHeight) +
-                                 "], \"steps\": [" + steps + "]}";
-        auto scenario = ParseScenario(text, pictures_.path());
-        ASSERT_TRUE(scenario.has_value()) << scenario.error().message;
-        auto report = RunScenario(scenario.value(), *runtime_, picker_);
-        ASSERT_TRUE(report.has_value()) << report.error().message;
     }
 
     // Where the object's origin lands on the screen, in the scenario's pixels (from the top-left corner).
@@ -106,7 +74,7 @@ protected:
     }
 
     Picture Read(const std::string& name) const {
-        std::ifstream in(pictures_.path() / name, std::ios::binary);
+        std::ifstream in(files_.path() / name, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         auto decoded = vrm::DecodeImage(bytes, 4096);
         if (!decoded.has_value()) {
@@ -115,13 +83,6 @@ protected:
         }
         return {decoded.value().width, decoded.value().height, std::move(decoded.value().rgba)};
     }
-
-    std::unique_ptr<host::HeadlessGlContext> context_;
-    SceneAssets assets_;
-    TempFolder data_;
-    TempFolder pictures_;
-    ScriptedFilePicker picker_;
-    std::unique_ptr<AppRuntime> runtime_;
 };
 
 // Breathing off first, so that pictures taken at other moments show the same pose alike.

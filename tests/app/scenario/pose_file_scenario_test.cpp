@@ -8,55 +8,18 @@
 
 #include "app/posing/original_pose_store.h"
 #include "app/posing/pose_editor.h"
-#include "app/scenario/scenario.h"
-#include "app/scenario/scenario_runner.h"
-#include "app/scene/app_runtime.h"
-#include "platform/host/headless_gl_context.h"
 #include "platform/humanoid/animator.h"
 #include "platform/humanoid/human_pose_handler.h"
-#include "platform/os/scripted_file_picker.h"
 #include "platform/vrma/vrma_reader.h"
 #include "platform/vrma/vrma_retarget.h"
 #include "platform/vrma/vrma_writer.h"
-#include "tests/app/scene/scene_assets.h"
-#include "tests/support/temp_folder.h"
+#include "tests/app/scenario/scenario_app_test.h"
 
 namespace kelvaro::testing {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-class PoseFileScenarioTest : public ::testing::Test {
+class PoseFileScenarioTest : public ScenarioAppTest {
 protected:
-    void SetUp() override {
-        auto context = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(context.has_value()) << context.error().message;
-        context_ = std::move(context.value());
-    }
-
-    void Start() {
-        runtime_.reset();
-        AppRuntimeOptions options;
-        options.scene.assets = assets_.paths();
-        options.scene.importOverFrames = false;
-        options.screenSize = {kWidth, kHeight};
-        options.seed = 5;
-        options.settingsFile = data_.path() / kSettingsFileName;
-        auto made = AppRuntime::Create(picker_, options);
-        ASSERT_TRUE(made.has_value()) << made.error().message;
-        runtime_ = std::move(made.value());
-    }
-
-    void Play(const std::string& steps) {
-        const std::string text = "{\"size\": [" + std::to_string(kWidth) + ", " + std::to_string(kHeight) +
-                                 "], \"steps\": [" + steps + "]}";
-        auto scenario = ParseScenario(text, files_.path());
-        ASSERT_TRUE(scenario.has_value()) << scenario.error().message;
-        auto report = RunScenario(scenario.value(), *runtime_, picker_);
-        ASSERT_TRUE(report.has_value()) << report.error().message;
-    }
-
     Animator& Model() const { return *runtime_->mainScene().poseEditor->CurrentModel(); }
     const HumanSkeleton& Skeleton() const { return Model().avatar()->skeleton(); }
 
@@ -78,13 +41,6 @@ protected:
         const ui::Text* text = object != nullptr ? object->GetComponent<ui::Text>() : nullptr;
         return text != nullptr ? text->text : "(no status text)";
     }
-
-    std::unique_ptr<host::HeadlessGlContext> context_;
-    SceneAssets assets_;
-    TempFolder data_;
-    TempFolder files_;
-    ScriptedFilePicker picker_;
-    std::unique_ptr<AppRuntime> runtime_;
 };
 
 void ExpectSameMuscles(const HumanPose& actual, const HumanPose& expected, const std::string& what) {
