@@ -44,7 +44,7 @@ void AutoBlink::FixedUpdate() {
 }
 
 void AutoBlink::Update() {
-    if (keys_ == nullptr || !keys_->GetKey(kHookKey)) return;
+    if (keys_ == nullptr || !keys_->GetKey(kHookKey) || (keyboardTaken_ && keyboardTaken_())) return;
     WriteWeight(weight_ == 0.0f ? kClosedWeight : kOpenWeight);
 }
 

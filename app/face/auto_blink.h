@@ -19,6 +19,7 @@
 // Other components switch it with its enable flag (blink_switch.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -47,8 +48,11 @@ public:
 
     // Replaces the face before the blink starts (the set-up reuses an avatar's blink component).
     void SetFace(Face face) { face_ = std::move(face); }
-    // Optional: turns the A-key hook on.
-    void EnableKeyHook(const Input& keys) { keys_ = &keys; }
+    // Optional: turns the A-key hook on; it stays still while `keyboardTaken` says the keys go to typing.
+    void EnableKeyHook(const Input& keys, std::function<bool()> keyboardTaken = {}) {
+        keys_ = &keys;
+        keyboardTaken_ = std::move(keyboardTaken);
+    }
     // Blinks through the avatar's own "blink" expression (weight / 100 as its value) instead of a face
     // shape: for a VRM 1.0 avatar whose face has none of the naming families' shapes.
     void UseExpression(vrm::VrmBlendShapeProxy& expressions) { expressions_ = &expressions; }
@@ -71,6 +75,7 @@ private:
 
     Face face_;
     const Input* keys_ = nullptr;
+    std::function<bool()> keyboardTaken_;
     Ref<render::SkinnedMeshRenderer> faceMesh_;  // taken from the face object at start
     Ref<vrm::VrmBlendShapeProxy> expressions_;
     int shapeIndex_ = -1;

@@ -122,8 +122,9 @@ struct Components {
     Ref<GazeSwitch> gazes = {};
     Ref<ExpressionPanel> expressions = {};
     Ref<BreathSwitch> breathing = {};
-    // The keyboard of the blink's test hook.
+    // The keyboard of the blink's test hook, and whether typing has it.
     const Input* keys = nullptr;
+    std::function<bool()> keyboardTaken = {};
     // Made by ConfigureShell, which needs all of the above.
     Ref<AvatarSetUp> setUp = {};
     Ref<AvatarHandOff> handOff = {};
@@ -189,6 +190,7 @@ void ConfigureShell(Scene& scene, Components& c, const Interface& ui, AvatarPlac
                                          .expressions = c.expressions,
                                          .breathing = c.breathing,
                                          .keys = c.keys,
+                                         .keyboardTaken = c.keyboardTaken,
                                      });
 
     PerSlot<SlotControls> controls;
@@ -1053,7 +1055,8 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     Components c{.slots = AddSingle<ModelSlots>(scene, "ModelNumberManager"),
                  .springs = AddSingle<vrm::FastSpringBoneSystem>(scene, "FastSpringBoneSystem", jobs),
                  .arSession = ar.session,
-                 .keys = &input.input};
+                 .keys = &input.input,
+                 .keyboardTaken = [events = &input.events] { return events->WantsTextInput(); }};
     GameObject& canvasObject = scene.CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<ui::Canvas>();
     Interface ui = BuildInterface(scene, canvasObject);

@@ -66,7 +66,8 @@ AvatarSetUp::AvatarSetUp(Dependencies dependencies)
       gazes_(dependencies.gazes),
       expressions_(dependencies.expressions),
       breathing_(dependencies.breathing),
-      keys_(dependencies.keys) {}
+      keys_(dependencies.keys),
+      keyboardTaken_(std::move(dependencies.keyboardTaken)) {}
 
 std::string AvatarSetUp::CannotSetUpReason(const GameObject& model, Slot slot) const {
     if (controllers_[slot] == nullptr) {
@@ -118,7 +119,7 @@ void AvatarSetUp::AttachBlink(GameObject& model, Slot slot) {
     }
     if (expressions != nullptr) blink->UseExpression(*expressions);
     last_.blink = blink;
-    if (keys_ != nullptr) blink->EnableKeyHook(*keys_);
+    if (keys_ != nullptr) blink->EnableKeyHook(*keys_, keyboardTaken_);
     if (BlinkSwitch* blinks = blinks_.Get()) blinks->Register(slot, *blink);
 }
 

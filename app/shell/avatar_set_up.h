@@ -38,6 +38,7 @@
 // import, with a message to the user.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,8 @@ public:
         OptionalRef<BreathSwitch> breathing = {};
         // The keyboard of the blink's test hook; none: no hook.
         const Input* keys = nullptr;
+        // Whether the keys go to typing (a focused text field), when the hook keeps still.
+        std::function<bool()> keyboardTaken = {};
     };
 
     // What the last set-up found and attached; entries read empty once the avatar is deleted.
@@ -122,6 +125,7 @@ private:
     OptionalRef<ExpressionPanel> expressions_;
     OptionalRef<BreathSwitch> breathing_;
     const Input* keys_;
+    std::function<bool()> keyboardTaken_;
     Ref<GameObject> gazeTarget_;
     LastSetUp last_;
 };

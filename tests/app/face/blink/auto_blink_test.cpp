@@ -224,5 +224,23 @@ TEST(BlinkKeyHookTest, HoldingAFlipsTheWeightEveryFrame) {
     EXPECT_EQ(avatar.blink->weight(), 0.0f);
 }
 
+TEST(BlinkKeyHookTest, TypingAnAIntoATextFieldLeavesTheEyesAlone) {
+    BlinkScene blinking;
+    Input input(blinking.scene);
+    const BlinkingAvatar avatar = blinking.AddAvatar();
+    bool typing = true;
+    avatar.blink->EnableKeyHook(input, [&typing] { return typing; });
+    blinking.RunFrames(1);
+    const float before = avatar.EyeCloseWeight();
+
+    input.Queue(KeyChange{KeyForCharacter('a'), true});
+    blinking.RunFrames(3);
+    EXPECT_EQ(avatar.EyeCloseWeight(), before);
+
+    typing = false;
+    blinking.RunFrames(1);
+    EXPECT_NE(avatar.EyeCloseWeight(), before) << "the same key held outside a text field flips the weight";
+}
+
 }  // namespace
 }  // namespace kelvaro
