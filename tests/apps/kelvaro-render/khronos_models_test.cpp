@@ -17,10 +17,10 @@
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/studio.h"
 #include "platform/engine/job_pool.h"
-#include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "tests/apps/kelvaro-render/headless_renderer_suite.h"
 
 namespace kelvaro::render_app {
 namespace {
@@ -74,21 +74,8 @@ void SetAllWeights(const StagedAvatar& staged, float weight) {
     }
 }
 
-class KhronosModels : public ::testing::Test {
+class KhronosModels : public HeadlessRendererSuite {
 protected:
-    static void SetUpTestSuite() {
-        auto context = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(context.has_value()) << context.error().message;
-        context_ = std::move(context.value());
-        auto renderer =
-            render::SceneRenderer::Create(render::RendererSettings::ForQuality(render::RenderQuality::Low));
-        ASSERT_TRUE(renderer.has_value()) << renderer.error().message;
-        renderer_ = std::move(renderer.value());
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        context_.reset();
-    }
     void SetUp() override {
         if (!std::filesystem::exists(SampleFolder() / "khronos"))
             GTEST_SKIP() << "sample models are not present";
@@ -141,12 +128,7 @@ protected:
     std::vector<StagedAvatar> staged_;
 
 private:
-    static std::unique_ptr<host::HeadlessGlContext> context_;
-    static std::unique_ptr<render::SceneRenderer> renderer_;
 };
-
-std::unique_ptr<host::HeadlessGlContext> KhronosModels::context_;
-std::unique_ptr<render::SceneRenderer> KhronosModels::renderer_;
 
 TEST_F(KhronosModels, EachLoadsAndStandsInThePictureWithNoFloorThroughIt) {
     const std::vector<std::string> models = {

@@ -15,9 +15,9 @@
 #include "apps/kelvaro-render/avatar_staging.h"
 #include "apps/kelvaro-render/studio.h"
 #include "platform/engine/job_pool.h"
-#include "platform/host/headless_gl_context.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/scene_renderer.h"
+#include "tests/apps/kelvaro-render/headless_renderer_suite.h"
 #include "tests/support/temp_folder.h"
 #include "tools/avatar/avatar_file.h"
 
@@ -54,22 +54,8 @@ Difference Compare(const render::Texture& a, const render::Texture& b) {
     return d;
 }
 
-class VrmVersions : public ::testing::Test {
+class VrmVersions : public HeadlessRendererSuite {
 protected:
-    static void SetUpTestSuite() {
-        auto context = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(context.has_value()) << context.error().message;
-        context_ = std::move(context.value());
-        auto renderer =
-            render::SceneRenderer::Create(render::RendererSettings::ForQuality(render::RenderQuality::Low));
-        ASSERT_TRUE(renderer.has_value()) << renderer.error().message;
-        renderer_ = std::move(renderer.value());
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        context_.reset();
-    }
-
     // The avatar file posed by the clip, photographed as kelvaro-render photographs it.
     render::Texture Photograph(const std::string& path, const std::string& clip, const std::string& label) {
         Scene scene;
@@ -100,12 +86,7 @@ protected:
     JobPool jobs_;
 
 private:
-    static std::unique_ptr<host::HeadlessGlContext> context_;
-    static std::unique_ptr<render::SceneRenderer> renderer_;
 };
-
-std::unique_ptr<host::HeadlessGlContext> VrmVersions::context_;
-std::unique_ptr<render::SceneRenderer> VrmVersions::renderer_;
 
 TEST_F(VrmVersions, TheSameClipGivesTheSamePictureOnBothVersionsOfTheBuiltInAvatar) {
     testing::TempFolder folder;
