@@ -1,6 +1,8 @@
 #include "app/face/auto_blink.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -41,6 +43,12 @@ void AutoBlink::FixedUpdate() {
     secondsSinceTrigger_ = 0.0f;
     triggerSeconds_ = scene().random().Range(triggerSeconds_, kLongestTriggerSeconds);
     StartRoutine(Blink());
+}
+
+double AutoBlink::NextDueTime() const {
+    const double step = scene().time().fixedDeltaTime;
+    const double steps = std::floor((triggerSeconds_ - secondsSinceTrigger_) / step) + 1.0;
+    return scene().time().time + std::max(steps, 1.0) * step;
 }
 
 void AutoBlink::Update() {

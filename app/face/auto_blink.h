@@ -64,6 +64,9 @@ public:
     float secondsSinceTrigger() const { return secondsSinceTrigger_; }
     float triggerSeconds() const { return triggerSeconds_; }
 
+    // The time of the fixed step that starts the next blink.
+    double NextDueTime() const override;
+
 protected:
     void Start() override;
     void FixedUpdate() override;

@@ -14,10 +14,15 @@
 // in-out), then the rest holds the exhale angles. All times are stretched by durationRate at once, the
 // angles scaled by effectRate from the next ease on. The defaults make a 3.8 s cycle.
 //
-// Breathing is slow motion: each ease reads the time since it began in ticks of a tenth of a second, so the
-// bend changes ten times a second (a few hundredths of a degree each time) and a window that draws only
-// changed frames draws the breathing ten times a second rather than on every frame; between ticks the bones
-// are left as they are. The phases keep their times exactly.
+// Breathing is slow, small motion, and a window draws only changed frames: given a screen measure
+// (SetScreenMeasure: how many pixels apart two world points appear), each ease is cut into equal steps of
+// its angles, as many as the pixels by which its whole change moves the trunk on screen (the farthest of
+// the chest, the neck, the head, the crown and the shoulders) or, where more, the degrees by which it turns
+// a bone; the bend changes only when the eased angles reach the next step, and between steps the bones are
+// left as they are, so no frame is drawn for a movement below a pixel or a turn below a degree. The measure
+// is read when each ease begins. The steps fall on the ease's own curve and the phases keep their times
+// exactly; NextDueTime tells when the next step (or phase) comes. Without a measure every frame bends the
+// bones.
 //
 // It does nothing without an animation controller on the avatar (a warning, once). The bend goes onto the
 // pose of the frame: a bone that nothing has written since the last bend first gets that bend taken back,
@@ -29,6 +34,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.h"
@@ -42,7 +49,6 @@ namespace kelvaro {
 
 class BreathController : public Component {
 public:
-    static constexpr double kTicksPerSecond = 10.0;
     enum class Phase { Inhaling, Exhaling, Rest };
     enum class InhaleEasing { EaseOutSine, EaseInOutQuad };
 
@@ -94,13 +100,22 @@ public:
     };
     static BendAxis ChooseBendAxis(float forward, float right, float up);
 
+    // How many pixels apart two world points appear on the screen the avatar is drawn on.
+    using ScreenMeasure = std::function<float(const glm::vec3& from, const glm::vec3& to)>;
+
     // Public tuning values: the angles and the two phase times are read at start.
     Settings settings;
 
     BreathController() = default;
     explicit BreathController(const Settings& tuning) : settings(tuning) {}
 
+    void SetScreenMeasure(ScreenMeasure measure) { measure_ = std::move(measure); }
+    // The time of the next step of the bend, or of the end of the phase.
+    double NextDueTime() const override;
+
     Phase phase() const { return phase_; }
+    // The equal steps the current ease is cut into (0 without a screen measure: it follows every frame).
+    int steps() const { return steps_; }
     // The segments built at start, spine to head; a missing bone's reads empty.
     const std::array<Segment, 4>& segments() const { return segments_; }
 
@@ -112,8 +127,14 @@ private:
     void Step();
     void TakeBackBend();
     void StartEases();
+    // The pixels by which the whole change of the eases just begun moves the trunk on screen.
+    float ChangeInPixels() const;
     // Evaluates every ease and turns the bones; true once every ease is over.
     bool Bend();
+    // The share of its change an ease has made `t` seconds into `length`, along the current phase's curve,
+    // and the time at which it reaches a share.
+    float Progress(float t, float length) const;
+    float TimeAtProgress(float share, float length) const;
     float Evaluate(Ease& ease) const;
     bool IsOver(const Ease& ease) const;
     void Configure(Segment& segment, const Transform& root, float inhale, float exhale) const;
@@ -126,6 +147,10 @@ private:
     Ref<GameObject> rightShoulder_;
     Phase phase_ = Phase::Inhaling;
     double restEnd_ = 0.0;
+    ScreenMeasure measure_;
+    double easeStart_ = 0.0;    // when the current eases began
+    float easeSeconds_ = 0.0f;  // their nominal length
+    int steps_ = 0;
     StageHandle stage_;
 };
 

@@ -10,7 +10,15 @@ BreathSwitch::BreathSwitch(ui::Toggle& toggle)
 
 void BreathSwitch::Register(Slot slot, BreathController& breath) {
     breaths_[slot] = breath;
+    breath.SetScreenMeasure(measure_);
     breath.SetEnabled(toggle_->isOn());
+}
+
+void BreathSwitch::SetScreenMeasure(const BreathController::ScreenMeasure& measure) {
+    measure_ = measure;
+    for (const Ref<BreathController>& breath : breaths_) {
+        if (BreathController* controller = breath.Get()) controller->SetScreenMeasure(measure_);
+    }
 }
 
 void BreathSwitch::ApplyToggle() {

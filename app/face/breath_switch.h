@@ -1,7 +1,7 @@
 // The user's switch for breathing: one toggle for every avatar. Each avatar's breathing component is
 // registered when it is set up and takes the toggle's state at once; the toggle's change switches every
 // registered avatar's breathing on or off. It starts on. Avatars deleted since read empty and are passed
-// over.
+// over. The screen measure given to it goes to every avatar's breathing, registered before or after.
 #pragma once
 
 #include "app/face/breath_controller.h"
@@ -18,6 +18,7 @@ public:
     explicit BreathSwitch(ui::Toggle& toggle);
 
     void Register(Slot slot, BreathController& breath);
+    void SetScreenMeasure(const BreathController::ScreenMeasure& measure);
 
     BreathController* BreathOf(Slot slot) const { return breaths_[slot].Get(); }
 
@@ -26,6 +27,7 @@ private:
 
     Ref<ui::Toggle> toggle_;
     PerSlot<Ref<BreathController>> breaths_;
+    BreathController::ScreenMeasure measure_;
 };
 
 }  // namespace kelvaro

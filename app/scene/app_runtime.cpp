@@ -44,6 +44,16 @@ SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
     runtime->posePictures_ = options.posePictures;
     runtime->posePictureAvatar_ = options.scene.assets.builtInAvatar;
     runtime->events_.SetWorldCamera([raw = runtime.get()] { return raw->StageCameraGeometry(); });
+    // The breathing moves in steps of a pixel of this screen, seen through the camera it is drawn with.
+    if (runtime->mainScene_.breathing) {
+        runtime->mainScene_.breathing->SetScreenMeasure(
+            [raw = runtime.get()](const glm::vec3& from, const glm::vec3& to) {
+                const std::optional<CameraGeometry> camera = raw->StageCameraGeometry();
+                if (!camera) return 0.0f;
+                return glm::distance(glm::vec2(camera->WorldToScreenPoint(from)),
+                                     glm::vec2(camera->WorldToScreenPoint(to)));
+            });
+    }
     runtime->SetScreenSize(options.screenSize);
 
     runtime->screenSettings_ = render::RendererSettings::ForQuality(options.screenQuality);
@@ -81,19 +91,25 @@ void AppRuntime::Step(float deltaTime) {
 void AppRuntime::PhotographNextPosePicture() {
     PosePictures* pictures = mainScene_.posePictures.Get();
     if (!posePictures_ || pictures == nullptr) return;
-    pictures->PhotographNext([this](const HumanPose& pose) -> Result<render::Texture, std::string> {
-        if (!posePictureStudio_) {
-            auto made = PosePictureStudio::Create(jobs_, posePictureAvatar_);
-            if (!made) {
-                posePictures_ = false;  // tried once
-                return Unexpected(made.error().message);
+    posePictureMade_ =
+        pictures->PhotographNext([this](const HumanPose& pose) -> Result<render::Texture, std::string> {
+            if (!posePictureStudio_) {
+                auto made = PosePictureStudio::Create(jobs_, posePictureAvatar_);
+                if (!made) {
+                    posePictures_ = false;  // tried once
+                    return Unexpected(made.error().message);
+                }
+                posePictureStudio_ = std::move(made.value());
             }
-            posePictureStudio_ = std::move(made.value());
-        }
-        auto picture = posePictureStudio_->Photograph(pose);
-        if (!picture) return Unexpected(picture.error().message);
-        return std::move(picture.value());
-    });
+            auto picture = posePictureStudio_->Photograph(pose);
+            if (!picture) return Unexpected(picture.error().message);
+            return std::move(picture.value());
+        });
+}
+
+double AppRuntime::SecondsUntilDue() const {
+    if (picker_.IsPickerOpen() || (posePictures_ && posePictureMade_)) return 0.0;
+    return std::max(scene_.NextDueTime() - scene_.time().time, 0.0);
 }
 
 void AppRuntime::Observe() {

@@ -77,6 +77,10 @@ public:
     // True when what the last Step left differs from what the last Render drew (or nothing was drawn yet),
     // or a component has asked for the drawn picture.
     bool NeedsDrawing();
+    // Seconds from now until the next Step is due (0: the next frame), for a window that sleeps while the
+    // picture stands still: the scene's timers, routines, delayed calls and tweens (Scene::NextDueTime),
+    // a pose picture still to make, an open file picker (its dialog runs on the steps).
+    double SecondsUntilDue() const;
     render::RenderStatus Render();
     // Renders when a component has asked for the drawn picture (RenderedFrames), for runs that do not draw
     // every frame; a frame that cannot be drawn answers the request with nothing (logged).
@@ -124,6 +128,7 @@ private:
     std::optional<std::pair<std::uint64_t, std::uint64_t>> drawn_;
     bool observed_ = false;  // the interface is laid out for the scene and the screen as they are
     bool posePictures_ = false;
+    bool posePictureMade_ = false;  // the last step made one: another may be missing
     std::filesystem::path posePictureAvatar_;
     std::unique_ptr<PosePictureStudio> posePictureStudio_;  // made when the first picture is missing
 };

@@ -1093,6 +1093,7 @@ SceneResult<MainScene> BuildMainScene(Scene& scene, FilePicker& picker, JobPool&
     MainScene built{canvas,     stage.camera, c.slots, c.handOff->gameObject(), c.handOff, c.deletion,
                     c.importer, c.posing,     c.mixer, placing.placement,       modes,     ar.raycaster,
                     docking};
+    built.breathing = c.breathing;
     ConfigurePoseEditor(c, ui.poseEditor, ui.poseMenu, options.settings, built);
     WirePoseEditor(built, ui.poseEditor, ui.poseMenu);
     ConfigureKeyboardShortcuts(scene, ui, input, picker, showInterface, built.poseEditor);

@@ -83,6 +83,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "app/face/breath_switch.h"
 #include "app/looks/capture_services.h"
 #include "app/panels/side_docking.h"
 #include "app/posing/original_pose_store.h"
@@ -167,6 +168,7 @@ struct MainScene {
     Ref<OriginalPoseStore> originalPoses = {};
     Ref<PosePictures> posePictures = {};
     Ref<PoseFileTransfer> poseFiles = {};
+    Ref<BreathSwitch> breathing = {};
 
     // The camera the stage is drawn from in the mode it is in.
     const render::Camera& LiveCamera() const { return modes ? modes->liveCamera() : *camera; }

@@ -11,6 +11,7 @@ namespace {
 constexpr glm::vec3 kEye{0.0f, 1.25f, 5.6f};
 constexpr glm::vec3 kLookAt{0.0f, 0.85f, 0.0f};
 constexpr float kFieldOfView = 18.0f;
+constexpr int kShadowMapSize = 512;
 
 }  // namespace
 
@@ -39,7 +40,11 @@ SceneResult<std::unique_ptr<PosePictureStudio>> PosePictureStudio::Create(
     cameraObject.transform().LookAt(kLookAt);
     studio->camera_ = camera;
 
-    auto renderer = render::SceneRenderer::Create();
+    // A shadow map a quarter the side of the screen's: at this picture's size its texels are still finer
+    // than the picture's pixels (the same pictures but for a few edge pixels), at three quarters the cost.
+    render::RendererSettings settings = render::RendererSettings::ForQuality(render::RenderQuality::High);
+    settings.shadowMapSize = kShadowMapSize;
+    auto renderer = render::SceneRenderer::Create(settings);
     if (!renderer) return SceneError{"cannot photograph poses: " + renderer.error().message};
     studio->renderer_ = std::move(renderer.value());
     return studio;

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/scene/app_runtime.h"
@@ -22,12 +24,25 @@ namespace {
 
 using namespace kelvaro;
 
-// A frame that took longer (a stall, a breakpoint) counts as this long, so nothing jumps.
-constexpr float kLongestFrameSeconds = 0.1f;
-// While the picture stands still the logic keeps stepping (blink timer, routines) at about 20 steps a
-// second, sleeping in between unless an event arrives: what is due starts at most a twentieth of a second
-// late, and the first changed frame brings back stepping at the frame rate.
-constexpr int kStillStepMilliseconds = 50;
+using Clock = std::chrono::steady_clock;
+
+// A frame that took longer than it was meant to (a stall, a breakpoint) counts as this much longer, so
+// nothing jumps.
+constexpr double kLongestLateSeconds = 0.1;
+// While the picture stands still the logic sleeps until the scene's next due time (a blink, a routine's
+// wait, the breathing's next step) or an event, but at most this long: work the scene cannot
+// foresee (a component counting seconds in its Update) comes at most this late.
+constexpr double kLongestSleepSeconds = 0.25;
+// Frames follow each other no faster than this share of the display's refresh: with vertical sync the
+// swap waits for the refresh itself, without it (a virtual display) this keeps the loop from spinning.
+constexpr double kPaceShareOfRefresh = 0.9;
+
+// The CPU time the whole process has used, every thread (the GL driver's too) counted.
+double ProcessCpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "kelvaro: %s\n", message.c_str());
@@ -106,21 +121,28 @@ int main(int argc, char** argv) {
     if (!runtime) return Fail(runtime.error().message);
     AppRuntime& app = *runtime.value();
 
-    const auto started = std::chrono::steady_clock::now();
-    auto last = started;
+    const Clock::time_point started = Clock::now();
+    const double cpuAtStart = ProcessCpuSeconds();
+    double drawingCpu = 0.0;
+    const Clock::duration framePace = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(kPaceShareOfRefresh * window.value()->RefreshSeconds()));
+    Clock::time_point last = started;
+    Clock::duration planned{0};  // how long after the last step the next one was meant to come
     int wait = 0;
     int drawnFrames = 0;
     int frame = 1;
     std::string title = WindowTitle({});
     bool closedByUser = true;
     for (; window.value()->PumpEvents(app.input(), wait); ++frame) {
-        const auto now = std::chrono::steady_clock::now();
+        const Clock::time_point now = Clock::now();
         if (options.runForSeconds && now - started >= std::chrono::seconds(*options.runForSeconds)) {
             closedByUser = false;
             break;
         }
+        // A step after a planned sleep counts the whole sleep, so the scene's clock keeps up with the day's.
+        const double meant = std::chrono::duration<double>(planned).count();
         const float seconds =
-            std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
+            float(std::min(std::chrono::duration<double>(now - last).count(), meant + kLongestLateSeconds));
         last = now;
 
         const glm::ivec2 drawable = window.value()->DrawableSize();
@@ -129,12 +151,21 @@ int main(int argc, char** argv) {
         const bool exposed = window.value()->TakeExposed();
         const bool draw = app.NeedsDrawing() || exposed;
         if (draw) {
+            const double cpuBeforeDrawing = ProcessCpuSeconds();
             if (auto status = app.Render(); !status) return Fail(status.error().message);
             app.PresentTo(0, drawable);
             window.value()->SwapBuffers();
             ++drawnFrames;
+            drawingCpu += ProcessCpuSeconds() - cpuBeforeDrawing;
         }
-        wait = draw ? 0 : kStillStepMilliseconds;
+        // The next step: at the display's pace while the picture changes, else when something comes due
+        // or an event arrives. Not before the pace, events or not: no frame comes sooner than it is shown.
+        const double due = draw ? 0.0 : std::min(app.SecondsUntilDue(), kLongestSleepSeconds);
+        planned = std::max(framePace,
+                           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due)));
+        std::this_thread::sleep_until(now + framePace);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(now + planned - Clock::now());
+        wait = int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
         window.value()->SetTextInput(app.events().WantsTextInput());
         if (std::string now = WindowTitle(CurrentAvatarName(app.mainScene())); now != title) {
             title = std::move(now);
@@ -152,6 +183,9 @@ int main(int argc, char** argv) {
     if (options.runForSeconds) {
         std::printf("kelvaro: %d frames stepped, %d drawn in %d s\n", frame - 1, drawnFrames,
                     *options.runForSeconds);
+        const double cpu = ProcessCpuSeconds() - cpuAtStart;
+        std::printf("kelvaro: %.2f s of CPU (%.1f %% of one core), %.2f s of it drawing\n", cpu,
+                    100.0 * cpu / *options.runForSeconds, drawingCpu);
     }
     return 0;
 }

@@ -4,8 +4,9 @@
 // --size is the window's size in screen points (default: the size it had when last closed, else 540 × 960,
 // a phone held upright); --assets the folder with the poses and the built-in avatar; --lang the
 // interface's language (default: the locale's); --screenshot-after-frames writes frame N as a PNG file and
-// quits; --run-for quits after that many seconds and prints how many frames were stepped and drawn (for
-// checking the window without a person at it); --help prints the usage and the keyboard shortcuts.
+// quits; --run-for quits after that many seconds and prints how many frames were stepped and drawn and the
+// CPU time used meanwhile, in all and drawing (for checking the window without a person at it); --help
+// prints the usage and the keyboard shortcuts.
 #pragma once
 
 #include <filesystem>
@@ -50,7 +51,8 @@ inline constexpr const char* kUsage =
     "  --assets                   the folder with poses/ and avatars/builtin.vrm\n"
     "  --lang                     the interface's language (default: LC_ALL, LC_MESSAGES or LANG)\n"
     "  --screenshot-after-frames  write frame N to FILE as a PNG and quit\n"
-    "  --run-for                  quit after SECONDS and print how many frames were stepped and drawn\n"
+    "  --run-for                  quit after SECONDS and print how many frames were stepped and drawn,\n"
+    "                             and the CPU time used\n"
     "  --help                     print this text\n"
     "keys (not while typing into a text field):\n"
     "  P or Ctrl+S                capture a picture\n"

@@ -134,7 +134,7 @@ void LongestFrameDuringImport(benchmark::State& state) {
 }
 
 // Frames once the built-in avatar stands still (breathing switched off, or on): a window steps them but
-// draws only those that changed (blinks, and the breathing's ten bends a second), against drawing every one.
+// draws only those that changed (blinks, and the breathing's steps of a pixel), against drawing every one.
 // Frame lengths scatter between 14 and 20 ms, as a window's do.
 void StillFrames(benchmark::State& state, bool drawEvery, bool breathe) {
     App app;

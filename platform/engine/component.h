@@ -56,6 +56,12 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
+    // The scene time at which this component next changes something of its own accord (a timer of its
+    // own, kept in its per-frame calls), for a host that sleeps while nothing moves; kNeverDue when only
+    // input, calls from others or its routines and delayed calls (which the scene knows) move it.
+    // Asked only while it is started, enabled and active.
+    virtual double NextDueTime() const { return kNeverDue; }
+
 protected:
     Component() = default;
 

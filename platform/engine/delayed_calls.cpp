@@ -31,6 +31,14 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view name) cons
     });
 }
 
+double DelayedCalls::NextDueTime() const {
+    double due = kNeverDue;
+    for (const Call& call : calls_) {
+        if (call.run) due = std::min(due, call.due.time);
+    }
+    return due;
+}
+
 void DelayedCalls::RunDue() {
     std::vector<size_t> due;
     for (size_t i = 0; i < calls_.size(); ++i) {

@@ -31,6 +31,8 @@ public:
     void CancelAll(const Component& owner);
     bool IsPending(const Component& owner, std::string_view name) const;
 
+    // The scene time at which the first pending call comes due (kNeverDue without any).
+    double NextDueTime() const;
     void RunDue();
 
 private:

@@ -3,12 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace kelvaro {
 
 // Frame times are floats; summed up they miss a duration by a rounding error. Comparisons of elapsed
 // time against a duration allow this much, so that ten steps of 0.1 s do reach one second.
 inline constexpr double kTimeTolerance = 1e-6;
+
+// For a host that sleeps while nothing moves (Scene::NextDueTime): the due time of nothing at all, and how
+// often waits on a condition (a job's result, an answer from another thread) are looked at while it sleeps.
+inline constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+inline constexpr double kConditionCheckSeconds = 0.05;
 
 struct FrameTime {
     float deltaTime = 0.0f;        // seconds since the previous frame

@@ -73,6 +73,25 @@ bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
     return entry != nullptr && !entry->ended && !entry->stopRequested;
 }
 
+double RoutineScheduler::NextDueTime() const {
+    double due = kNeverDue;
+    for (const auto& entry : entries_) {
+        if (entry->ended) continue;
+        switch (entry->waitKind) {
+            case RoutineWait::Kind::Frames:
+            case RoutineWait::Kind::EndOfFrame:
+                return clock_.time;
+            case RoutineWait::Kind::Seconds:
+                due = std::min(due, entry->deadline.time);
+                break;
+            case RoutineWait::Kind::Condition:
+                due = std::min(due, clock_.time + kConditionCheckSeconds);
+                break;
+        }
+    }
+    return due;
+}
+
 void RoutineScheduler::RunRoutinePass() {
     RunPass([this](RoutineEntry& entry) {
         switch (entry.waitKind) {

@@ -41,6 +41,9 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle routine) const;
 
+    // The scene time at which the first waiting routine comes due: now for waits on frames, sooner than
+    // kConditionCheckSeconds for waits on conditions (kNeverDue without any).
+    double NextDueTime() const;
     void RunRoutinePass();
     void RunEndOfFramePass();
 

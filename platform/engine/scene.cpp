@@ -163,6 +163,18 @@ void Scene::FreeDestroyed() {
     std::erase_if(stageCallbacks_, [](const StageCallback& s) { return !s.callback; });
 }
 
+double Scene::NextDueTime() const {
+    if (tweens_.HasActive()) return time_.time;
+    double due = std::min(routines_.NextDueTime(), delayedCalls_.NextDueTime());
+    for (const Ref<Component>& ref : components_) {
+        const Component* c = ref.Get();
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        if (!c->started_) return time_.time;
+        due = std::min(due, c->NextDueTime());
+    }
+    return due;
+}
+
 void Scene::RunFrame(float deltaTime) {
     time_.deltaTime = deltaTime;
     time_.time += deltaTime;

@@ -95,6 +95,10 @@ public:
     void SetFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
 
     void RunFrame(float deltaTime);
+    // The scene time by which the next frame must run for nothing to come due late (the current time or
+    // earlier: the next frame): waiting routines, delayed calls, moving tweens, components not started
+    // yet and components' own timers (Component::NextDueTime). kNeverDue when nothing is waiting.
+    double NextDueTime() const;
 
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }

@@ -136,6 +136,11 @@ void TweenRunner::Restart(const SceneObject& target) {
     }
 }
 
+bool TweenRunner::HasActive() const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [](const auto& tween) { return !tween->finished && tween->target; });
+}
+
 void TweenRunner::Advance() {
     const size_t count = tweens_.size();  // tweens made during the pass move from the next frame on
     for (size_t i = 0; i < count; ++i) {

@@ -76,6 +76,8 @@ public:
     // Sends every active tween of the target back to its start, delay included, and plays it again.
     void Restart(const SceneObject& target);
 
+    // Whether a tween is still to move (or wait out its delay) in a later frame.
+    bool HasActive() const;
     // The tween pass: advances every tween by the frame's time step.
     void Advance();
 

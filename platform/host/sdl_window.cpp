@@ -147,6 +147,14 @@ WindowPlace SdlWindow::place() const {
     return place;
 }
 
+double SdlWindow::RefreshSeconds() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 1.0 / 60.0;
+    return 1.0 / mode.refresh_rate;
+}
+
 void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }

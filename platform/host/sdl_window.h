@@ -46,7 +46,10 @@ public:
     bool TakeExposed() { return std::exchange(exposed_, false); }
     // The size of the GL drawable in pixels (larger than the window on high-density screens).
     glm::ivec2 DrawableSize() const;
+    // Swaps at the display's refresh (vertical sync) where the driver offers it.
     void SwapBuffers();
+    // The time between two refreshes of the display the window is on (1/60 s when it does not say).
+    double RefreshSeconds() const;
     // Starts or stops the platform's text input (on-screen keyboard, input methods).
     void SetTextInput(bool active);
     // Puts the text on the desktop's clipboard; false (logged) when it cannot.

@@ -1,5 +1,6 @@
 // Breathing on an avatar from the avatar tool: the bend axis and its sign, the phases and their times,
-// the eases, the shoulders held still, bends that never pile up, and an avatar that cannot breathe.
+// the eases, steps of a pixel on a screen and the times they come due, the shoulders held still, bends
+// that never pile up, and an avatar that cannot breathe.
 #include "app/face/breath_controller.h"
 
 #include <gtest/gtest.h>
@@ -114,26 +115,87 @@ TEST_F(BreathTest, EachTrunkBoneTakesItsAnglesOnTheAxisAlongTheAvatarsRightWhich
     }
 }
 
-TEST_F(BreathTest, TheBendChangesTenTimesASecondAndTheBonesStayPutBetween) {
+// A screen on which a pixel spans `metres` wherever the avatar stands.
+BreathController::ScreenMeasure PixelsOf(float metres) {
+    return [metres](const glm::vec3& from, const glm::vec3& to) { return glm::distance(from, to) / metres; };
+}
+
+TEST_F(BreathTest, OnAScreenTheBendMovesInStepsOfAboutAPixelAndTheBonesStayPutBetween) {
     GameObject& root = LoadAvatar();
-    root.AddComponent<BreathController>();
+    auto& breath = root.AddComponent<BreathController>();
+    breath.SetScreenMeasure(PixelsOf(0.0001f));
     Transform& chest = Bone(HumanBodyBones::Chest);
+    Transform& head = Bone(HumanBodyBones::Head);
     Transform& leftShoulder = Bone(HumanBodyBones::LeftShoulder);
     scene.RunFrame(kStep);
+    const int steps = breath.steps();
     int changes = 0;
     glm::quat last = chest.localRotation();
     glm::quat lastShoulder = leftShoulder.localRotation();
-    // Two seconds of frames at 100 a second, inhaling and then exhaling.
-    for (int i = 0; i < 200; ++i) {
-        scene.RunFrame(0.01f);
+    glm::vec3 lastHead = head.position();
+    glm::vec3 lastShoulderAt = leftShoulder.position();
+    // Breathing in, in frames of a millisecond: no step is passed over.
+    while (breath.phase() == Phase::Inhaling) {
+        scene.RunFrame(0.001f);
         const bool moved = chest.localRotation() != last;
         EXPECT_EQ(leftShoulder.localRotation() != lastShoulder, moved) << "the shoulders move only with it";
-        changes += moved ? 1 : 0;
+        if (!moved) continue;
+        ++changes;
+        EXPECT_LT(glm::distance(head.position(), lastHead) / 0.0001f, 1.5f) << "change " << changes;
+        EXPECT_LT(glm::distance(leftShoulder.position(), lastShoulderAt) / 0.0001f, 1.5f)
+            << "change " << changes;
         last = chest.localRotation();
         lastShoulder = leftShoulder.localRotation();
+        lastHead = head.position();
+        lastShoulderAt = leftShoulder.position();
     }
-    EXPECT_GE(changes, 18);
-    EXPECT_LE(changes, 21);
+    EXPECT_EQ(changes, steps) << "one change a step";
+    EXPECT_GT(steps, 6) << "a tenth of a millimetre a pixel: more pixels than the degrees it turns";
+
+    // On a screen a hundred times coarser the trunk moves by less than a pixel: steps of a degree, of the
+    // chest's six from breathing out to breathing in.
+    breath.SetScreenMeasure(PixelsOf(0.01f));
+    RunUntilPhaseChanges(breath);  // to the rest
+    RunUntilPhaseChanges(breath);  // to the next breath in, whose steps are counted on the coarser screen
+    EXPECT_EQ(breath.steps(), 6);
+}
+
+TEST_F(BreathTest, AHostSteppingOnlyAtTheDueTimesMeetsEveryStepAndThePhasesOnTime) {
+    GameObject& root = LoadAvatar();
+    auto& breath = root.AddComponent<BreathController>();
+    breath.SetScreenMeasure(PixelsOf(0.0001f));
+    Transform& chest = Bone(HumanBodyBones::Chest);
+    scene.RunFrame(kStep);
+    const double start = scene.time().time;
+    std::vector<Phase> phases{breath.phase()};
+    std::vector<double> phaseStarts{start};
+    int wakes = 0;
+    int idleWakes = 0;
+    int changes = 0;
+    int steps = breath.steps();
+    // One whole cycle, stepped from each due time straight to the next, as a window that sleeps between.
+    while (phases.size() < 4 && wakes < 1000) {
+        const double due = scene.NextDueTime();
+        ASSERT_GT(due, scene.time().time) << "breathing alone never needs the very next frame";
+        const glm::quat before = chest.localRotation();
+        scene.RunFrame(static_cast<float>(due - scene.time().time));
+        ++wakes;
+        const bool moved = chest.localRotation() != before;
+        changes += moved ? 1 : 0;
+        if (breath.phase() != phases.back()) {
+            phases.push_back(breath.phase());
+            phaseStarts.push_back(scene.time().time);
+            if (breath.phase() == Phase::Exhaling) steps += breath.steps();
+        } else if (!moved) {
+            ++idleWakes;
+        }
+    }
+    ASSERT_EQ(phases, (std::vector<Phase>{Phase::Inhaling, Phase::Exhaling, Phase::Rest, Phase::Inhaling}));
+    EXPECT_NEAR(phaseStarts[1] - start, 1.2, 1e-3);
+    EXPECT_NEAR(phaseStarts[2] - start, 3.6, 1e-3);
+    EXPECT_NEAR(phaseStarts[3] - start, 3.8, 1e-3);
+    EXPECT_EQ(changes, steps) << "every step of the breath in and the breath out, each at its own wake";
+    EXPECT_EQ(idleWakes, 0) << "no wake without a step or a new phase";
 }
 
 class BreathCycleTest : public BreathTest, public ::testing::WithParamInterface<float> {};
