@@ -1,6 +1,6 @@
 // Data that a file names many times is read once and shared: buffers naming one file, zip entry or data:
-// URI read that source once (a GLB's BIN chunk is read in place), and primitives naming one index
-// accessor share one index list.
+// URI read that source once (a GLB's BIN chunk is read in place), primitives naming one index accessor
+// share one index list, and textures of one image and sampler one render texture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/json_top_level.h"
+#include "platform/vrm/texture_builder.h"
 #include "tests/platform/vrm/import_helpers.h"
 #include "tests/platform/vrm/test_model.h"
 #include "tests/support/temp_folder.h"
@@ -116,6 +117,27 @@ TEST(SharedData, PrimitivesNamingOneIndexAccessorShareOneIndexList) {
         EXPECT_TRUE(subMeshes[s].indices.SharesStorageWith(subMeshes[0].indices)) << s;
         EXPECT_EQ(subMeshes[s].indices.values(), subMeshes[0].indices.values());
     }
+}
+
+TEST(SharedData, TexturesOfOneImageAndSamplerShareOneRenderTexture) {
+    tinygltf::Model gltf;
+    gltf.images.resize(1);
+    gltf.samplers.resize(1);
+    for (const int sampler : {-1, -1, -1, 0}) {
+        tinygltf::Texture texture;
+        texture.source = 0;
+        texture.sampler = sampler;
+        gltf.textures.push_back(texture);
+    }
+    std::vector<std::optional<DecodedImage>> images(1);
+    images[0] = DecodedImage{2, 2, Bytes(16, 7)};
+    const std::vector<render::TexturePtr> textures = BuildTextures(gltf, images);
+    ASSERT_EQ(textures.size(), 4u);
+    EXPECT_EQ(textures[1], textures[0]);
+    EXPECT_EQ(textures[2], textures[0]);
+    ASSERT_NE(textures[3], nullptr);
+    EXPECT_NE(textures[3], textures[0]) << "another sampler: its own texture";
+    EXPECT_EQ(textures[3]->rgba, textures[0]->rgba);
 }
 
 TEST(SharedData, AChangedIndexListIsTheOnlyOneChanged) {
