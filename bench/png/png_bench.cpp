@@ -1,9 +1,11 @@
 // The cost of saving a picture as PNG: our encoder (filters chosen per row, libdeflate level 1) against a
-// plain libdeflate level-1 encode without filters, and against libpng as captures once used it (level 3, no
+// libdeflate level-1 encode without filters (our encoder so set, and written out plainly here: rows copied
+// behind their filter bytes, compressed, framed), and against libpng as captures once used it (level 3, no
 // filter) and with its own defaults, in the same run. Prints time and size ratios at the end.
 //
 // The picture: $KELVARO_PNG_BENCH_IMAGE, else the built-in avatar's capture in docs/.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -109,6 +111,55 @@ void Encode(benchmark::State& state, const char* name, const kelvaro::render::Pn
     state.counters["file_kB"] = double(bytes) / 1024.0;
 }
 
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(value >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data, size_t size) {
+    PutU32(out, std::uint32_t(size));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    PutU32(out, std::uint32_t(libdeflate_crc32(0, out.data() + typeAt, size + 4)));
+}
+
+// A no-filter level-1 encode as one writes it with libdeflate, allocating what it needs each time.
+std::vector<std::uint8_t> PlainLibdeflateEncode(const kelvaro::render::Texture& image) {
+    const size_t rowBytes = size_t(image.width) * 4;
+    std::vector<std::uint8_t> rows;
+    rows.reserve((rowBytes + 1) * size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        rows.push_back(0);
+        const std::uint8_t* row = image.rgba.data() + size_t(y) * rowBytes;
+        rows.insert(rows.end(), row, row + rowBytes);
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    std::vector<std::uint8_t> zlib(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    zlib.resize(libdeflate_zlib_compress(compressor, rows.data(), rows.size(), zlib.data(), zlib.size()));
+    libdeflate_free_compressor(compressor);
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    PutU32(header, std::uint32_t(image.width));
+    PutU32(header, std::uint32_t(image.height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    PutChunk(png, "IHDR", header.data(), header.size());
+    PutChunk(png, "IDAT", zlib.data(), zlib.size());
+    PutChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
+void PlainLibdeflateLevel1(benchmark::State& state) {
+    const kelvaro::render::Texture& picture = Picture();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> png = PlainLibdeflateEncode(picture);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    fileBytes["PlainLibdeflateLevel1"] = bytes;
+    state.counters["file_kB"] = double(bytes) / 1024.0;
+}
+
 void UnfilteredLevel1(benchmark::State& state) {
     Encode(state, "UnfilteredLevel1", {1, kelvaro::render::PngRowFilter::None});
 }
@@ -117,6 +168,7 @@ void Ours(benchmark::State& state) {
 }
 
 BENCHMARK(Libpng)->ArgName("defaults")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlainLibdeflateLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UnfilteredLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -140,6 +192,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::vector<std::pair<std::string, std::string>> pairs = {
         {"Ours", "UnfilteredLevel1"},
+        {"Ours", "PlainLibdeflateLevel1"},
         {"Ours", "Libpng/defaults:1"},
         {"Ours", "Libpng/defaults:0"},
         {"UnfilteredLevel1", "Libpng/defaults:1"},

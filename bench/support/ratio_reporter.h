@@ -1,5 +1,6 @@
-// The console report of a benchmark program, keeping each benchmark's real time per iteration (the median
-// when it is repeated) so that the program can print ratios against baselines measured in the same run.
+// The console report of a benchmark program, keeping each benchmark's real and CPU time per iteration (the
+// median when it is repeated) so that the program can print ratios against baselines measured in the same
+// run.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred) {
                 times_[run.run_name.str()] = run.GetAdjustedRealTime();
+                cpuTimes_[run.run_name.str()] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -25,16 +27,26 @@ public:
 
     const std::map<std::string, double>& times() const { return times_; }
 
-    // Prints measured / baseline; nothing when either did not run.
+    // Prints measured / baseline of real times; nothing when either did not run.
     void PrintRatio(const std::string& measured, const std::string& baseline) const {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0.0) return;
-        std::printf("%s / %s = %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+        Print(times_, "", measured, baseline);
+    }
+    // The same of CPU times.
+    void PrintCpuRatio(const std::string& measured, const std::string& baseline) const {
+        Print(cpuTimes_, "CPU ", measured, baseline);
     }
 
 private:
+    static void Print(const std::map<std::string, double>& times, const char* what,
+                      const std::string& measured, const std::string& baseline) {
+        const auto m = times.find(measured);
+        const auto b = times.find(baseline);
+        if (m == times.end() || b == times.end() || b->second <= 0.0) return;
+        std::printf("%s%s / %s = %.2f\n", what, measured.c_str(), baseline.c_str(), m->second / b->second);
+    }
+
     std::map<std::string, double> times_;
+    std::map<std::string, double> cpuTimes_;
 };
 
 }  // namespace kelvaro::bench

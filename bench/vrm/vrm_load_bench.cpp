@@ -1,10 +1,14 @@
 // Loading a large avatar with our loader against tinygltf's own LoadBinaryFromFile (which decodes the
-// images one after another with stb_image), on the same file in the same run. Prints the ratios.
+// images one after another with stb_image), on the same file in the same run: tinygltf as the system
+// library has it and compiled from its header at -O3 here. Prints the ratios of wall time and of the CPU
+// time of the whole process (every thread), each against both baselines.
 //
-// The file: $KELVARO_VRM_BENCH_FILE, else the largest sample model beside the repository.
+// The file: $KELVARO_VRM_BENCH_FILE, else `kelvaro-avatar write X.vrm --large`, written once to a
+// temporary folder.
 //   ours, parse + decode   ParseModelFile, then every image decoded on the worker threads
 //   ours, full load        the above, plus ReadVrm0 and building the avatar in a scene
 // and the images alone on one thread: our decoder against stb_image (with the copy our decoder made).
+// Run under `taskset -c 0,1` for the figures on two cores (the job pool follows the process's CPUs).
 #include <benchmark/benchmark.h>
 #include <tiny_gltf.h>
 
@@ -17,6 +21,7 @@
 #include <system_error>
 
 #include "bench/support/ratio_reporter.h"
+#include "bench/vrm/tinygltf_o3.h"
 #include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
@@ -24,6 +29,7 @@
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/image_decoder.h"
 #include "platform/vrm/vrm0_reader.h"
+#include "tools/avatar/avatar_file.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -34,7 +40,19 @@ namespace {
 
 std::string BenchFile() {
     if (const char* chosen = std::getenv("KELVARO_VRM_BENCH_FILE")) return chosen;
-    return (std::filesystem::path(KELVARO_SHARED_DIR) / "models" / "Godette_vrm_v4.vrm").string();
+    static const std::string large = [] {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / "kelvaro-vrm-bench-large.vrm";
+        kelvaro::JobPool jobs;
+        kelvaro::avatar::AvatarOptions options;
+        options.large = true;
+        if (const std::string error = kelvaro::avatar::WriteAvatarFile(jobs, file.string(), options);
+            !error.empty()) {
+            std::fprintf(stderr, "cannot write the large avatar: %s\n", error.c_str());
+        }
+        return file.string();
+    }();
+    return large;
 }
 
 void TinygltfLoadBinaryFromFile(benchmark::State& state) {
@@ -48,6 +66,17 @@ void TinygltfLoadBinaryFromFile(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(model.images.data());
+    }
+}
+
+void TinygltfO3LoadBinaryFromFile(benchmark::State& state) {
+    const std::string path = BenchFile();
+    for (auto _ : state) {
+        std::string error;
+        if (!kelvaro::bench::TinygltfO3LoadBinaryFromFile(path, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
 }
 
@@ -131,9 +160,14 @@ void StbDecodeImagesOneThread(benchmark::State& state) {
     });
 }
 
-BENCHMARK(TinygltfLoadBinaryFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OursParseAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OursFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The loads count the CPU time of every thread of the process: ours decodes on the pool's workers.
+BENCHMARK(TinygltfLoadBinaryFromFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(TinygltfO3LoadBinaryFromFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(OursParseAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(OursFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(OursDecodeImagesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StbDecodeImagesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -151,11 +185,16 @@ int main(int argc, char** argv) {
     std::printf("file: %s (%ju bytes)\n", BenchFile().c_str(), size);
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto baseline = reporter.times().find("TinygltfLoadBinaryFromFile/real_time");
-    if (baseline == reporter.times().end()) return 0;
-    for (const auto& [name, time] : reporter.times()) {
-        if (name != baseline->first)
-            std::printf("%s / tinygltf: %.2f\n", name.c_str(), time / baseline->second);
+    const std::string tinygltf = "TinygltfLoadBinaryFromFile/process_time/real_time";
+    const std::string tinygltfO3 = "TinygltfO3LoadBinaryFromFile/process_time/real_time";
+    for (const std::string ours :
+         {"OursParseAndDecode/process_time/real_time", "OursFullLoad/process_time/real_time"}) {
+        for (const std::string& baseline : {tinygltf, tinygltfO3}) {
+            reporter.PrintRatio(ours, baseline);
+            reporter.PrintCpuRatio(ours, baseline);
+        }
     }
+    reporter.PrintRatio(tinygltfO3, tinygltf);
+    reporter.PrintRatio("OursDecodeImagesOneThread/real_time", "StbDecodeImagesOneThread/real_time");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/engine/job_pool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace kelvaro {
@@ -16,7 +18,13 @@ struct JobPool::Batch {
 };
 
 unsigned JobPool::DefaultWorkerCount() {
-    return std::max(2u, std::thread::hardware_concurrency()) - 1;
+    // The CPUs this process may run on (taskset, a container's share), not all the machine has:
+    // hardware_concurrency counts the machine's.
+    unsigned cpus = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cpus = unsigned(CPU_COUNT(&allowed));
+    return std::max(2u, cpus) - 1;
 }
 
 JobPool::JobPool(unsigned workerCount) {

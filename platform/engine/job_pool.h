@@ -88,7 +88,7 @@ private:
 
 class JobPool {
 public:
-    // hardware_concurrency - 1, at least 1: the main thread is the other one.
+    // The CPUs the process may run on, minus one, at least 1: the main thread is the other one.
     static unsigned DefaultWorkerCount();
 
     // At least one worker.

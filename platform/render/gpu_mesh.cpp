@@ -49,6 +49,13 @@ GlTexture UploadMorphTargets(const Mesh& mesh, int width, int height) {
     return texture;
 }
 
+// The first sub-mesh up to `s` whose indices share sub-mesh s's storage (s itself when none before does).
+size_t FirstSharing(const Mesh& mesh, size_t s) {
+    size_t first = 0;
+    while (first < s && !mesh.subMeshes[first].indices.SharesStorageWith(mesh.subMeshes[s].indices)) ++first;
+    return first;
+}
+
 }  // namespace
 
 std::string FindMeshProblem(const Mesh& mesh) {
@@ -71,7 +78,8 @@ std::string FindMeshProblem(const Mesh& mesh) {
             return "a vertex names a joint with no bind pose";
     }
     for (size_t s = 0; s < mesh.subMeshes.size(); ++s) {
-        const std::vector<std::uint32_t>& indices = mesh.subMeshes[s].indices;
+        const IndexList& indices = mesh.subMeshes[s].indices;
+        if (FirstSharing(mesh, s) != s) continue;  // checked already
         if (indices.size() % 3 != 0) return "sub-mesh " + std::to_string(s) + " is not a list of triangles";
         for (std::uint32_t index : indices) {
             if (index >= n) return "sub-mesh " + std::to_string(s) + " uses a vertex past the last one";
@@ -113,11 +121,16 @@ std::unique_ptr<GpuMesh> UploadMesh(const Mesh& mesh, const GpuLimits& limits) {
         PointFloatAttribute(kWeightsSlot, gpu->weights, 4);
     }
 
+    // Sub-meshes sharing their indices (one glTF index accessor) draw from one copy of them.
     std::vector<std::uint32_t> allIndices;
-    for (const SubMesh& subMesh : mesh.subMeshes) {
-        gpu->subMeshes.push_back(
-            {allIndices.size() * sizeof(std::uint32_t), GLsizei(subMesh.indices.size())});
-        allIndices.insert(allIndices.end(), subMesh.indices.begin(), subMesh.indices.end());
+    for (size_t s = 0; s < mesh.subMeshes.size(); ++s) {
+        const IndexList& indices = mesh.subMeshes[s].indices;
+        if (const size_t first = FirstSharing(mesh, s); first != s) {
+            gpu->subMeshes.push_back(gpu->subMeshes[first]);
+            continue;
+        }
+        gpu->subMeshes.push_back({allIndices.size() * sizeof(std::uint32_t), GLsizei(indices.size())});
+        allIndices.insert(allIndices.end(), indices.begin(), indices.end());
     }
     gpu->indices = UploadArray(GL_ELEMENT_ARRAY_BUFFER, allIndices);  // recorded by the vertex array
     glBindVertexArray(0);

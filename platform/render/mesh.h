@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/index_list.h"
+
 namespace kelvaro::render {
 
 struct BlendShape {
@@ -18,7 +20,7 @@ struct BlendShape {
 };
 
 struct SubMesh {
-    std::vector<std::uint32_t> indices;  // triangles
+    IndexList indices;  // triangles; sub-meshes drawing the same ones may share them
 };
 
 struct Mesh {

@@ -105,14 +105,20 @@ FilterType FixedFilter(PngRowFilter filter) {
     return kNone;
 }
 
-// The image as PNG's filtered scanlines: each row led by its filter type.
-std::unique_ptr<std::uint8_t[]> FilteredRows(const Texture& image, PngRowFilter filter, size_t& size) {
+// Grows `buffer` to at least `size` bytes and never shrinks it: kept per thread, the buffers of one
+// capture after another are written again in place, not allocated, faulted in and returned each time.
+std::uint8_t* ScratchOf(std::vector<std::uint8_t>& buffer, size_t size) {
+    if (buffer.size() < size) buffer.resize(size);
+    return buffer.data();
+}
+
+// The image as PNG's filtered scanlines, each row led by its filter type, in `rows` (`size` bytes).
+void FilterRows(const Texture& image, PngRowFilter filter, std::uint8_t* rows) {
     const size_t rowBytes = size_t(image.width) * kPixelBytes;
-    size = (rowBytes + 1) * size_t(image.height);
-    std::unique_ptr<std::uint8_t[]> rows(new std::uint8_t[size]);
-    const std::vector<std::uint8_t> zeros(rowBytes, 0);
+    thread_local std::vector<std::uint8_t> zeros;
+    zeros.assign(rowBytes, 0);
     const std::uint8_t* prior = zeros.data();
-    std::uint8_t* out = rows.get();
+    std::uint8_t* out = rows;
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = image.rgba.data() + size_t(y) * rowBytes;
         const FilterType type =
@@ -122,7 +128,6 @@ std::unique_ptr<std::uint8_t[]> FilteredRows(const Texture& image, PngRowFilter 
         out += rowBytes;
         prior = row;
     }
-    return rows;
 }
 
 void PutU32(std::uint8_t* at, std::uint32_t value) {
@@ -154,23 +159,29 @@ RenderResult<std::vector<std::uint8_t>> EncodePng(const Texture& image, const Pn
                                                           std::to_string(image.height)};
     }
     const int level = settings.zlibLevel < 0 ? 6 : settings.zlibLevel;
-    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(level));
+    // The compressor (its tables are a few hundred kilobytes) and the scratch buffers stay with the thread.
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+    thread_local int compressorLevel = -1;
+    if (!compressor || compressorLevel != level) {
+        compressor.reset(libdeflate_alloc_compressor(level));
+        compressorLevel = level;
+    }
     if (!compressor) {
         return RenderError{RenderErrorCode::PngEncode, "PNG encoding failed: no compressor for level " +
                                                            std::to_string(settings.zlibLevel)};
     }
-    size_t rowsSize = 0;
-    const std::unique_ptr<std::uint8_t[]> rows = FilteredRows(image, settings.rowFilter, rowsSize);
+    thread_local std::vector<std::uint8_t> rowsScratch;
+    thread_local std::vector<std::uint8_t> zlibScratch;
+    const size_t rowsSize = (size_t(image.width) * kPixelBytes + 1) * size_t(image.height);
+    std::uint8_t* rows = ScratchOf(rowsScratch, rowsSize);
+    FilterRows(image, settings.rowFilter, rows);
 
     constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     constexpr size_t kHeaderData = 13;
     const size_t idatAt = sizeof kSignature + kHeaderData + 12;
     const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rowsSize);
-    // Written only as far as the compressor gets, so the untouched part of the bound costs nothing.
-    const std::unique_ptr<std::uint8_t[]> zlib(new std::uint8_t[bound]);
-    const size_t compressed =
-        libdeflate_zlib_compress(compressor.get(), rows.get(), rowsSize, zlib.get(), bound);
+    std::uint8_t* zlib = ScratchOf(zlibScratch, bound);
+    const size_t compressed = libdeflate_zlib_compress(compressor.get(), rows, rowsSize, zlib, bound);
     if (compressed == 0 || compressed > 0x7fffffff) {  // PNG chunks hold at most 2^31 - 1 bytes
         return RenderError{RenderErrorCode::PngEncode,
                            "PNG encoding failed: the compressed rows do not fit one chunk"};
@@ -185,7 +196,7 @@ RenderResult<std::vector<std::uint8_t>> EncodePng(const Texture& image, const Pn
     std::copy(kFormat, kFormat + 5, header + 16);
     CloseChunk(header, "IHDR", kHeaderData);
 
-    std::copy(zlib.get(), zlib.get() + compressed, bytes.data() + idatAt + 8);
+    std::copy(zlib, zlib + compressed, bytes.data() + idatAt + 8);
     const size_t iendAt = idatAt + CloseChunk(bytes.data() + idatAt, "IDAT", compressed);
     CloseChunk(bytes.data() + iendAt, "IEND", 0);
     return bytes;

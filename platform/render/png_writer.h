@@ -7,6 +7,9 @@
 // (a studio backdrop) stay unfiltered, since level 1 finds those repeats fastest; smooth rows without
 // repeats are filtered, which makes them smaller. On studio pictures that costs the time and size of an
 // unfiltered level-1 encode, about a sixth of libpng's default time for a tenth more bytes (bench/png).
+//
+// Safe to call from several threads. Each thread keeps its compressor and scratch space (about twice the
+// pixels of the largest picture it encoded) for its next encode, so captures do not allocate them again.
 #pragma once
 
 #include <cstdint>

@@ -108,8 +108,9 @@ struct ElementRun {
     size_t stride = 0;
 };
 
-LoadResult<ElementRun> LocateElements(const tinygltf::Model& gltf, int accessorIndex, int viewIndex,
+LoadResult<ElementRun> LocateElements(const ParsedModel& model, int accessorIndex, int viewIndex,
                                       size_t offset, size_t count, size_t elementBytes, bool useViewStride) {
+    const tinygltf::Model& gltf = model.gltf;
     if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= gltf.bufferViews.size()) {
         return Bad(accessorIndex, "names a missing buffer view");
     }
@@ -122,7 +123,7 @@ LoadResult<ElementRun> LocateElements(const tinygltf::Model& gltf, int accessorI
         return Bad(accessorIndex, "its elements lie outside the buffer view");
     }
     // The parser checked that every buffer view lies inside its buffer.
-    const std::vector<unsigned char>& buffer = gltf.buffers[static_cast<size_t>(view.buffer)].data;
+    const std::span<const std::uint8_t> buffer = model.buffers[static_cast<size_t>(view.buffer)];
     return ElementRun{buffer.data() + view.byteOffset + offset, stride};
 }
 
@@ -139,8 +140,9 @@ struct AccessorPlan {
     ElementRun sparseValues;
 };
 
-LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorIndex, int components,
+LoadResult<AccessorPlan> PlanAccessor(const ParsedModel& model, int accessorIndex, int components,
                                       size_t maxElements) {
+    const tinygltf::Model& gltf = model.gltf;
     if (accessorIndex < 0 || static_cast<size_t>(accessorIndex) >= gltf.accessors.size()) {
         return Bad(accessorIndex, "does not exist");
     }
@@ -155,7 +157,7 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
     const size_t elementBytes = plan.componentBytes * static_cast<size_t>(components);
 
     if (accessor.bufferView >= 0) {
-        KELVARO_TRY(plan.dense, LocateElements(gltf, accessorIndex, accessor.bufferView, accessor.byteOffset,
+        KELVARO_TRY(plan.dense, LocateElements(model, accessorIndex, accessor.bufferView, accessor.byteOffset,
                                                accessor.count, elementBytes, true));
     } else if (accessor.count > maxElements) {
         return LoadError{LoadErrorCode::OverLimit, "accessor " + std::to_string(accessorIndex) + " has " +
@@ -174,10 +176,10 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
     plan.sparseCount = static_cast<size_t>(sparse.count);
     plan.sparseIndexType = sparse.indices.componentType;
     KELVARO_TRY(plan.sparseIndices,
-                LocateElements(gltf, accessorIndex, sparse.indices.bufferView,
+                LocateElements(model, accessorIndex, sparse.indices.bufferView,
                                static_cast<size_t>(sparse.indices.byteOffset), plan.sparseCount,
                                static_cast<size_t>(ComponentBytes(sparse.indices.componentType)), false));
-    KELVARO_TRY(plan.sparseValues, LocateElements(gltf, accessorIndex, sparse.values.bufferView,
+    KELVARO_TRY(plan.sparseValues, LocateElements(model, accessorIndex, sparse.values.bufferView,
                                                   static_cast<size_t>(sparse.values.byteOffset),
                                                   plan.sparseCount, elementBytes, false));
     return plan;
@@ -185,9 +187,9 @@ LoadResult<AccessorPlan> PlanAccessor(const tinygltf::Model& gltf, int accessorI
 
 // Reads every element into out (count × components values), converting each component with `convert`.
 template <class T, class Convert>
-LoadResult<std::vector<T>> ReadElements(const tinygltf::Model& gltf, int accessorIndex, int components,
+LoadResult<std::vector<T>> ReadElements(const ParsedModel& model, int accessorIndex, int components,
                                         size_t maxElements, Convert convert) {
-    KELVARO_TRY(const AccessorPlan plan, PlanAccessor(gltf, accessorIndex, components, maxElements));
+    KELVARO_TRY(const AccessorPlan plan, PlanAccessor(model, accessorIndex, components, maxElements));
     const size_t width = static_cast<size_t>(components);
     std::vector<T> out(plan.count * width, T{});
     auto store = [&](size_t element, const std::uint8_t* at) {
@@ -208,21 +210,22 @@ LoadResult<std::vector<T>> ReadElements(const tinygltf::Model& gltf, int accesso
 
 }  // namespace
 
-LoadResult<std::vector<float>> ReadFloats(const tinygltf::Model& gltf, int accessorIndex, int components,
+LoadResult<std::vector<float>> ReadFloats(const ParsedModel& model, int accessorIndex, int components,
                                           size_t maxElements) {
-    return ReadElements<float>(gltf, accessorIndex, components, maxElements,
+    return ReadElements<float>(model, accessorIndex, components, maxElements,
                                [](const std::uint8_t* at, const AccessorPlan& plan) {
                                    return ComponentAsFloat(at, plan.componentType, plan.normalized);
                                });
 }
 
-LoadResult<std::vector<std::uint32_t>> ReadUints(const tinygltf::Model& gltf, int accessorIndex,
-                                                 int components, size_t maxElements) {
+LoadResult<std::vector<std::uint32_t>> ReadUints(const ParsedModel& model, int accessorIndex, int components,
+                                                 size_t maxElements) {
+    const tinygltf::Model& gltf = model.gltf;
     if (accessorIndex >= 0 && static_cast<size_t>(accessorIndex) < gltf.accessors.size() &&
         !IsUnsignedInteger(gltf.accessors[static_cast<size_t>(accessorIndex)].componentType)) {
         return Bad(accessorIndex, "must hold unsigned integers");
     }
-    return ReadElements<std::uint32_t>(gltf, accessorIndex, components, maxElements,
+    return ReadElements<std::uint32_t>(model, accessorIndex, components, maxElements,
                                        [](const std::uint8_t* at, const AccessorPlan& plan) {
                                            return ComponentAsUint(at, plan.componentType);
                                        });

@@ -4,23 +4,22 @@
 // when the accessor is normalised.
 #pragma once
 
-#include <tiny_gltf.h>
-
 #include <cstdint>
 #include <vector>
 
 #include "platform/vrm/load_error.h"
+#include "platform/vrm/parsed_model.h"
 
 namespace kelvaro::vrm {
 
 // count × components floats; `components` must match the accessor's type. An accessor without a
 // buffer view (all zeros, or sparse) may not have more than maxElements elements: nothing else bounds it.
-LoadResult<std::vector<float>> ReadFloats(const tinygltf::Model& gltf, int accessorIndex, int components,
+LoadResult<std::vector<float>> ReadFloats(const ParsedModel& model, int accessorIndex, int components,
                                           size_t maxElements);
 
 // count × components unsigned integers from an UNSIGNED_BYTE, UNSIGNED_SHORT or UNSIGNED_INT accessor
 // (indices, skin joints).
-LoadResult<std::vector<std::uint32_t>> ReadUints(const tinygltf::Model& gltf, int accessorIndex,
-                                                 int components, size_t maxElements);
+LoadResult<std::vector<std::uint32_t>> ReadUints(const ParsedModel& model, int accessorIndex, int components,
+                                                 size_t maxElements);
 
 }  // namespace kelvaro::vrm

@@ -256,7 +256,7 @@ LoadResult<void> AvatarImporter::TakeDecodedImages() {
 
 LoadResult<void> AvatarImporter::BuildNextMesh() {
     const MeshUse use = meshUses_[nextMesh_++];
-    KELVARO_TRY(meshes_[use], BuildMesh(model_->gltf, use.first, use.second, meshBudget_));
+    KELVARO_TRY(meshes_[use], BuildMesh(*model_, use.first, use.second, meshBudget_, indexLists_));
     return {};
 }
 

@@ -96,6 +96,7 @@ private:
     std::vector<MeshUse> meshUses_;
     size_t nextMesh_ = 0;
     MeshBudget meshBudget_;
+    IndexLists indexLists_;
     std::map<MeshUse, BuiltMesh> meshes_;
     HumanBoneRefs humanBones_;
     Ref<VrmBlendShapeProxy> blendShapes_;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -13,7 +12,9 @@
 #include "platform/engine/warning_tally.h"
 #include "platform/vrm/ascii_case.h"
 #include "platform/vrm/glb_container.h"
+#include "platform/vrm/gltf_buffers.h"
 #include "platform/vrm/gltf_extensions.h"
+#include "platform/vrm/json_top_level.h"
 #include "platform/vrm/read_file.h"
 #include "platform/vrm/sibling_files.h"
 #include "platform/vrm/sibling_path.h"
@@ -29,8 +30,7 @@ struct ParseContext {
     const LoadLimits& limits;
     std::vector<std::vector<std::uint8_t>>& uriImageBytes;
     std::optional<LoadError> failure;
-    std::uint64_t bytesRead = 0;         // by ReadSibling, against limits.maxTotalBufferBytes
-    std::set<std::string> missingFiles;  // sibling paths asked for and not there
+    std::uint64_t bytesRead = 0;  // named by the buffers and read by ReadSibling, against maxTotalBufferBytes
 
     void Fail(LoadError error) {
         if (!failure) failure = std::move(error);
@@ -53,9 +53,7 @@ bool SiblingExists(const std::string& path, void* user) {
     ParseContext& context = ContextOf(user);
     const std::optional<std::string> checked = CheckedPath(path, context);
     if (!checked) return false;
-    if (context.files.Exists(*checked)) return true;
-    context.missingFiles.insert(*checked);
-    return false;
+    return context.files.Exists(*checked);
 }
 
 // tinygltf's own expansion runs shell-style word expansion; paths stay exactly as the file gives them.
@@ -67,23 +65,18 @@ bool ReadSibling(std::vector<unsigned char>* out, std::string* err, const std::s
     ParseContext& context = ContextOf(user);
     const std::optional<std::string> checked = CheckedPath(path, context);
     if (!checked) return false;
-    // The rest of the load's budget bounds this read too: tinygltf reads a file again for every buffer
-    // that names it.
+    // The rest of the load's budget (what the buffers named) bounds this read too: tinygltf reads a file
+    // again for every image that names it.
     const std::uint64_t left = context.limits.maxTotalBufferBytes - context.bytesRead;
     LoadResult<std::vector<std::uint8_t>> bytes =
         context.files.Read(*checked, std::min(context.limits.maxBufferBytes, left));
     if (!bytes && bytes.error().code == LoadErrorCode::OverLimit && left < context.limits.maxBufferBytes) {
-        bytes = LoadError{LoadErrorCode::OverLimit,
-                          "the files read beside the model add up to more than the limit of " +
-                              std::to_string(context.limits.maxTotalBufferBytes) + " bytes"};
+        bytes = OverFileBudget(context.limits);
     }
     if (!bytes) {
         if (err != nullptr) *err += bytes.error().message;
-        if (bytes.error().code == LoadErrorCode::FileMissing) {
-            context.missingFiles.insert(*checked);
-        } else {
-            context.Fail(bytes.error());
-        }
+        // A missing image is left out with a warning; any other refusal ends the load.
+        if (bytes.error().code != LoadErrorCode::FileMissing) context.Fail(bytes.error());
         return false;
     }
     context.bytesRead += bytes->size();
@@ -124,24 +117,16 @@ LoadResult<void> CheckLimits(const tinygltf::Model& gltf, const LoadLimits& limi
     KELVARO_TRY_VOID(CheckCount("meshes", gltf.meshes.size(), limits.maxMeshes));
     KELVARO_TRY_VOID(CheckCount("textures", gltf.textures.size(), limits.maxTextures));
     KELVARO_TRY_VOID(CheckCount("images", gltf.images.size(), limits.maxTextures));
-    for (size_t i = 0; i < gltf.buffers.size(); ++i) {
-        if (gltf.buffers[i].data.size() > limits.maxBufferBytes) {
-            return LoadError{LoadErrorCode::OverLimit, "buffer " + std::to_string(i) + " holds " +
-                                                           std::to_string(gltf.buffers[i].data.size()) +
-                                                           " bytes, above the limit of " +
-                                                           std::to_string(limits.maxBufferBytes)};
-        }
-    }
     return {};
 }
 
 // Every later read goes through a buffer view, so each one must lie inside its buffer.
-LoadResult<void> CheckBufferViews(const tinygltf::Model& gltf) {
+LoadResult<void> CheckBufferViews(const ParsedModel& model) {
+    const tinygltf::Model& gltf = model.gltf;
     for (size_t i = 0; i < gltf.bufferViews.size(); ++i) {
         const tinygltf::BufferView& view = gltf.bufferViews[i];
-        const bool bufferExists = view.buffer >= 0 && static_cast<size_t>(view.buffer) < gltf.buffers.size();
-        const size_t bufferSize =
-            bufferExists ? gltf.buffers[static_cast<size_t>(view.buffer)].data.size() : 0;
+        const bool bufferExists = view.buffer >= 0 && static_cast<size_t>(view.buffer) < model.buffers.size();
+        const size_t bufferSize = bufferExists ? model.buffers[static_cast<size_t>(view.buffer)].size() : 0;
         if (!bufferExists || view.byteOffset > bufferSize || view.byteLength > bufferSize - view.byteOffset) {
             return LoadError{LoadErrorCode::ParseError,
                              "buffer view " + std::to_string(i) + " lies outside its buffer"};
@@ -174,65 +159,6 @@ std::string FirstLine(const std::string& text) {
     return ShortLine(text.substr(0, text.find('\n')));
 }
 
-// Only when tinygltf has failed: a buffer whose byteLength is below 1 (tinygltf fails on it with an
-// out-of-range exception that names no part of the file).
-std::optional<LoadError> ZeroLengthBuffer(std::string_view jsonText) {
-    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
-    if (!document.is_object() || !document.contains("buffers") || !document["buffers"].is_array())
-        return std::nullopt;
-    const nlohmann::json& buffers = document["buffers"];
-    for (size_t i = 0; i < buffers.size(); ++i) {
-        if (!buffers[i].is_object() || !buffers[i].contains("byteLength")) continue;
-        const nlohmann::json& length = buffers[i]["byteLength"];
-        if (length.is_number() && length.get<double>() < 1.0) {
-            return LoadError{LoadErrorCode::ParseError, "buffer " + std::to_string(i) +
-                                                            " has a byteLength of " + length.dump() +
-                                                            "; it must be at least 1"};
-        }
-    }
-    return std::nullopt;
-}
-
-// "%20" and the like turned back into their bytes, as tinygltf does before it asks for a file.
-std::string PercentDecoded(std::string_view uri) {
-    const auto hex = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::string decoded;
-    for (size_t i = 0; i < uri.size(); ++i) {
-        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
-            decoded += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
-            i += 2;
-        } else {
-            decoded += uri[i];
-        }
-    }
-    return decoded;
-}
-
-// Only when tinygltf has failed: the first buffer whose file is not beside the model.
-std::optional<LoadError> MissingBuffer(std::string_view jsonText, const std::set<std::string>& missingFiles) {
-    if (missingFiles.empty()) return std::nullopt;
-    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
-    if (!document.is_object() || !document.contains("buffers") || !document["buffers"].is_array())
-        return std::nullopt;
-    const nlohmann::json& buffers = document["buffers"];
-    for (size_t i = 0; i < buffers.size(); ++i) {
-        if (!buffers[i].is_object() || !buffers[i].contains("uri") || !buffers[i]["uri"].is_string())
-            continue;
-        const std::string uri = buffers[i]["uri"].get<std::string>();
-        const LoadResult<std::string> path = SiblingPathFromUri(PercentDecoded(uri));
-        if (path && missingFiles.count(path.value()) != 0) {
-            return LoadError{LoadErrorCode::ParseError, "buffer " + std::to_string(i) + " (" + ShownUri(uri) +
-                                                            "): its file is not beside the model"};
-        }
-    }
-    return std::nullopt;
-}
-
 // Only when tinygltf has failed: the document's extensionsRequired, which may be the cause (a Draco
 // mesh has accessors without buffer views, which tinygltf refuses).
 std::vector<std::string> RequiredExtensionsOf(std::string_view jsonText) {
@@ -257,32 +183,79 @@ void WarnOfUnreadExtensions(const std::string& source, const tinygltf::Model& gl
                                             " not supported and left out");
 }
 
-// Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
-LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes, bool binary,
-                                         const SiblingFiles& files, ModelFileKind kind,
-                                         std::string sourcePath, const LoadLimits& limits) {
-    if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
-        return LoadError{LoadErrorCode::OverLimit, "a glTF document must be smaller than 4 GiB"};
+// Why a JSON text that the top-level scan could not follow is not JSON, in the JSON library's words (as
+// tinygltf would have reported it).
+std::string WhyNotJson(std::string_view jsonText) {
+    try {
+        const nlohmann::json parsed = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::exception& e) {
+        return FirstLine(e.what());
     }
-    // The container is read by checked code first; tinygltf then only sees lengths that fit.
-    std::span<const std::uint8_t> document(bytes);
-    std::span<const std::uint8_t> jsonBytes(bytes);
+    return "its top-level object could not be read";
+}
+
+// The document's buffers read by our own code (each source once), and the JSON text tinygltf parses, in
+// which every buffer is a one-byte stand-in.
+struct DocumentBuffers {
+    GltfBuffers buffers;
+    std::string standInJson;
+};
+
+LoadResult<DocumentBuffers> ReadDocumentBuffers(std::string_view jsonText, const BufferSources& sources,
+                                                const LoadLimits& limits, const std::string& form) {
+    const std::optional<std::vector<JsonValueSpan>> members = FindTopLevelMembers(jsonText, "buffers");
+    if (!members)
+        return LoadError{LoadErrorCode::ParseError, "not a valid " + form + ": " + WhyNotJson(jsonText)};
+    if (members->size() > 1) {
+        return LoadError{LoadErrorCode::ParseError,
+                         "not a valid " + form + ": it has more than one \"buffers\""};
+    }
+    DocumentBuffers read;
+    if (members->empty()) {
+        read.standInJson = jsonText;
+        return read;
+    }
+    const JsonValueSpan span = members->front();
+    KELVARO_TRY(read.buffers,
+                ReadGltfBuffers(jsonText.substr(span.begin, span.end - span.begin), sources, limits));
+    read.standInJson.reserve(jsonText.size());
+    read.standInJson.append(jsonText.substr(0, span.begin));
+    read.standInJson.append(StandInBuffers(read.buffers.views.size()));
+    read.standInJson.append(jsonText.substr(span.end));
+    return read;
+}
+
+// Parses one glTF document (JSON or GLB bytes) whose external files come from `files`.
+LoadResult<ParsedModelPtr> ParseDocument(SharedBytes bytes, bool binary, const SiblingFiles& files,
+                                         ModelFileKind kind, std::string sourcePath,
+                                         const LoadLimits& limits) {
+    // The container is read by checked code; tinygltf only sees the JSON.
+    std::span<const std::uint8_t> jsonBytes(*bytes);
+    std::span<const std::uint8_t> bin;
     if (binary) {
-        KELVARO_TRY(const GlbChunks chunks, ReadGlbContainer(bytes));
-        document = chunks.container;
+        KELVARO_TRY(const GlbChunks chunks, ReadGlbContainer(*bytes));
         jsonBytes = chunks.json;
+        bin = chunks.bin;
     }
     const std::string_view jsonText(reinterpret_cast<const char*>(jsonBytes.data()), jsonBytes.size());
+    if (jsonText.size() > std::numeric_limits<unsigned int>::max()) {
+        return LoadError{LoadErrorCode::OverLimit, "a glTF document's JSON must be smaller than 4 GiB"};
+    }
     // tinygltf parses extras and extensions by recursive descent.
     if (JsonNestsDeeperThan(jsonText)) {
         return LoadError{LoadErrorCode::OverLimit, "the glTF JSON is " + JsonNestingMessage()};
     }
+    const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
+    KELVARO_TRY(DocumentBuffers read,
+                ReadDocumentBuffers(jsonText, {binary ? bytes : nullptr, bin, files}, limits, form));
 
     auto parsed = std::make_shared<ParsedModel>();
     parsed->sourcePath = std::move(sourcePath);
     parsed->kind = kind;
     parsed->limits = limits;
-    ParseContext context{files, limits, parsed->uriImageBytes, std::nullopt, 0, {}};
+    parsed->buffers = std::move(read.buffers.views);
+    parsed->bufferStore = std::move(read.buffers.store);
+    ParseContext context{files, limits, parsed->uriImageBytes, std::nullopt, read.buffers.namedFileBytes};
 
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&SiblingExists, &KeepPath, &ReadSibling, &RefuseWrite, &context});
@@ -293,29 +266,32 @@ LoadResult<ParsedModelPtr> ParseDocument(const std::vector<std::uint8_t>& bytes,
     std::string warning;
     bool loaded = false;
     try {
-        const auto size = static_cast<unsigned int>(document.size());
-        loaded = binary
-                     ? loader.LoadBinaryFromMemory(&parsed->gltf, &error, &warning, document.data(), size, "")
-                     : loader.LoadASCIIFromString(&parsed->gltf, &error, &warning, jsonText.data(), size, "");
+        const std::string& json = read.standInJson;
+        loaded = loader.LoadASCIIFromString(&parsed->gltf, &error, &warning, json.data(),
+                                            static_cast<unsigned int>(json.size()), "");
     } catch (const std::bad_alloc&) {
         throw;  // reported by the load's top level
     } catch (const std::exception& e) {
         error = e.what();
         loaded = false;
     }
+    read.standInJson = std::string();
     if (context.failure) return *context.failure;
     if (!loaded) {
         KELVARO_TRY_VOID(CheckRequiredExtensions(RequiredExtensionsOf(jsonText)));
-        if (std::optional<LoadError> zero = ZeroLengthBuffer(jsonText)) return *zero;
-        if (std::optional<LoadError> missing = MissingBuffer(jsonText, context.missingFiles)) return *missing;
-        const std::string form = binary ? "binary glTF (GLB)" : "glTF JSON";
         return LoadError{
             LoadErrorCode::ParseError,
             "not a valid " + form + ": " + (error.empty() ? "unknown reason" : FirstLine(error))};
     }
+    // tinygltf's stand-ins: one per buffer read here (the scan and tinygltf's parser read one text).
+    if (parsed->gltf.buffers.size() != parsed->buffers.size()) {
+        return LoadError{LoadErrorCode::ParseError,
+                         "not a valid " + form + ": its buffers could not be read"};
+    }
+    parsed->gltf.buffers.clear();
     KELVARO_TRY_VOID(CheckRequiredExtensions(parsed->gltf.extensionsRequired));
     KELVARO_TRY_VOID(CheckLimits(parsed->gltf, limits));
-    KELVARO_TRY_VOID(CheckBufferViews(parsed->gltf));
+    KELVARO_TRY_VOID(CheckBufferViews(*parsed));
     parsed->uriImageBytes.resize(parsed->gltf.images.size());
 
     const std::string shown = parsed->sourcePath.empty() ? "model" : parsed->sourcePath;
@@ -348,13 +324,14 @@ LoadResult<ParsedModelPtr> ParseZip(std::vector<std::uint8_t> bytes, std::string
                              std::to_string(documents.size())};
     }
     const std::string& document = documents.front();
-    KELVARO_TRY(const std::vector<std::uint8_t> documentBytes, archive->Read(document, limits.maxFileBytes));
+    KELVARO_TRY(std::vector<std::uint8_t> documentBytes, archive->Read(document, limits.maxFileBytes));
 
     const size_t slash = document.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : document.substr(0, slash);
     const ZipFolderFiles files(archive, folder);
     const bool binary = AsciiLower(document).ends_with(".glb");
-    return ParseDocument(documentBytes, binary, files, ModelFileKind::Zip, std::move(sourcePath), limits);
+    return ParseDocument(std::make_shared<const std::vector<std::uint8_t>>(std::move(documentBytes)), binary,
+                         files, ModelFileKind::Zip, std::move(sourcePath), limits);
 }
 
 LoadResult<ParsedModelPtr> ParseInFolder(std::vector<std::uint8_t> bytes, ModelFileKind kind,
@@ -369,10 +346,10 @@ LoadResult<ParsedModelPtr> ParseInFolder(std::vector<std::uint8_t> bytes, ModelF
         case ModelFileKind::Zip:
             return ParseZip(std::move(bytes), std::move(sourcePath), limits);
         case ModelFileKind::Gltf:
-            return ParseDocument(bytes, false, files, kind, std::move(sourcePath), limits);
         case ModelFileKind::Vrm:
         case ModelFileKind::Glb:
-            return ParseDocument(bytes, true, files, kind, std::move(sourcePath), limits);
+            return ParseDocument(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)),
+                                 kind != ModelFileKind::Gltf, files, kind, std::move(sourcePath), limits);
     }
     return LoadError{LoadErrorCode::UnsupportedFileType, "unknown model kind"};
 }
@@ -389,8 +366,7 @@ std::span<const std::uint8_t> EncodedImageBytes(const ParsedModel& model, size_t
     // Buffer views were checked against their buffers when the file was parsed.
     if (static_cast<size_t>(image.bufferView) >= model.gltf.bufferViews.size()) return {};
     const tinygltf::BufferView& view = model.gltf.bufferViews[static_cast<size_t>(image.bufferView)];
-    const std::vector<unsigned char>& buffer = model.gltf.buffers[static_cast<size_t>(view.buffer)].data;
-    return std::span<const std::uint8_t>(buffer.data() + view.byteOffset, view.byteLength);
+    return model.buffers[static_cast<size_t>(view.buffer)].subspan(view.byteOffset, view.byteLength);
 }
 
 LoadResult<ParsedModelPtr> ParseModelFile(const std::string& path, const LoadLimits& limits) {

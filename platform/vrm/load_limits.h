@@ -13,7 +13,8 @@ namespace kelvaro::vrm {
 struct LoadLimits {
     std::uint64_t maxFileBytes = 512ull << 20;    // the model file (.vrm, .glb, .gltf or .zip) itself
     std::uint64_t maxBufferBytes = 512ull << 20;  // one buffer, or one file read beside the model
-    // Files read beside the model (buffers, images) for one load, summed; a file named twice counts twice.
+    // Files beside the model (buffers, images) for one load, summed; a file named twice counts twice, though
+    // buffers naming one file share one read of it.
     std::uint64_t maxTotalBufferBytes = 1ull << 30;
     int maxImageDimension = 8192;               // width and height of one decoded image
     std::uint64_t maxTotalPixels = 128u << 20;  // decoded texture pixels of one load (4 bytes each)

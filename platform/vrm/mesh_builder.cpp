@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/warning_tally.h"
 #include "platform/vrm/accessor_reader.h"
+#include "platform/vrm/index_lists.h"
 #include "platform/vrm/tangent_generator.h"
 
 namespace kelvaro::vrm {
@@ -34,11 +35,11 @@ std::vector<glm::vec<N, float>> AsVectors(const std::vector<float>& flat) {
 
 // Reads an optional vector attribute; nothing when the primitive lacks it.
 template <int N>
-LoadResult<std::optional<std::vector<glm::vec<N, float>>>> ReadAttribute(const tinygltf::Model& gltf,
+LoadResult<std::optional<std::vector<glm::vec<N, float>>>> ReadAttribute(const ParsedModel& model,
                                                                          int accessor, size_t vertexCount) {
     using Result = std::optional<std::vector<glm::vec<N, float>>>;
     if (accessor < 0) return Result();
-    KELVARO_TRY(const std::vector<float> flat, ReadFloats(gltf, accessor, N, vertexCount));
+    KELVARO_TRY(const std::vector<float> flat, ReadFloats(model, accessor, N, vertexCount));
     if (flat.size() != vertexCount * N) {
         return LoadError{LoadErrorCode::ParseError,
                          "accessor " + std::to_string(accessor) + " does not have one element per vertex"};
@@ -97,15 +98,22 @@ std::optional<int> NormalMapUvSet(const tinygltf::Model& gltf, const tinygltf::P
 // The vertex streams of one primitive, appended to the mesh.
 class MeshAssembler {
 public:
-    MeshAssembler(const tinygltf::Model& gltf, int meshIndex, size_t jointCount, MeshBudget& budget)
-        : gltf_(gltf), meshIndex_(meshIndex), jointCount_(jointCount), budget_(budget) {}
+    MeshAssembler(const ParsedModel& model, int meshIndex, size_t jointCount, MeshBudget& budget,
+                  IndexLists& indexLists)
+        : model_(model),
+          gltf_(model.gltf),
+          meshIndex_(meshIndex),
+          jointCount_(jointCount),
+          budget_(budget),
+          indexLists_(indexLists) {}
 
     // Appends the primitive's vertices as a new vertex range; returns the range's number. normalMapUvSet:
     // of the normal map of some primitive drawn from the range, which then needs tangents.
     LoadResult<size_t> AppendVertices(const tinygltf::Primitive& primitive, size_t targetCount,
                                       std::optional<int> normalMapUvSet);
-    // Reads the primitive's triangles over vertex range `range`, each index checked.
-    LoadResult<std::vector<std::uint32_t>> ReadTriangles(const tinygltf::Primitive& primitive, size_t range);
+    // The primitive's triangles over vertex range `range`, each index checked; shared with the other
+    // primitives of the load that name the same index accessor.
+    LoadResult<render::IndexList> ReadTriangles(const tinygltf::Primitive& primitive, size_t range);
     // Called once all primitives are in: fills streams some primitives lacked, fixes up normals.
     void Finish();
 
@@ -123,13 +131,15 @@ private:
     LoadResult<void> AppendTargets(const tinygltf::Primitive& primitive, size_t first, size_t count,
                                    size_t targetCount);
 
+    const ParsedModel& model_;
     const tinygltf::Model& gltf_;
     int meshIndex_;
     size_t jointCount_;
     MeshBudget& budget_;
+    IndexLists& indexLists_;
     render::Mesh mesh_;
     std::vector<Range> ranges_;
-    std::vector<std::vector<std::uint32_t>> rangeTriangles_;
+    std::vector<std::vector<render::IndexList>> rangeTriangles_;
     bool anyUv_ = false, anyUv1_ = false, anyColor_ = false, anySkin_ = false;
 };
 
@@ -154,12 +164,12 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     budget_.morphTargetVertices -= count * targetCount;
     const size_t first = mesh_.positions.size();
 
-    KELVARO_TRY(const auto& positions, ReadAttribute<3>(gltf_, positionAccessor, count));
-    KELVARO_TRY(const auto& normals, ReadAttribute<3>(gltf_, AttributeAccessor(primitive, "NORMAL"), count));
+    KELVARO_TRY(const auto& positions, ReadAttribute<3>(model_, positionAccessor, count));
+    KELVARO_TRY(const auto& normals, ReadAttribute<3>(model_, AttributeAccessor(primitive, "NORMAL"), count));
     KELVARO_TRY(const auto& tangents,
-                ReadAttribute<4>(gltf_, AttributeAccessor(primitive, "TANGENT"), count));
-    KELVARO_TRY(const auto& uv, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_0"), count));
-    KELVARO_TRY(const auto& uv1, ReadAttribute<2>(gltf_, AttributeAccessor(primitive, "TEXCOORD_1"), count));
+                ReadAttribute<4>(model_, AttributeAccessor(primitive, "TANGENT"), count));
+    KELVARO_TRY(const auto& uv, ReadAttribute<2>(model_, AttributeAccessor(primitive, "TEXCOORD_0"), count));
+    KELVARO_TRY(const auto& uv1, ReadAttribute<2>(model_, AttributeAccessor(primitive, "TEXCOORD_1"), count));
 
     const int colorAccessor = AttributeAccessor(primitive, "COLOR_0");
     const bool colorHasAlpha = colorAccessor >= 0 &&
@@ -167,9 +177,9 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
                                gltf_.accessors[static_cast<size_t>(colorAccessor)].type == TINYGLTF_TYPE_VEC4;
     std::optional<std::vector<glm::vec4>> colors;
     if (colorHasAlpha) {
-        KELVARO_TRY(colors, ReadAttribute<4>(gltf_, colorAccessor, count));
+        KELVARO_TRY(colors, ReadAttribute<4>(model_, colorAccessor, count));
     } else if (colorAccessor >= 0) {
-        KELVARO_TRY(const auto& read, ReadAttribute<3>(gltf_, colorAccessor, count));
+        KELVARO_TRY(const auto& read, ReadAttribute<3>(model_, colorAccessor, count));
         colors.emplace();
         for (const glm::vec3& c : *read) colors->push_back(glm::vec4(c, 1.0f));
     }
@@ -200,8 +210,8 @@ LoadResult<size_t> MeshAssembler::AppendVertices(const tinygltf::Primitive& prim
     const int jointAccessor = AttributeAccessor(primitive, "JOINTS_0");
     const int weightAccessor = AttributeAccessor(primitive, "WEIGHTS_0");
     if (jointCount_ > 0 && jointAccessor >= 0 && weightAccessor >= 0) {
-        KELVARO_TRY(const std::vector<std::uint32_t> joints, ReadUints(gltf_, jointAccessor, 4, count));
-        KELVARO_TRY(const auto& weights, ReadAttribute<4>(gltf_, weightAccessor, count));
+        KELVARO_TRY(const std::vector<std::uint32_t> joints, ReadUints(model_, jointAccessor, 4, count));
+        KELVARO_TRY(const auto& weights, ReadAttribute<4>(model_, weightAccessor, count));
         if (joints.size() != count * 4)
             return Bad(meshIndex_, "JOINTS_0 does not have one element per vertex");
         for (size_t v = 0; v < count; ++v) {
@@ -241,7 +251,7 @@ LoadResult<void> MeshAssembler::AppendTargets(const tinygltf::Primitive& primiti
         for (const char* attribute : {"POSITION", "NORMAL"}) {
             const auto it = target.find(attribute);
             if (it == target.end()) continue;
-            KELVARO_TRY(const auto& deltas, ReadAttribute<3>(gltf_, it->second, count));
+            KELVARO_TRY(const auto& deltas, ReadAttribute<3>(model_, it->second, count));
             auto& into =
                 std::string_view(attribute) == "POSITION" ? shape.positionDeltas : shape.normalDeltas;
             std::copy(deltas->begin(), deltas->end(), into.begin() + static_cast<std::ptrdiff_t>(first));
@@ -250,40 +260,31 @@ LoadResult<void> MeshAssembler::AppendTargets(const tinygltf::Primitive& primiti
     return {};
 }
 
-LoadResult<std::vector<std::uint32_t>> MeshAssembler::ReadTriangles(const tinygltf::Primitive& primitive,
-                                                                    size_t range) {
-    const size_t base = ranges_[range].first;
-    const size_t vertexCount = ranges_[range].end - base;
-    std::vector<std::uint32_t> indices;
-    if (primitive.indices >= 0) {
-        // Indices live in a buffer view (tinygltf requires one), so their count is bounded by the file.
-        const size_t count = primitive.indices < static_cast<int>(gltf_.accessors.size())
-                                 ? gltf_.accessors[static_cast<size_t>(primitive.indices)].count
-                                 : 0;
-        // Primitives may share one index accessor, and each takes its own copy: the copies count.
-        if (count > budget_.indices) {
-            return LoadError{LoadErrorCode::OverLimit,
-                             "the meshes have more triangle indices than the limit allows"};
-        }
-        budget_.indices -= count;
-        KELVARO_TRY(indices, ReadUints(gltf_, primitive.indices, 1, 0));
-    } else {
-        indices.resize(vertexCount);
-        for (size_t i = 0; i < vertexCount; ++i) indices[i] = static_cast<std::uint32_t>(i);
+LoadResult<render::IndexList> MeshAssembler::ReadTriangles(const tinygltf::Primitive& primitive,
+                                                           size_t range) {
+    const size_t first = ranges_[range].first;
+    const size_t vertexCount = ranges_[range].end - first;
+    const bool indexed = primitive.indices >= 0;
+    // The budget counts the indices every primitive draws, shared or not.
+    const size_t count = !indexed ? vertexCount
+                         : static_cast<size_t>(primitive.indices) < model_.gltf.accessors.size()
+                             ? model_.gltf.accessors[static_cast<size_t>(primitive.indices)].count
+                             : 0;
+    if (count > budget_.indices) {
+        return LoadError{LoadErrorCode::OverLimit,
+                         "the meshes have more triangle indices than the limit allows"};
     }
-    if (indices.size() % 3 != 0) {
-        LogWarning("mesh " + std::to_string(meshIndex_) +
-                   ": an index list that is not whole triangles; the rest is dropped");
-        indices.resize(indices.size() - indices.size() % 3);
-    }
-    for (std::uint32_t& index : indices) {
-        if (index >= vertexCount) return Bad(meshIndex_, "an index beyond the primitive's vertices");
-        index += static_cast<std::uint32_t>(base);
-    }
-    // Kept only where normals or tangents are to be computed from the triangles.
+    budget_.indices -= count;
+    KELVARO_TRY(render::IndexList indices,
+                indexLists_.Get(model_, meshIndex_, primitive.indices, first, vertexCount));
+    // Kept only where normals or tangents are to be computed from the triangles; each list once.
     const Range& into = ranges_[range];
-    if (!into.hasNormals || (into.normalMapUvSet && !into.hasTangents))
-        rangeTriangles_[range].insert(rangeTriangles_[range].end(), indices.begin(), indices.end());
+    std::vector<render::IndexList>& kept = rangeTriangles_[range];
+    const bool keptAlready = std::any_of(kept.begin(), kept.end(), [&](const render::IndexList& list) {
+        return list.SharesStorageWith(indices);
+    });
+    if ((!into.hasNormals || (into.normalMapUvSet && !into.hasTangents)) && !keptAlready)
+        kept.push_back(indices);
     return indices;
 }
 
@@ -291,13 +292,16 @@ void MeshAssembler::Finish() {
     bool anyNormalMap = false;
     for (size_t r = 0; r < ranges_.size(); ++r) {
         const Range& range = ranges_[r];
-        if (!range.hasNormals) ComputeNormals(mesh_, range.first, range.end, rangeTriangles_[r]);
+        std::vector<std::uint32_t> triangles;
+        for (const render::IndexList& list : rangeTriangles_[r])
+            triangles.insert(triangles.end(), list.begin(), list.end());
+        if (!range.hasNormals) ComputeNormals(mesh_, range.first, range.end, triangles);
         if (!range.normalMapUvSet) continue;
         anyNormalMap = true;
         if (!range.hasTangents) {
             GenerateTangents(mesh_.positions, mesh_.normals,
-                             *range.normalMapUvSet == 1 ? mesh_.uv1 : mesh_.uv0, rangeTriangles_[r],
-                             range.first, range.end, mesh_.tangents);
+                             *range.normalMapUvSet == 1 ? mesh_.uv1 : mesh_.uv0, triangles, range.first,
+                             range.end, mesh_.tangents);
         }
     }
     // Only normal maps read tangents.
@@ -317,11 +321,11 @@ void MeshAssembler::Finish() {
     mesh_.RecalculateBounds();
 }
 
-LoadResult<std::vector<glm::mat4>> ReadBindPoses(const tinygltf::Model& gltf, const tinygltf::Skin& skin) {
+LoadResult<std::vector<glm::mat4>> ReadBindPoses(const ParsedModel& model, const tinygltf::Skin& skin) {
     std::vector<glm::mat4> poses(skin.joints.size(), glm::mat4(1.0f));
     if (skin.inverseBindMatrices < 0) return poses;
     KELVARO_TRY(const std::vector<float> flat,
-                ReadFloats(gltf, skin.inverseBindMatrices, 16, skin.joints.size()));
+                ReadFloats(model, skin.inverseBindMatrices, 16, skin.joints.size()));
     if (flat.size() < poses.size() * 16) {
         return LoadError{LoadErrorCode::ParseError, "a skin has fewer inverse bind matrices than joints"};
     }
@@ -331,8 +335,9 @@ LoadResult<std::vector<glm::mat4>> ReadBindPoses(const tinygltf::Model& gltf, co
 
 }  // namespace
 
-LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int skinIndex,
-                                MeshBudget& budget) {
+LoadResult<BuiltMesh> BuildMesh(const ParsedModel& model, int meshIndex, int skinIndex, MeshBudget& budget,
+                                IndexLists& indexLists) {
+    const tinygltf::Model& gltf = model.gltf;
     if (meshIndex < 0 || static_cast<size_t>(meshIndex) >= gltf.meshes.size())
         return Bad(meshIndex, "does not exist");
     const tinygltf::Mesh& source = gltf.meshes[static_cast<size_t>(meshIndex)];
@@ -345,7 +350,7 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
             return Bad(meshIndex, "its skin has more joints than a vertex can address");
     }
 
-    MeshAssembler assembler(gltf, meshIndex, skin != nullptr ? skin->joints.size() : 0, budget);
+    MeshAssembler assembler(model, meshIndex, skin != nullptr ? skin->joints.size() : 0, budget, indexLists);
     render::Mesh& mesh = assembler.mesh();
     mesh.name = source.name;
     size_t targetCount = 0;
@@ -383,13 +388,13 @@ LoadResult<BuiltMesh> BuildMesh(const tinygltf::Model& gltf, int meshIndex, int 
             KELVARO_TRY(range, assembler.AppendVertices(primitive, targetCount, normalMapUvSet));
             ranges.emplace_back(&primitive, *range);
         }
-        KELVARO_TRY(std::vector<std::uint32_t> triangles, assembler.ReadTriangles(primitive, *range));
+        KELVARO_TRY(render::IndexList triangles, assembler.ReadTriangles(primitive, *range));
         mesh.subMeshes.push_back({std::move(triangles)});
         built.materialIndices.push_back(primitive.material);
     }
     assembler.Finish();
     if (skin != nullptr) {
-        KELVARO_TRY(mesh.bindPoses, ReadBindPoses(gltf, *skin));
+        KELVARO_TRY(mesh.bindPoses, ReadBindPoses(model, *skin));
     }
     built.mesh = std::make_shared<render::Mesh>(std::move(mesh));
     return built;

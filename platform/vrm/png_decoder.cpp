@@ -298,17 +298,42 @@ Result<PngPicture, std::string> DecodePng(std::span<const std::uint8_t> png) {
     for (const Pass& p : passes) {
         if (p.width > 0 && p.height > 0) size += p.height * (1 + (p.width * bitsPerPixel + 7) / 8);
     }
-    filtered.resize(size);
-    std::size_t inflated = 0;
-    if (libdeflate_zlib_decompress(decompressor.get(), layout.stream.data(), layout.stream.size(),
-                                   filtered.data(), filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != size) {
-        return Unexpected(std::string("the image data is damaged"));
-    }
+    const auto inflate = [&](std::uint8_t* into) -> Result<void, std::string> {
+        std::size_t inflated = 0;
+        if (libdeflate_zlib_decompress(decompressor.get(), layout.stream.data(), layout.stream.size(), into,
+                                       size, &inflated) != LIBDEFLATE_SUCCESS ||
+            inflated != size) {
+            return Unexpected(std::string("the image data is damaged"));
+        }
+        return {};
+    };
 
     PngPicture picture;
     picture.width = int(h.width);
     picture.height = int(h.height);
+    // 8-bit RGBA rows, as most textures are, need no conversion: they inflate into the picture's own
+    // buffer, are unfiltered there and moved up over the filter bytes, with no scratch buffer and no copy.
+    if (h.depth == 8 && h.type == TrueColourAlpha && passes.size() == 1) {
+        picture.rgba.resize(size);
+        KELVARO_TRY_VOID(inflate(picture.rgba.data()));
+        const std::size_t stride = std::size_t(h.width) * 4;
+        zeros.assign(stride, 0);
+        const std::uint8_t* previous = zeros.data();
+        for (std::size_t y = 0; y < h.height; ++y) {
+            std::uint8_t* source = picture.rgba.data() + y * (stride + 1);
+            if (!Unfilter(source[0], source + 1, previous, stride, pixel))
+                return Unexpected(std::string("a row has an unknown filter"));
+            std::uint8_t* target = picture.rgba.data() + y * stride;  // at or before the source
+            std::memmove(target, source + 1, stride);
+            previous = target;
+        }
+        picture.rgba.resize(stride * h.height);
+        return picture;
+    }
+
+    // Any other layout goes through scratch space, grown as needed and never cleared again.
+    if (filtered.size() < size) filtered.resize(size);
+    KELVARO_TRY_VOID(inflate(filtered.data()));
     picture.rgba.resize(std::size_t(h.width) * h.height * 4);
     std::uint8_t* row = filtered.data();
     for (const Pass& pass : passes) {
