@@ -28,6 +28,7 @@ enum TextureUnit : int {
     kMetallicGlossMapUnit,
     kBumpMapUnit,
     kOcclusionMapUnit,
+    kShadowReachUnit,
 };
 
 // Must match MAX_ACTIVE_MORPHS in shaders/deform.glsl.
