@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/render/material_binding.h"
+#include "platform/render/material_parameters.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/stage_fingerprint.h"
 
@@ -212,21 +213,26 @@ RenderResult<SceneRenderer::FrameLighting> SceneRenderer::DrawShadowMap(const Li
     // Slope-scaled offset keeps lit surfaces from shadowing themselves in stripes.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    const SurfaceProgram& caster = programs_.shadowCaster;
-    caster.program.Use();
-    SetMatrix(caster.uniforms.viewProjection, lighting.shadow.viewProjection);
-    for (const PreparedRenderer& p : prepared()) {
-        if (!CastsShadow(p) || !MapRegionOf(p.worldBounds, lighting.shadow).Overlaps(*region)) continue;
-        p.Bind(caster.uniforms);
-        for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
-            const Material* material = MaterialOf(*p.renderer, s);
-            if (material == nullptr || FamilyOf(*material) == ShaderFamily::ShadowFloor) continue;
-            BindShadowCaster(caster.uniforms, *material, resources_);
-            // Double-sided surfaces must block light from both sides; others cull as they are drawn.
-            const CullMode cull =
-                static_cast<int>(material->GetFloat("_CullMode", 2.0f)) == 0 ? CullMode::Off : CullMode::Back;
-            ApplyBlendAndCull(BlendMode::Opaque, cull, Mirrored(*p.renderer));
-            DrawSubMesh(*p.gpu, s);
+    // Opaque surfaces first, with the program that reads no texture; then those with see-through texels.
+    for (const SurfaceProgram* caster : {&programs_.opaqueShadowCaster, &programs_.shadowCaster}) {
+        const bool opaque = caster == &programs_.opaqueShadowCaster;
+        caster->program.Use();
+        SetMatrix(caster->uniforms.viewProjection, lighting.shadow.viewProjection);
+        for (const PreparedRenderer& p : prepared()) {
+            if (!CastsShadow(p) || !MapRegionOf(p.worldBounds, lighting.shadow).Overlaps(*region)) continue;
+            p.Bind(caster->uniforms);
+            for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
+                const Material* material = MaterialOf(*p.renderer, s);
+                if (material == nullptr || FamilyOf(*material) == ShaderFamily::ShadowFloor) continue;
+                if ((BlendModeOf(*material) == BlendMode::Opaque) != opaque) continue;
+                BindShadowCaster(caster->uniforms, *material, resources_);
+                // Double-sided surfaces must block light from both sides; others cull as they are drawn.
+                const CullMode cull = static_cast<int>(material->GetFloat("_CullMode", 2.0f)) == 0
+                                          ? CullMode::Off
+                                          : CullMode::Back;
+                ApplyBlendAndCull(BlendMode::Opaque, cull, Mirrored(*p.renderer));
+                DrawSubMesh(*p.gpu, s);
+            }
         }
     }
     shadowMap_.EndCasterPass();
@@ -295,7 +301,9 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& 
     programs_.ForEach([&](const SurfaceProgram& surface) {
         const SurfaceUniforms& u = surface.uniforms;
         surface.program.Use();
-        if (&surface != &programs_.shadowCaster) SetMatrix(u.viewProjection, viewProjection);
+        if (&surface != &programs_.shadowCaster && &surface != &programs_.opaqueShadowCaster) {
+            SetMatrix(u.viewProjection, viewProjection);
+        }
         SetMatrix(u.view, view);
         SetMatrix(u.projection, projection);
         glUniform1f(u.aspect, float(height) / float(width));

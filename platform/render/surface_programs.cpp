@@ -116,6 +116,7 @@ RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, Shadow
         {&programs.unlit, "Unlit", shaders::kStandardFrag, {"STANDARD_SURFACE", "UNLIT"}},
         {&programs.shadowFloor, "shadow floor", shaders::kShadowFloorFrag, {}},
         {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
+        {&programs.opaqueShadowCaster, "opaque shadow caster", shaders::kShadowCasterFrag, {"OPAQUE_CASTER"}},
     };
     for (const Recipe& recipe : recipes) {
         std::vector<std::string> defines = recipe.defines;
