@@ -1,8 +1,8 @@
 // The shadow map's reach, a small picture of which depths lie around each tile of the map (SHADOW_TILE texels
 // square): red-green holds the nearest depth, blue-alpha the farthest, each as 16 bits, rounded outwards so
 // that a comparison against them never decides wrongly.
-// Without SPREAD: each texel takes the depths of its tile of the depth map, every other texel each way (a
-// caster thinner than two texels may go unseen, as it mostly would by the taps of a caster search). With SPREAD: each texel takes
+// Without SPREAD: each texel takes the depths of its tile of the depth map, every fourth texel each way (a
+// caster thinner than four texels may go unseen, as it mostly would by the eight taps of a caster search). With SPREAD: each texel takes
 // them over the tiles within uSpread tiles of it along uStep (drawn along rows, then along columns, it covers
 // the reach of a receiver's caster search and filter).
 
@@ -29,8 +29,8 @@ void main() {
         farthest = max(farthest, ShadowReachFarthest(depths));
     }
 #else
-    for (int y = 0; y < SHADOW_TILE; y += 2) {
-        for (int x = 0; x < SHADOW_TILE; x += 2) {
+    for (int y = 0; y < SHADOW_TILE; y += 4) {
+        for (int x = 0; x < SHADOW_TILE; x += 4) {
             float depth = texelFetch(uSource, min(tile * SHADOW_TILE + ivec2(x, y), last), 0).r;
             nearest = min(nearest, depth);
             farthest = max(farthest, depth);
