@@ -93,8 +93,9 @@ vec2 Turned(vec2 direction, vec2 turn) {
 // As the reference filter (a caster search, then a disc as wide as the caster's distance makes the edge) on
 // the same golden-angle spiral of taps, with half of them; left out where the map's reach settles the answer.
 float LightVisibilityAt(vec3 coord) {
+    // Clamped: a point outside the map (whose answer is thrown away) reads no texel outside the reach.
     ivec2 tile = ivec2(coord.xy * vec2(textureSize(uShadowDepth, 0))) / SHADOW_TILE;
-    vec4 reach = texelFetch(uShadowReach, tile, 0);
+    vec4 reach = texelFetch(uShadowReach, clamp(tile, ivec2(0), textureSize(uShadowReach, 0) - 1), 0);
     bool allLit = coord.z <= ShadowReachNearest(reach);
     bool allHidden = coord.z > ShadowReachFarthest(reach);
     float angle = TapAngle();
