@@ -3,10 +3,11 @@
 // A frame: every active, enabled Renderer with a mesh (the scene's RenderRegistry, in scene walk order) is
 // prepared (deformed on the GPU or the CPU); the first active Light casts shadows from the renderers whose
 // shadow-casting mode is On or ShadowsOnly into its shadow map (drawn again only when they or the light
-// change); the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to
-// the camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the
-// camera's enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha,
-// smoothed by the edge filter when the settings ask for it (frames drawn with one sample).
+// change, and then only where a caster that moved a little was and is; for the fast shadow filter the map's
+// reach follows it); the surfaces are drawn (multisampled) in render-queue order into a half-float buffer
+// cleared to the camera's colour, premultiplied and linear; the samples are resolved; and the post effects
+// of the camera's enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight
+// alpha, smoothed by the edge filter when the settings ask for it (frames drawn with one sample).
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, and draws nothing on
 // screen itself (showing the picture in a window is the window host's part). It does not draw the interface.
