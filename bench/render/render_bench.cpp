@@ -1,11 +1,15 @@
-// The cost of a picture: one 1080 x 1920 frame of the studio with one and with five avatars, at each quality
-// preset with the fast shadow filter and at high quality with the full (reference) one, with the avatars
-// still (as when only the camera moves: the shadow map is kept) and with the first one turning a little each
-// frame (its shadow is drawn again, as for an animated avatar), and finding what a
+// The cost of a picture: one 1080 x 1920 frame of the studio with one Godette, one built-in avatar and five
+// Godettes, at each quality preset with the fast shadow filter and at high quality with the full (reference)
+// one, with the avatars still (as when only the camera moves: the shadow map is kept) and with the first one
+// turning a little each frame (its shadow is drawn again, as for an animated avatar), and finding what a
 // frame draws in the five-avatar studio from the scene's render registry against walking the scene for it (as
-// frames once did), in the same run. Prints the ratios at the end. PNG encoding is measured in bench/png.
+// frames once did), in the same run. Prints the ratios at the end, against the first frame's way: 4x
+// multisampling, the full shadow filter, the shadow map drawn each frame. The CPU column is the whole
+// process's (the software rasteriser's threads too). PNG encoding is measured in bench/png.
+// Run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true for medians of interleaved
+// runs.
 //
-// The avatar: $KELVARO_RENDER_BENCH_AVATAR, else the Godette sample beside the repository.
+// The Godette: $KELVARO_RENDER_BENCH_AVATAR, else the sample beside the repository.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -31,7 +35,11 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-std::string AvatarFile() {
+enum Model { kGodette = 0, kBuiltIn = 1 };
+
+std::string AvatarFile(int model) {
+    if (model == kBuiltIn)
+        return (std::filesystem::path(KELVARO_ASSETS_DIR) / "avatars" / "builtin.vrm").string();
     if (const char* chosen = std::getenv("KELVARO_RENDER_BENCH_AVATAR")) return chosen;
     return (std::filesystem::path(KELVARO_SHARED_DIR) / "models" / "Godette_vrm_v4.vrm").string();
 }
@@ -46,10 +54,10 @@ struct Stage {
     std::vector<kelvaro::render_app::StagedAvatar> avatars;
     std::string error;
 
-    explicit Stage(int count) : avatars(static_cast<size_t>(count)) {
+    Stage(int count, int model) : avatars(static_cast<size_t>(count)) {
         camera = &kelvaro::render_app::BuildStudio(scene, {0.894f, 0.906f, 0.925f, 1.0f});
         for (auto& avatar : avatars) {
-            error = kelvaro::render_app::LoadAvatar(scene, jobs, AvatarFile(), avatar);
+            error = kelvaro::render_app::LoadAvatar(scene, jobs, AvatarFile(model), avatar);
             if (!error.empty()) return;
         }
         const kelvaro::render::Bounds box = kelvaro::render_app::StandInRow(avatars);
@@ -58,18 +66,18 @@ struct Stage {
     }
 };
 
-// Arguments: avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1), the first avatar
-// turning (0 or 1).
+// Arguments: the model (Model), avatars, quality (RenderQuality as an integer), full shadow filter (0 or 1),
+// the first avatar turning (0 or 1).
 void Frame(benchmark::State& state) {
-    Stage stage(static_cast<int>(state.range(0)));
+    Stage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
     if (!stage.error.empty()) {
         state.SkipWithError(stage.error.c_str());
         return;
     }
     auto settings = kelvaro::render::RendererSettings::ForQuality(
-        static_cast<kelvaro::render::RenderQuality>(state.range(1)));
+        static_cast<kelvaro::render::RenderQuality>(state.range(2)));
     settings.shadowFilter =
-        state.range(2) != 0 ? kelvaro::render::ShadowFilter::Full : kelvaro::render::ShadowFilter::Fast;
+        state.range(3) != 0 ? kelvaro::render::ShadowFilter::Full : kelvaro::render::ShadowFilter::Fast;
     renderer->settings() = settings;
     // Uploads and, for another shadow filter, building the programs belong to the first frame only.
     if (!renderer->Render(stage.scene, *stage.camera, kWidth, kHeight).has_value()) {
@@ -81,7 +89,7 @@ void Frame(benchmark::State& state) {
     const glm::quat facing = turned.rotation();
     bool turnedAway = false;
     for (auto _ : state) {
-        if (state.range(3) != 0) {
+        if (state.range(4) != 0) {
             turnedAway = !turnedAway;
             turned.SetRotation(turnedAway ? facing * glm::angleAxis(0.02f, glm::vec3(0, 1, 0)) : facing);
         }
@@ -95,7 +103,7 @@ void Frame(benchmark::State& state) {
 
 // The renderers with a mesh and the first light, gathered into `drawn` as a frame gathers them.
 void FindDrawn(benchmark::State& state, bool walk) {
-    Stage stage(5);
+    Stage stage(5, kGodette);
     if (!stage.error.empty()) {
         state.SkipWithError(stage.error.c_str());
         return;
@@ -145,18 +153,22 @@ constexpr int kMedium = static_cast<int>(kelvaro::render::RenderQuality::Medium)
 constexpr int kHigh = static_cast<int>(kelvaro::render::RenderQuality::High);
 
 BENCHMARK(Frame)
-    ->ArgNames({"avatars", "quality", "full_shadow", "turning"})
-    ->Args({1, kHigh, 1, 1})
-    ->Args({1, kHigh, 0, 1})
-    ->Args({1, kMedium, 0, 0})
-    ->Args({1, kMedium, 0, 1})
-    ->Args({1, kLow, 0, 1})
-    ->Args({5, kHigh, 1, 1})
-    ->Args({5, kHigh, 0, 1})
-    ->Args({5, kMedium, 0, 0})
-    ->Args({5, kMedium, 0, 1})
-    ->Args({5, kLow, 0, 1})
+    ->ArgNames({"model", "avatars", "quality", "full_shadow", "turning"})
+    ->Args({kGodette, 1, kHigh, 1, 1})
+    ->Args({kGodette, 1, kHigh, 0, 1})
+    ->Args({kGodette, 1, kMedium, 0, 0})
+    ->Args({kGodette, 1, kMedium, 0, 1})
+    ->Args({kGodette, 1, kLow, 0, 1})
+    ->Args({kBuiltIn, 1, kHigh, 1, 1})
+    ->Args({kBuiltIn, 1, kMedium, 0, 0})
+    ->Args({kBuiltIn, 1, kMedium, 0, 1})
+    ->Args({kGodette, 5, kHigh, 1, 1})
+    ->Args({kGodette, 5, kHigh, 0, 1})
+    ->Args({kGodette, 5, kMedium, 0, 0})
+    ->Args({kGodette, 5, kMedium, 0, 1})
+    ->Args({kGodette, 5, kLow, 0, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(FindDrawnByWalk)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -178,24 +190,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     renderer = created.value().get();
-    std::printf("GL: %s; avatar: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                AvatarFile().c_str());
+    std::printf("GL: %s; avatars: %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                AvatarFile(kGodette).c_str(), AvatarFile(kBuiltIn).c_str());
     kelvaro::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Against the first frame's way (4x multisampling, full shadow filter, the shadow map drawn each frame):
-    // the fast filter alone, then each preset, with the avatars turning and, at medium, still.
-    const auto frame = [](int avatars, int quality, int fullShadow, int turning) {
-        return "Frame/avatars:" + std::to_string(avatars) + "/quality:" + std::to_string(quality) +
-               "/full_shadow:" + std::to_string(fullShadow) + "/turning:" + std::to_string(turning) +
-               "/min_time:2.000/real_time";
+    // Against the first frame's way, for each stage: the fast filter alone, then each preset, with the
+    // avatars turning and, at medium, still.
+    const auto frame = [](int model, int avatars, int quality, int fullShadow, int turning) {
+        return "Frame/model:" + std::to_string(model) + "/avatars:" + std::to_string(avatars) +
+               "/quality:" + std::to_string(quality) + "/full_shadow:" + std::to_string(fullShadow) +
+               "/turning:" + std::to_string(turning) + "/min_time:2.000/process_time/real_time";
     };
-    for (int avatars : {1, 5}) {
-        const std::string reference = frame(avatars, kHigh, 1, 1);
+    for (const auto& [model, avatars] :
+         {std::pair{kGodette, 1}, std::pair{kBuiltIn, 1}, std::pair{kGodette, 5}}) {
+        const std::string reference = frame(model, avatars, kHigh, 1, 1);
         for (int quality : {kHigh, kMedium, kLow})
-            reporter.PrintRatio(frame(avatars, quality, 0, 1), reference);
-        reporter.PrintRatio(frame(avatars, kMedium, 0, 0), reference);
+            reporter.PrintRatio(frame(model, avatars, quality, 0, 1), reference);
+        reporter.PrintRatio(frame(model, avatars, kMedium, 0, 0), reference);
     }
-    reporter.PrintRatio(frame(5, kMedium, 0, 1), frame(1, kMedium, 0, 1));
+    reporter.PrintRatio(frame(kGodette, 5, kMedium, 0, 1), frame(kGodette, 1, kMedium, 0, 1));
     reporter.PrintRatio("FindDrawnInRegistry/real_time", "FindDrawnByWalk/real_time");
     return 0;
 }

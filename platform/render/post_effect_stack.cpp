@@ -1,6 +1,8 @@
 #include "platform/render/post_effect_stack.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/render/material_parameters.h"
 #include "platform/render/shader_sources.h"
@@ -16,12 +18,12 @@ constexpr float kFilmHeight = 0.024f;    // metres: a 35 mm frame
 constexpr float kMaxCocRadius = 0.015f;  // of the picture height
 
 RenderResult<ShaderProgram> BuildPass(const char* name, GlslDialect dialect, const char* fragment,
-                                      const char* more = nullptr, const char* define = nullptr) {
+                                      const char* more = nullptr, std::vector<std::string> defines = {}) {
     ShaderSources sources;
     sources.vertex = {shaders::kFullscreenVert};
     sources.fragment = {fragment};
     if (more != nullptr) sources.fragment.emplace_back(more);
-    if (define != nullptr) sources.defines.emplace_back(define);
+    sources.defines = std::move(defines);
     auto program = ShaderProgram::Build(name, dialect, sources);
     if (program) {
         program.value().SetSamplerUnit("uSource", kSourceUnit);
@@ -40,7 +42,7 @@ void BindTexture(int unit, GLenum target, GLuint texture) {
 }  // namespace
 
 RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialect dialect) {
-    std::unique_ptr<PostEffectStack> stack(new PostEffectStack());
+    std::unique_ptr<PostEffectStack> stack(new PostEffectStack(dialect));
     struct Recipe {
         ShaderProgram* target;
         const char* name;
@@ -51,14 +53,10 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
         {&stack->bloom_.prefilter, "bloom prefilter", shaders::kBloomPrefilterFrag},
         {&stack->bloom_.downsample, "bloom downsample", shaders::kBloomDownsampleFrag},
         {&stack->bloom_.upsample, "bloom upsample", shaders::kBloomUpsampleFrag},
-        {&stack->composite_.program, "composite", shaders::kCompositeFrag},
     };
     for (const Recipe& recipe : recipes) {
         KELVARO_TRY(*recipe.target, BuildPass(recipe.name, dialect, recipe.fragment));
     }
-    KELVARO_TRY(stack->filteredComposite_.program,
-                BuildPass("edge-filtered composite", dialect, shaders::kCompositeFrag,
-                          shaders::kEdgeFilterGlsl, "EDGE_FILTER"));
     DepthOfFieldPass& dof = stack->depthOfField_;
     dof.nearPlane = dof.program.Uniform("uNear");
     dof.farPlane = dof.program.Uniform("uFar");
@@ -72,16 +70,36 @@ RenderResult<std::unique_ptr<PostEffectStack>> PostEffectStack::Build(GlslDialec
     bloom.knee = bloom.prefilter.Uniform("uKnee");
     bloom.downsampleTexel = bloom.downsample.Uniform("uTexelSize");
     bloom.upsampleTexel = bloom.upsample.Uniform("uTexelSize");
-    for (CompositePass* composite : {&stack->composite_, &stack->filteredComposite_}) {
-        composite->bloomIntensity = composite->program.Uniform("uBloomIntensity");
-        composite->vignetteIntensity = composite->program.Uniform("uVignetteIntensity");
-        composite->vignetteSmoothness = composite->program.Uniform("uVignetteSmoothness");
-        composite->vignetteColor = composite->program.Uniform("uVignetteColor");
-        composite->lutSize = composite->program.Uniform("uLutSize");
-        composite->lutContribution = composite->program.Uniform("uLutContribution");
-    }
+    // The composite a frame without effects uses is there from the start.
+    KELVARO_TRY_VOID(stack->Composite(0, CompositePixels::All));
     stack->emptyVertexArray_ = NewGlVertexArray();
     return stack;
+}
+
+RenderResult<const PostEffectStack::CompositePass*> PostEffectStack::Composite(unsigned effects,
+                                                                               CompositePixels pixels) {
+    std::unique_ptr<CompositePass>& built = composites_[static_cast<unsigned>(pixels) * 8 + effects];
+    if (built) return built.get();
+    std::vector<std::string> defines;
+    if (effects & kBloom) defines.emplace_back("BLOOM");
+    if (effects & kVignette) defines.emplace_back("VIGNETTE");
+    if (effects & kGrading) defines.emplace_back("GRADING");
+    if (pixels == CompositePixels::Flat) defines.emplace_back("EDGE_FLAT_PIXELS");
+    if (pixels == CompositePixels::Edges) defines.emplace_back("EDGE_PIXELS");
+    const bool filtered = pixels != CompositePixels::All;
+    auto pass = std::make_unique<CompositePass>();
+    KELVARO_TRY(pass->program, BuildPass(filtered ? "edge-filtered composite" : "composite", dialect_,
+                                         shaders::kCompositeFrag,
+                                         filtered ? shaders::kEdgeFilterGlsl : nullptr, std::move(defines)));
+    const ShaderProgram& p = pass->program;
+    pass->bloomIntensity = p.Uniform("uBloomIntensity");
+    pass->vignetteIntensity = p.Uniform("uVignetteIntensity");
+    pass->vignetteSmoothness = p.Uniform("uVignetteSmoothness");
+    pass->vignetteColor = p.Uniform("uVignetteColor");
+    pass->lutSize = p.Uniform("uLutSize");
+    pass->lutContribution = p.Uniform("uLutContribution");
+    built = std::move(pass);
+    return built.get();
 }
 
 void PostEffectStack::DrawFullScreen() const {
@@ -108,21 +126,8 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
         bloomIntensity = profile->bloom.intensity;
     }
 
-    const CompositePass& c = edgeFilter ? filteredComposite_ : composite_;
-    output.Bind();
-    c.program.Use();
-    BindTexture(kSourceUnit, GL_TEXTURE_2D, source);
-    BindTexture(kSecondUnit, GL_TEXTURE_2D, bloomIntensity > 0.0f ? bloomLevels_.front().color() : 0);
-    glUniform1f(c.bloomIntensity, bloomIntensity);
-
-    const bool vignette = profile != nullptr && profile->vignette.active;
-    glUniform1f(c.vignetteIntensity, vignette ? std::max(profile->vignette.intensity, 0.0f) : 0.0f);
-    if (vignette) {
-        glUniform1f(c.vignetteSmoothness, profile->vignette.smoothness);
-        const glm::vec4 color = SrgbToLinear(profile->vignette.color.ToVec4());
-        glUniform3f(c.vignetteColor, color.r, color.g, color.b);
-    }
-
+    const bool vignette =
+        profile != nullptr && profile->vignette.active && profile->vignette.intensity > 0.0f;
     const GpuTexture* lut = nullptr;
     float contribution = 1.0f;
     if (profile != nullptr && profile->colorGrading.active) {
@@ -134,11 +139,45 @@ RenderStatus PostEffectStack::Run(const PostProcessProfile* profile, const Rende
             contribution = std::clamp(grading.lowDefinitionRangeContribution, 0.0f, 1.0f);
         }
     }
+    const unsigned effects = (bloomIntensity > 0.0f ? kBloom : 0u) | (vignette ? kVignette : 0u) |
+                             (lut != nullptr ? kGrading : 0u);
+
+    output.Bind();
+    BindTexture(kSourceUnit, GL_TEXTURE_2D, source);
+    BindTexture(kSecondUnit, GL_TEXTURE_2D, bloomIntensity > 0.0f ? bloomLevels_.front().color() : 0);
     BindTexture(kLutUnit, GL_TEXTURE_3D, lut != nullptr ? lut->texture.id() : 0);
-    glUniform1f(c.lutSize, lut != nullptr ? float(lut->lutSize) : 0.0f);
-    glUniform1f(c.lutContribution, contribution);
-    DrawFullScreen();
-    return {};
+    const auto draw = [&](CompositePixels pixels) -> RenderStatus {
+        KELVARO_TRY(const CompositePass* c, Composite(effects, pixels));
+        c->program.Use();
+        glUniform1f(c->bloomIntensity, bloomIntensity);
+        if (vignette) {
+            glUniform1f(c->vignetteIntensity, profile->vignette.intensity);
+            glUniform1f(c->vignetteSmoothness, profile->vignette.smoothness);
+            const glm::vec4 color = SrgbToLinear(profile->vignette.color.ToVec4());
+            glUniform3f(c->vignetteColor, color.r, color.g, color.b);
+        }
+        if (lut != nullptr) {
+            glUniform1f(c->lutSize, float(lut->lutSize));
+            glUniform1f(c->lutContribution, contribution);
+        }
+        DrawFullScreen();
+        return {};
+    };
+    if (!edgeFilter) return draw(CompositePixels::All);
+    // The flat pixels' pass writes its full-screen triangle's depth where it draws; the edges' pass draws
+    // only where the cleared depth is left, and the depth test drops the other pixels before shading.
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    KELVARO_TRY_VOID(draw(CompositePixels::Flat));
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
+    const RenderStatus edges = draw(CompositePixels::Edges);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    return edges;
 }
 
 RenderStatus PostEffectStack::RunDepthOfField(const DepthOfFieldSettings& settings, const RenderTarget& scene,

@@ -2,10 +2,13 @@
 // corners, turns the premultiplied linear colour into straight sRGB and grades it through a lookup table.
 //
 // The composite always runs (it makes the picture); the other passes run only for an active effect of the
-// profile, and none of them runs without a profile (a disabled post-process layer). The edge filter, when
-// the renderer's settings ask for it, smooths the jagged edges within the composite (no pass of its own).
+// profile, and none of them runs without a profile (a disabled post-process layer). The composite has a
+// program for each set of effects in use, built the first time that set is. The edge filter, when the
+// renderer's settings ask for it, splits the composite in two: one draws the flat pixels and marks the
+// others in the output's depth, the second blends only those (the output needs a depth buffer for it).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,7 +30,8 @@ class PostEffectStack {
 public:
     static RenderResult<std::unique_ptr<PostEffectStack>> Build(GlslDialect dialect);
 
-    // scene: premultiplied linear colour with depth. output: RGBA8, the size of the scene.
+    // scene: premultiplied linear colour with depth. output: RGBA8, the size of the scene, with depth when
+    // edgeFilter is set.
     RenderStatus Run(const PostProcessProfile* profile, const RenderTarget& scene, DepthRange depthRange,
                      GLenum workFormat, bool edgeFilter, GpuResources& resources, RenderTarget& output);
 
@@ -44,8 +48,14 @@ private:
         ShaderProgram program;
         GLint bloomIntensity, vignetteIntensity, vignetteSmoothness, vignetteColor, lutSize, lutContribution;
     };
+    // The composite's effects, as bits of a program's key, and the pixels it draws.
+    enum CompositeEffect : unsigned { kBloom = 1, kVignette = 2, kGrading = 4 };
+    enum class CompositePixels : unsigned { All, Flat, Edges };
+    static constexpr size_t kCompositeVariants = 8 * 3;
 
-    PostEffectStack() = default;
+    explicit PostEffectStack(GlslDialect dialect) : dialect_(dialect) {}
+    // The composite program with these effects for these pixels, built on first use.
+    RenderResult<const CompositePass*> Composite(unsigned effects, CompositePixels pixels);
     RenderStatus RunDepthOfField(const DepthOfFieldSettings& settings, const RenderTarget& scene,
                                  DepthRange depthRange, GLenum workFormat);
     RenderStatus RunBloom(const BloomSettings& settings, GLuint source, int width, int height,
@@ -54,8 +64,8 @@ private:
 
     DepthOfFieldPass depthOfField_;
     BloomPasses bloom_;
-    CompositePass composite_;
-    CompositePass filteredComposite_;  // with the edge filter
+    GlslDialect dialect_;
+    std::array<std::unique_ptr<CompositePass>, kCompositeVariants> composites_;
     GlVertexArray emptyVertexArray_;
     RenderTarget focused_;
     std::vector<RenderTarget> bloomLevels_;

@@ -1,22 +1,52 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/material_binding.h"
+#include "platform/render/material_parameters.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/stage_fingerprint.h"
 
 namespace kelvaro::render {
 namespace {
 
+// Metres the shadow map's fit reaches past its casters, so that they may move that far before it is fitted
+// (and drawn) again.
+constexpr float kShadowFitMargin = 0.1f;
+
+// Whether the fitted box still suits the casters: they lie inside it and it is not much larger.
+bool FitHolds(const Bounds& fit, const Bounds& casters) {
+    if (fit.empty) return false;
+    const glm::vec3 spare = fit.size() - casters.size();
+    return glm::all(glm::lessThanEqual(fit.min, casters.min)) &&
+           glm::all(glm::greaterThanEqual(fit.max, casters.max)) &&
+           glm::all(glm::lessThanEqual(spare, glm::vec3(4.0f * kShadowFitMargin)));
+}
+
 // Metres between caster and receiver beyond which a shadow's edge grows no softer.
 constexpr float kWidestSoftEdgeGap = 2.5f;
 // The narrowest outline drawn with one sample a pixel: one pixel wide covers a pixel centre in every row or
 // column it crosses, so the line stays unbroken.
 constexpr float kThinOutlinePixels = 1.0f;
+
+// A shadow's soft edge, in shares of the shadow map's width.
+struct SoftEdge {
+    float softness = 0.0f;      // half-width per metre between caster and receiver
+    float minRadius = 0.0f;     // where caster and receiver touch: 1.5 texels
+    float searchRadius = 0.0f;  // the widest
+};
+
+SoftEdge SoftEdgeOf(const Light* light, const ShadowProjection& shadow, int mapSize) {
+    SoftEdge edge;
+    edge.softness = (light != nullptr ? std::max(light->shadowSoftness, 0.0f) : 0.0f) / shadow.worldSize;
+    edge.minRadius = 1.5f / float(mapSize);
+    edge.searchRadius = edge.minRadius + edge.softness * kWidestSoftEdgeGap;
+    return edge;
+}
 
 glm::vec3 LinearRgb(const Color& color) {
     return glm::vec3(SrgbToLinear(color.ToVec4()));
@@ -63,6 +93,7 @@ RenderResult<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Rendere
     std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(settings, limits));
     KELVARO_TRY(renderer->programs_, SurfacePrograms::Build(limits.dialect, settings.shadowFilter));
     KELVARO_TRY(renderer->postEffects_, PostEffectStack::Build(limits.dialect));
+    KELVARO_TRY(renderer->shadowReach_, ShadowReach::Build(limits.dialect));
     // A shadow map always exists, so every shadow sampler has a depth texture behind it.
     KELVARO_TRY_VOID(renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)));
     // Streams a mesh lacks read these: UV 0, white vertex colour, no tangent, second UV 0.
@@ -83,7 +114,8 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
     const GLenum workFormat = limits.halfFloatColorBuffers ? GL_RGBA16F : GL_RGBA8;
     const int samples = std::clamp(settings_.msaaSamples, 1, std::max(limits.maxSamples, 1));
     KELVARO_TRY_VOID(sceneTarget_.Allocate(width, height, samples, workFormat));
-    KELVARO_TRY_VOID(output_.Allocate(width, height, GL_RGBA8, false));
+    // With depth: the edge filter marks pixels in it.
+    KELVARO_TRY_VOID(output_.Allocate(width, height, GL_RGBA8, true));
     KELVARO_TRY_VOID(shadowMap_.Allocate(std::max(settings_.shadowMapSize, 16)));
     if (programs_.shadowFilter != settings_.shadowFilter) {
         KELVARO_TRY(programs_, SurfacePrograms::Build(limits.dialect, settings_.shadowFilter));
@@ -91,7 +123,8 @@ RenderStatus SceneRenderer::Render(const Scene& scene, const Camera& camera, int
 
     const RenderRegistry* registry = RenderRegistry::Find(scene);
     PrepareRenderers(registry);
-    const FrameLighting lighting = DrawShadowMap(registry != nullptr ? registry->FirstLight() : nullptr);
+    KELVARO_TRY(const FrameLighting lighting,
+                DrawShadowMap(registry != nullptr ? registry->FirstLight() : nullptr));
     const bool thinOutlines = samples == 1;
     SetFrameUniforms(camera, lighting, width, height, thinOutlines);
 
@@ -139,52 +172,113 @@ const PostProcessProfile* SceneRenderer::FindProfile(const Camera& camera) {
     return &volume->profile;
 }
 
-SceneRenderer::FrameLighting SceneRenderer::DrawShadowMap(const Light* light) {
+RenderResult<SceneRenderer::FrameLighting> SceneRenderer::DrawShadowMap(const Light* light) {
     FrameLighting lighting;
     lighting.light = light;
     if (light == nullptr || !light->shadows || light->shadowStrength <= 0.0f) return lighting;
     Bounds casters;
-    Fingerprint drawn;
-    drawn.Add(shadowMap_.size());
-    AddLight(drawn, light);
+    casterRecords_.clear();
     for (const PreparedRenderer& p : prepared()) {
         if (!CastsShadow(p)) continue;
         casters.Encapsulate(p.worldBounds);
-        AddRenderer(drawn, *p.renderer);
+        Fingerprint placed;
+        AddRenderer(placed, *p.renderer);
+        casterRecords_.push_back({p.renderer, placed.value(), p.worldBounds});
     }
     if (casters.empty) return lighting;
     lighting.shadows = true;
-    lighting.shadow = FitShadowProjection(light->direction(), casters);
+    Fingerprint setUp;
+    setUp.Add(shadowMap_.size());
+    setUp.Add(settings_.shadowFilter);  // only the fast filter reads the map's reach
+    AddLight(setUp, light);
+    // The map keeps its fit while the casters stay inside it and fill most of it, so that a caster moving a
+    // little redraws only its own part of the map.
+    const bool refit = shadowMapSetUp_ != setUp.value() || !FitHolds(shadowFit_, casters);
+    if (refit) {
+        shadowFit_ = casters;
+        shadowFit_.Grow(kShadowFitMargin);
+    }
+    lighting.shadow = FitShadowProjection(light->direction(), shadowFit_);
+    const std::optional<ShadowMapRegion> region =
+        refit || casterRecords_.size() != mapCasters_.size() ? WholeMap() : ChangedRegion(lighting.shadow);
+    shadowMapSetUp_ = setUp.value();
+    std::swap(mapCasters_, casterRecords_);
     // The map still holds these casters as this light sees them (the camera alone moved, say).
-    if (shadowMapCasters_ == drawn.value()) return lighting;
-    shadowMapCasters_ = drawn.value();
+    if (!region) return lighting;
 
-    shadowMap_.BeginCasterPass();
+    shadowMap_.BeginCasterPass(*region);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     // Slope-scaled offset keeps lit surfaces from shadowing themselves in stripes.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    const SurfaceProgram& caster = programs_.shadowCaster;
-    caster.program.Use();
-    SetMatrix(caster.uniforms.viewProjection, lighting.shadow.viewProjection);
-    for (const PreparedRenderer& p : prepared()) {
-        if (!CastsShadow(p)) continue;
-        p.Bind(caster.uniforms);
-        for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
-            const Material* material = MaterialOf(*p.renderer, s);
-            if (material == nullptr || FamilyOf(*material) == ShaderFamily::ShadowFloor) continue;
-            BindShadowCaster(caster.uniforms, *material, resources_);
-            // Double-sided surfaces must block light from both sides; others cull as they are drawn.
-            const CullMode cull =
-                static_cast<int>(material->GetFloat("_CullMode", 2.0f)) == 0 ? CullMode::Off : CullMode::Back;
-            ApplyBlendAndCull(BlendMode::Opaque, cull, Mirrored(*p.renderer));
-            DrawSubMesh(*p.gpu, s);
+    // Opaque surfaces first, with the program that reads no texture; then those with see-through texels.
+    for (const SurfaceProgram* caster : {&programs_.opaqueShadowCaster, &programs_.shadowCaster}) {
+        const bool opaque = caster == &programs_.opaqueShadowCaster;
+        caster->program.Use();
+        SetMatrix(caster->uniforms.viewProjection, lighting.shadow.viewProjection);
+        for (const PreparedRenderer& p : prepared()) {
+            if (!CastsShadow(p) || !MapRegionOf(p.worldBounds, lighting.shadow).Overlaps(*region)) continue;
+            p.Bind(caster->uniforms);
+            for (size_t s = 0; s < p.gpu->subMeshes.size(); ++s) {
+                const Material* material = MaterialOf(*p.renderer, s);
+                if (material == nullptr || FamilyOf(*material) == ShaderFamily::ShadowFloor) continue;
+                if ((BlendModeOf(*material) == BlendMode::Opaque) != opaque) continue;
+                BindShadowCaster(caster->uniforms, *material, resources_);
+                // Double-sided surfaces must block light from both sides; others cull as they are drawn.
+                const CullMode cull = static_cast<int>(material->GetFloat("_CullMode", 2.0f)) == 0
+                                          ? CullMode::Off
+                                          : CullMode::Back;
+                ApplyBlendAndCull(BlendMode::Opaque, cull, Mirrored(*p.renderer));
+                DrawSubMesh(*p.gpu, s);
+            }
         }
     }
+    shadowMap_.EndCasterPass();
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (settings_.shadowFilter == ShadowFilter::Fast) {
+        const SoftEdge edge = SoftEdgeOf(light, lighting.shadow, shadowMap_.size());
+        KELVARO_TRY_VOID(
+            shadowReach_.Update(shadowMap_.depthTexture(), shadowMap_.size(), edge.searchRadius, *region));
+    }
     return lighting;
+}
+
+ShadowMapRegion SceneRenderer::WholeMap() const {
+    return {0, 0, shadowMap_.size(), shadowMap_.size()};
+}
+
+ShadowMapRegion SceneRenderer::MapRegionOf(const Bounds& box, const ShadowProjection& shadow) const {
+    glm::vec2 low(1.0f);
+    glm::vec2 high(0.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z);
+        const glm::vec2 t = glm::vec2(shadow.textureMatrix * glm::vec4(p, 1.0f));
+        low = glm::min(low, t);
+        high = glm::max(high, t);
+    }
+    // A texel of margin each way: rasterising takes texels whose centres the box's edge passes near.
+    const float size = float(shadowMap_.size());
+    const int x0 = std::clamp(int(std::floor(low.x * size)) - 1, 0, shadowMap_.size());
+    const int y0 = std::clamp(int(std::floor(low.y * size)) - 1, 0, shadowMap_.size());
+    const int x1 = std::clamp(int(std::ceil(high.x * size)) + 1, 0, shadowMap_.size());
+    const int y1 = std::clamp(int(std::ceil(high.y * size)) + 1, 0, shadowMap_.size());
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+std::optional<ShadowMapRegion> SceneRenderer::ChangedRegion(const ShadowProjection& shadow) const {
+    Bounds changed;
+    for (size_t i = 0; i < mapCasters_.size(); ++i) {
+        const CasterRecord& before = mapCasters_[i];
+        const CasterRecord& now = casterRecords_[i];
+        if (now.renderer == before.renderer && now.placement == before.placement) continue;
+        changed.Encapsulate(now.bounds);
+        changed.Encapsulate(before.bounds);
+    }
+    if (changed.empty) return std::nullopt;
+    return MapRegionOf(changed, shadow);
 }
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width,
@@ -200,17 +294,16 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& 
         light != nullptr ? LinearRgb(light->color) * light->intensity : glm::vec3(0.0f);
     const float mapTexel = lighting.shadow.worldSize / float(shadowMap_.size());
     // Soft edges in map units: from 1.5 texels where caster and receiver touch, widening with their distance.
-    const float softness =
-        (light != nullptr ? std::max(light->shadowSoftness, 0.0f) : 0.0f) / lighting.shadow.worldSize;
-    const float minRadius = 1.5f / float(shadowMap_.size());
-    const float searchRadius = minRadius + softness * kWidestSoftEdgeGap;
+    const SoftEdge edge = SoftEdgeOf(light, lighting.shadow, shadowMap_.size());
     const glm::vec3 ambientSky = LinearRgb(settings_.ambientSky);
     const glm::vec3 ambientGround = LinearRgb(settings_.ambientGround);
 
     programs_.ForEach([&](const SurfaceProgram& surface) {
         const SurfaceUniforms& u = surface.uniforms;
         surface.program.Use();
-        if (&surface != &programs_.shadowCaster) SetMatrix(u.viewProjection, viewProjection);
+        if (&surface != &programs_.shadowCaster && &surface != &programs_.opaqueShadowCaster) {
+            SetMatrix(u.viewProjection, viewProjection);
+        }
         SetMatrix(u.view, view);
         SetMatrix(u.projection, projection);
         glUniform1f(u.aspect, float(height) / float(width));
@@ -222,14 +315,16 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const FrameLighting& 
         SetVector(u.ambientGround, ambientGround);
         SetMatrix(u.shadowMatrix, lighting.shadow.textureMatrix);
         glUniform1f(u.shadowDepthRange, lighting.shadow.depthRange);
-        glUniform1f(u.shadowSoftness, softness);
-        glUniform1f(u.shadowSearchRadius, searchRadius);
-        glUniform1f(u.shadowMinRadius, minRadius);
+        glUniform1f(u.shadowSoftness, edge.softness);
+        glUniform1f(u.shadowSearchRadius, edge.searchRadius);
+        glUniform1f(u.shadowMinRadius, edge.minRadius);
         glUniform1f(u.shadowNormalOffset, 1.5f * mapTexel);
         glUniform2f(u.viewportSize, float(width), float(height));
         glUniform1f(u.outlineMinimumPixels, thinOutlines ? kThinOutlinePixels : 0.0f);
     });
     shadowMap_.BindForReading(kShadowMapUnit, kShadowDepthUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowReachUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowReach_.texture());
 }
 
 void SceneRenderer::DrawSurfaces(const Camera& camera, const FrameLighting& lighting, bool thinOutlines) {

@@ -3,10 +3,11 @@
 // A frame: every active, enabled Renderer with a mesh (the scene's RenderRegistry, in scene walk order) is
 // prepared (deformed on the GPU or the CPU); the first active Light casts shadows from the renderers whose
 // shadow-casting mode is On or ShadowsOnly into its shadow map (drawn again only when they or the light
-// change); the surfaces are drawn (multisampled) in render-queue order into a half-float buffer cleared to
-// the camera's colour, premultiplied and linear; the samples are resolved; and the post effects of the
-// camera's enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight alpha,
-// smoothed by the edge filter when the settings ask for it (frames drawn with one sample).
+// change, and then only where a caster that moved a little was and is; for the fast shadow filter the map's
+// reach follows it); the surfaces are drawn (multisampled) in render-queue order into a half-float buffer
+// cleared to the camera's colour, premultiplied and linear; the samples are resolved; and the post effects
+// of the camera's enabled PostProcessLayer (or none) turn it into the picture: 8-bit sRGB with straight
+// alpha, smoothed by the edge filter when the settings ask for it (frames drawn with one sample).
 //
 // It needs a current GL context (desktop 3.3 core or ES 3.0) for its whole life, and draws nothing on
 // screen itself (showing the picture in a window is the window host's part). It does not draw the interface.
@@ -33,6 +34,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/scene_target.h"
 #include "platform/render/shadow_map.h"
+#include "platform/render/shadow_reach.h"
 #include "platform/render/surface_programs.h"
 #include "platform/render/texture.h"
 
@@ -74,6 +76,13 @@ public:
 private:
     SceneRenderer(const RendererSettings& settings, const GpuLimits& limits);
 
+    // A shadow caster as the map was drawn with it.
+    struct CasterRecord {
+        const Renderer* renderer = nullptr;
+        std::uint64_t placement = 0;  // the fingerprint of its pose and materials
+        Bounds bounds;
+    };
+
     struct FrameLighting {
         const Light* light = nullptr;
         bool shadows = false;  // the shadow map holds this frame's casters
@@ -84,7 +93,14 @@ private:
     void PrepareRenderers(const RenderRegistry* registry);
     std::span<const PreparedRenderer> prepared() const { return {prepared_.data(), preparedCount_}; }
     static const PostProcessProfile* FindProfile(const Camera& camera);
-    FrameLighting DrawShadowMap(const Light* light);
+    // Draws again the part of the shadow map that its casters' changes reach (all of it when the light, the
+    // fit or the set of casters changed).
+    RenderResult<FrameLighting> DrawShadowMap(const Light* light);
+    ShadowMapRegion WholeMap() const;
+    // The texels `box` covers as `shadow` sees it, with a texel of margin.
+    ShadowMapRegion MapRegionOf(const Bounds& box, const ShadowProjection& shadow) const;
+    // The texels the changed casters covered before and cover now; none when nothing changed.
+    std::optional<ShadowMapRegion> ChangedRegion(const ShadowProjection& shadow) const;
     // thinOutlines: outlines narrower than a pixel are widened to one and faded (pictures of one sample).
     void SetFrameUniforms(const Camera& camera, const FrameLighting& lighting, int width, int height,
                           bool thinOutlines) const;
@@ -101,7 +117,12 @@ private:
     std::unique_ptr<PostEffectStack> postEffects_;
     DeformStage deformStage_;
     ShadowMap shadowMap_;
-    std::optional<std::uint64_t> shadowMapCasters_;  // the fingerprint of what the shadow map holds
+    ShadowReach shadowReach_;
+    std::optional<std::uint64_t>
+        shadowMapSetUp_;                       // the fingerprint of the light and map the map was drawn for
+    Bounds shadowFit_;                         // the box the map is fitted around
+    std::vector<CasterRecord> mapCasters_;     // the casters the map holds
+    std::vector<CasterRecord> casterRecords_;  // this frame's, as they are gathered
     SceneTarget sceneTarget_;
     RenderTarget output_;
     std::vector<PreparedRenderer> prepared_;

@@ -107,11 +107,17 @@ void ShadowMap::Unbind(int comparedUnit, int depthUnit) const {
     glBindSampler(GLuint(depthUnit), 0);
 }
 
-void ShadowMap::BeginCasterPass() const {
+void ShadowMap::BeginCasterPass(const ShadowMapRegion& region) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glViewport(0, 0, size_, size_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.width, region.height);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::EndCasterPass() const {
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace kelvaro::render

@@ -21,6 +21,19 @@ struct ShadowProjection {
     float depthRange = 1.0f;         // metres from the near to the far plane
 };
 
+// A rectangle of the map's texels, from its first texel.
+struct ShadowMapRegion {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Overlaps(const ShadowMapRegion& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
+};
+
 // lightDirection: the way the light travels. casters: the box of everything that casts a shadow.
 ShadowProjection FitShadowProjection(const glm::vec3& lightDirection, const Bounds& casters);
 
@@ -28,12 +41,14 @@ class ShadowMap {
 public:
     // Makes the depth texture (again, when the size changes).
     RenderStatus Allocate(int size);
-    // Binds the map as the render target and clears it.
-    void BeginCasterPass() const;
+    // Binds the map as the render target and clears `region`; draws reach only it until EndCasterPass.
+    void BeginCasterPass(const ShadowMapRegion& region) const;
+    void EndCasterPass() const;
     // Puts the map on the two texture units receivers read it from; Unbind takes the samplers off again.
     void BindForReading(int comparedUnit, int depthUnit) const;
     void Unbind(int comparedUnit, int depthUnit) const;
     int size() const { return size_; }
+    GLuint depthTexture() const { return depth_.id(); }
 
 private:
     GlTexture depth_;

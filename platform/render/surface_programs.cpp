@@ -1,6 +1,9 @@
 #include "platform/render/surface_programs.h"
 
+#include <string>
+
 #include "platform/render/shader_sources.h"
+#include "platform/render/shadow_reach.h"
 
 namespace kelvaro::render {
 namespace {
@@ -11,12 +14,14 @@ RenderResult<SurfaceProgram> BuildSurface(const char* name, GlslDialect dialect,
     sources.vertex = {shaders::kCommonGlsl, shaders::kDeformGlsl, shaders::kSurfaceVert};
     sources.fragment = {shaders::kCommonGlsl, shaders::kLightingGlsl, fragment};
     sources.defines = std::move(defines);
+    sources.defines.push_back("SHADOW_TILE " + std::to_string(kShadowTileTexels));
     KELVARO_TRY(ShaderProgram program, ShaderProgram::Build(name, dialect, sources));
     const ShaderProgram& p = program;
     p.SetSamplerUnit("uMorphTargets", kMorphTargetsUnit);
     p.SetSamplerUnit("uJointMatrices", kJointMatricesUnit);
     p.SetSamplerUnit("uShadowMap", kShadowMapUnit);
     p.SetSamplerUnit("uShadowDepth", kShadowDepthUnit);
+    p.SetSamplerUnit("uShadowReach", kShadowReachUnit);
     p.SetSamplerUnit("uMainTex", kMainTexUnit);
     p.SetSamplerUnit("uShadeTexture", kShadeTextureUnit);
     p.SetSamplerUnit("uShadingGradeTexture", kShadingGradeTextureUnit);
@@ -111,6 +116,7 @@ RenderResult<SurfacePrograms> SurfacePrograms::Build(GlslDialect dialect, Shadow
         {&programs.unlit, "Unlit", shaders::kStandardFrag, {"STANDARD_SURFACE", "UNLIT"}},
         {&programs.shadowFloor, "shadow floor", shaders::kShadowFloorFrag, {}},
         {&programs.shadowCaster, "shadow caster", shaders::kShadowCasterFrag, {}},
+        {&programs.opaqueShadowCaster, "opaque shadow caster", shaders::kShadowCasterFrag, {"OPAQUE_CASTER"}},
     };
     for (const Recipe& recipe : recipes) {
         std::vector<std::string> defines = recipe.defines;

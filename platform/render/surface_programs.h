@@ -1,5 +1,5 @@
 // The shader programs that draw meshes (toon, toon outline, standard, unlit, shadow floor, shadow-map
-// caster) and the uniform locations they share.
+// casters) and the uniform locations they share.
 //
 // Every surface program is built from the same vertex shader (shaders/surface.vert with deform.glsl), so
 // they share one set of uniform names; a program that lacks a uniform has location -1, which GL ignores when
@@ -28,6 +28,7 @@ enum TextureUnit : int {
     kMetallicGlossMapUnit,
     kBumpMapUnit,
     kOcclusionMapUnit,
+    kShadowReachUnit,
 };
 
 // Must match MAX_ACTIVE_MORPHS in shaders/deform.glsl.
@@ -67,6 +68,7 @@ struct SurfacePrograms {
     SurfaceProgram unlit;
     SurfaceProgram shadowFloor;
     SurfaceProgram shadowCaster;
+    SurfaceProgram opaqueShadowCaster;               // without the alpha test, for opaque surfaces
     ShadowFilter shadowFilter = ShadowFilter::Fast;  // the shadow lookup the lit programs were built with
 
     static RenderResult<SurfacePrograms> Build(GlslDialect dialect, ShadowFilter shadowFilter);
@@ -74,7 +76,7 @@ struct SurfacePrograms {
     template <class Visit>
     void ForEach(Visit&& visit) const {
         for (const SurfaceProgram* p :
-             {&mtoon, &mtoonOutline, &standard, &unlit, &shadowFloor, &shadowCaster}) {
+             {&mtoon, &mtoonOutline, &standard, &unlit, &shadowFloor, &shadowCaster, &opaqueShadowCaster}) {
             visit(*p);
         }
     }

@@ -1,9 +1,11 @@
 // The light, the ambient light and the shadow map, shared by the lit surface shaders.
 // SHADOW_FILTER_FULL: the reference look with many taps on every fragment; otherwise half the search taps, and
-// the filter runs only near a shadow's edge (some casters found, not all). The fast filter's taps sit where the
-// reference's sit, turned step by step rather than with a sine and cosine each, and its filter loop runs a
-// number of times chosen per fragment, so a software rasteriser (which runs both sides of a branch) also skips
-// it where no edge is near.
+// the search and filter run only near a shadow's edge: the shadow map's reach (shadow_reach.h) tells first
+// whether every caster depth around the point lies beyond it (lit) or before it (in full shadow), and the
+// filter runs only where the search finds some casters, not all. The fast filter's taps sit where the
+// reference's sit, turned step by step rather than with a sine and cosine each, and its loops run a number of
+// times chosen per fragment, so a software rasteriser (which runs both sides of a branch) also skips them
+// where no edge is near.
 
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;      // linear, times intensity
@@ -13,6 +15,9 @@ uniform vec3 uCameraPosition;
 
 uniform highp sampler2DShadow uShadowMap;  // compared, with filtering between texels
 uniform highp sampler2D uShadowDepth;      // the same map, read as plain depth
+#ifndef SHADOW_FILTER_FULL
+uniform highp sampler2D uShadowReach;  // the map's reach: per tile, the nearest and farthest depth around it
+#endif
 uniform mat4 uShadowMatrix;         // world to shadow-map texture space
 uniform float uShadowStrength;      // 0 when this surface gets no shadows
 uniform float uShadowDepthRange;    // metres from the map's near to its far plane
@@ -86,15 +91,21 @@ vec2 Turned(vec2 direction, vec2 turn) {
 }
 
 // As the reference filter (a caster search, then a disc as wide as the caster's distance makes the edge) on
-// the same golden-angle spiral of taps, with half of them.
+// the same golden-angle spiral of taps, with half of them; left out where the map's reach settles the answer.
 float LightVisibilityAt(vec3 coord) {
+    // Clamped: a point outside the map (whose answer is thrown away) reads no texel outside the reach.
+    ivec2 tile = ivec2(coord.xy * vec2(textureSize(uShadowDepth, 0))) / SHADOW_TILE;
+    vec4 reach = texelFetch(uShadowReach, clamp(tile, ivec2(0), textureSize(uShadowReach, 0) - 1), 0);
+    bool allLit = coord.z <= ShadowReachNearest(reach);
+    bool allHidden = coord.z > ShadowReachFarthest(reach);
     float angle = TapAngle();
     vec2 start = vec2(cos(angle), sin(angle));
 
     float blockerDepth = 0.0;
     float blockers = 0.0;
     vec2 direction = start;
-    for (int i = 0; i < kBlockerTaps; ++i) {
+    int searchTaps = allLit || allHidden ? 0 : kBlockerTaps;
+    for (int i = 0; i < searchTaps; ++i) {
         vec2 tap = direction * sqrt((float(i) + 0.5) / float(kBlockerTaps));
         float depth = texture(uShadowDepth, coord.xy + tap * uShadowSearchRadius).r;
         if (depth < coord.z) {
@@ -105,9 +116,11 @@ float LightVisibilityAt(vec3 coord) {
     }
     // No casters: lit. Casters over the whole search disc and at the point: inside the shadow, far from its
     // edge. Either way the filter is left out.
+    if (allHidden) blockers = float(kBlockerTaps);
     float settled = blockers == 0.0 ? 1.0 : 0.0;
     int taps = kFilterTaps;
-    if (blockers == 0.0 || (blockers == float(kBlockerTaps) && texture(uShadowMap, coord) == 0.0)) taps = 0;
+    if (blockers == 0.0 || (blockers == float(kBlockerTaps) && (allHidden || texture(uShadowMap, coord) == 0.0)))
+        taps = 0;
 
     float gap = (coord.z - blockerDepth / max(blockers, 1.0)) * uShadowDepthRange;
     float radius = clamp(gap * uShadowSoftness, uShadowMinRadius, uShadowSearchRadius);

@@ -1,5 +1,5 @@
-// The sun light's shadows on the floor (with both shadow filters), shadow-casting modes, and the toon
-// material's outline.
+// The sun light's shadows on the floor (with both shadow filters, and as a moving caster's part of the map
+// is drawn again), shadow-casting modes, and the toon material's outline.
 #include <gtest/gtest.h>
 
 #include "platform/render/material_parameters.h"
@@ -75,6 +75,23 @@ TEST_F(LightingTest, FastShadowFilterDrawsTheShadowAsTheFullFilterDoes) {
     const int edgeFast = SoftEdgePixels(fast, row, shadowFull, open);
     EXPECT_GT(edgeFull, 6) << "the ball's shadow has a soft edge";
     EXPECT_NEAR(edgeFast, edgeFull, edgeFull * 0.25) << "as soft with either filter";
+}
+
+TEST_F(LightingTest, ShadowMapDrawnAgainWhereACasterMovedKeepsNothingStale) {
+    // The ball's shadow falls beside the box's, so the part drawn again takes in some of the box's too.
+    const glm::vec3 start{-0.45f, 0.8f, 0.0f};
+    auto& ball = AddObject("Ball", MakeSphere(0.4f), MakeMToon({0.95f, 0.6f, 0.55f, 1.0f}), start);
+    AddObject("Box", MakeBox({0.3f, 0.6f, 0.3f}), MakeMToon({0.5f, 0.6f, 0.9f, 1.0f}), {-0.9f, 0.3f, 0.4f});
+    const Texture before = Render("caster-before");
+    ball.transform().SetLocalPosition(start + glm::vec3(0.06f, 0.0f, 0.0f));
+    const Texture moved = Render("caster-moved");
+    ball.transform().SetLocalPosition(start);
+    const Texture back = Render("caster-back");
+
+    EXPECT_GT(MeanDifference(moved, before), 0.05) << "the ball and its shadow moved";
+    // Back where it was, every texel of the map is as it was: nothing of the moved ball's shadow is left
+    // and nothing of the box's is lost.
+    EXPECT_EQ(back.rgba, before.rgba);
 }
 
 TEST_F(LightingTest, ShadowsOnlyRendererCastsButIsNotDrawn) {
