@@ -6,9 +6,11 @@
 //   download.
 // Screenshots go to the output folder. Exits 0 when every check passed, 1 when one failed (the first
 // failure ends the run, since later checks stand on earlier ones), 2 when it cannot run.
+// self-check/ holds a stand-in page with the same contract, on which self-check/self_check_test.js shows
+// that each check notices the fault it is there for.
 //
 //   node run.js [--root build/web] [--out build/web-test] [--avatar assets/avatars/builtin.vrm]
-//               [--chromium /usr/bin/chromium] [--page index.html?query]
+//               [--chromium /usr/bin/chromium] [--page index.html?query] [--loadSeconds 300]
 const fs = require('fs');
 const path = require('path');
 const { Serve } = require('./static_server');
@@ -24,11 +26,12 @@ function Options(argv) {
     avatar: path.join(kRepo, 'assets/avatars/builtin.vrm'),
     chromium: '/usr/bin/chromium',
     page: '',  // the address under the served folder
+    loadSeconds: 300,  // how long an import may take (SwiftShader draws slowly)
   };
   for (let i = 0; i < argv.length; i += 2) {
     const name = argv[i].replace(/^--/, '');
     if (!(name in options) || i + 1 >= argv.length) throw new Error(`unknown or incomplete option ${argv[i]}`);
-    options[name] = name === 'page' ? argv[i + 1] : path.resolve(argv[i + 1]);
+    options[name] = name === 'page' ? argv[i + 1] : name === 'loadSeconds' ? Number(argv[i + 1]) : path.resolve(argv[i + 1]);
   }
   return options;
 }
@@ -66,7 +69,7 @@ class App {
     const frames = await this.FramesDrawn();
     await this.page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
     // A tap is handled in the app's next frames; wait until it has drawn one after it.
-    await this.page.waitForFunction((before) => window.kelvaro.framesDrawn() > before, frames, { timeout: 30000 })
+    await this.page.waitForFunction((before) => window.kelvaro.framesDrawn() > before, frames, { timeout: 15000 })
       .catch(() => {});
     return rect;
   }
@@ -136,11 +139,11 @@ const kChecks = [
     app.Save('slot.png', after);
     const near = await app.analyser.ChangedShare(before, after, app.Pixels(other, 0.5));
     Expect(near > 0.02, `around SlotButton1 only ${(near * 100).toFixed(2)}% of the pixels changed`);
-    // Back to the built-in avatar's slot, so that the poses below are its poses.
-    await app.Tap('SlotButton0');
   }],
 
   ['a pose chosen in the pose menu changes the avatar', async (app) => {
+    // The built-in avatar's slot; its button also shows the pose buttons again, which hide when idle.
+    await app.Tap('SlotButton0');
     await app.Tap('LeftPoseButton');
     await app.StillShot();
     await app.Tap('PoseButton01');
@@ -148,11 +151,14 @@ const kChecks = [
     await app.Tap('PoseButton02');
     const second = await app.StillShot();
     app.Save('pose-menu.png', second);
-    // Outside the menu only the avatar can differ between the two poses.
+    // Beside the menu only the avatar can differ between the two poses: the wider side of the stage.
     const menu = await app.Rect('PoseMenu');
-    const width = kPhone.viewport.width;
-    const right = menu ? Math.min(width - 1, menu.x + menu.width) : 0;
-    const stage = app.Pixels({ x: right, y: 0, width: width - right, height: kPhone.viewport.height });
+    const { width, height } = kPhone.viewport;
+    const left = menu ? Math.max(0, menu.x) : 0;
+    const right = menu ? Math.min(width, menu.x + menu.width) : 0;
+    const stage = app.Pixels(left >= width - right ? { x: 0, y: 0, width: left, height }
+                                                   : { x: right, y: 0, width: width - right, height });
+    Expect(stage.width >= width * 0.25 * app.dpr, 'the pose menu covers the stage');
     const changed = await app.analyser.ChangedShare(first, second, stage);
     Expect(changed > 0.005, `choosing another pose changed only ${(changed * 100).toFixed(2)}% of the stage`);
     await app.Tap('LeftPoseButton');
@@ -167,12 +173,19 @@ const kChecks = [
     // The app opens the picker itself; where the browser would not show it, the file goes on the input.
     if (opened) await opened.setFiles(options.avatar);
     else await app.page.setInputFiles('#avatar-file', options.avatar);
-    await app.page.waitForFunction(() => window.kelvaro.lastError() !== '' ||
-      window.kelvaro.controlRect('LoadingPanel') === null, null, { timeout: 300000, polling: 250 });
-    Expect((await app.LastError()) === '', `the import failed: ${await app.LastError()}`);
-    const after = await app.StillShot();
-    app.Save('loaded.png', after);
-    const changed = await app.analyser.ChangedShare(before, after);
+    // Loaded: the loading panel has gone and the picture shows something new (a second avatar).
+    let changed = 0;
+    let after = null;
+    for (const end = Date.now() + options.loadSeconds * 1000; Date.now() < end;) {
+      Expect((await app.LastError()) === '', `the import failed: ${await app.LastError()}`);
+      if ((await app.Rect('LoadingPanel')) === null) {
+        after = await app.StillShot();
+        changed = await app.analyser.ChangedShare(before, after);
+        if (changed > 0.005) break;
+      }
+      await Sleep(500);
+    }
+    if (after) app.Save('loaded.png', after);
     Expect(changed > 0.005, `after the import only ${(changed * 100).toFixed(2)}% of the picture changed`);
   }],
 
@@ -193,17 +206,14 @@ const kChecks = [
   }],
 ];
 
-async function Main() {
-  const options = Options(process.argv.slice(2));
-  if (!fs.existsSync(path.join(options.root, 'index.html'))) {
-    console.error(`web test: no page at ${options.root}/index.html`);
-    return 2;
-  }
+// Runs the checks on the page under options.root; resolves to the name of the check that failed (or
+// 'uncaught exceptions'), null when all passed.
+async function RunPageTest(options) {
   fs.mkdirSync(options.out, { recursive: true });
   const { server, url } = await Serve(options.root);
   const { browser, context } = await LaunchPhone(options.chromium);
   const problems = [];
-  let failed = false;
+  let failed = null;
   try {
     const analyser = await OpenAnalyser(context);
     const page = await context.newPage();
@@ -224,7 +234,7 @@ async function Main() {
       } catch (error) {
         console.log(`FAIL ${name}: ${error instanceof CheckFailed ? error.message : error.stack}`);
         await page.screenshot({ path: path.join(options.out, 'failed.png') }).catch(() => {});
-        failed = true;
+        failed = name;
         break;
       }
     }
@@ -232,17 +242,30 @@ async function Main() {
     for (const problem of problems) console.log(`  ${problem}`);
     if (uncaught.length > 0) {
       console.log('FAIL the page threw exceptions');
-      failed = true;
+      failed = failed || 'uncaught exceptions';
     }
   } finally {
     await browser.close();
     server.close();
   }
   console.log(`web test: ${failed ? 'failed' : 'passed'}; screenshots in ${options.out}`);
-  return failed ? 1 : 0;
+  return failed;
 }
 
-Main().then((code) => process.exit(code), (error) => {
-  console.error(`web test: ${error.stack}`);
-  process.exit(2);
-});
+async function Main() {
+  const options = Options(process.argv.slice(2));
+  if (!fs.existsSync(path.join(options.root, 'index.html'))) {
+    console.error(`web test: no page at ${options.root}/index.html`);
+    return 2;
+  }
+  return (await RunPageTest(options)) === null ? 0 : 1;
+}
+
+module.exports = { RunPageTest, Options, kChecks };
+
+if (require.main === module) {
+  Main().then((code) => process.exit(code), (error) => {
+    console.error(`web test: ${error.stack}`);
+    process.exit(2);
+  });
+}

@@ -1,8 +1,11 @@
 'use strict';
 // Controls as rectangles in CSS pixels of a 390-wide layout; the "avatar" is a figure whose arms a pose
 // raises and whose slot ring follows the current slot; a loaded file adds a second figure.
+// ?fault=NAME breaks one thing, for the test's self-check: blank (nothing but one colour is drawn), slot
+// (slot taps change nothing), pose (poses change nothing), load (a file never shows), capture (the
+// download is no PNG).
 (() => {
-  const still = new URLSearchParams(location.search).has('still');
+  const fault = new URLSearchParams(location.search).get('fault');
   const canvas = document.getElementById('stage');
   const gl = canvas.getContext('webgl2');
   const state = { slot: 0, armsUp: false, figures: 1, frames: 0, error: '' };
@@ -47,6 +50,12 @@
     canvas.width = canvas.clientWidth * devicePixelRatio;
     canvas.height = canvas.clientHeight * devicePixelRatio;
     gl.disable(gl.SCISSOR_TEST);
+    if (fault === 'blank') {
+      gl.clearColor(0.2, 0.2, 0.2, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      ++state.frames;
+      return;
+    }
     gl.viewport(0, 0, canvas.width, canvas.height);
     gl.useProgram(program);
     gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
@@ -59,16 +68,16 @@
     ++state.frames;
   }
   function press(name) {
-    if (still) return;
-    if (name.startsWith('SlotButton')) state.slot = Number(name.slice(-1));
+    if (name.startsWith('SlotButton') && fault !== 'slot') state.slot = Number(name.slice(-1));
     if (name === 'LeftPoseButton') menuOpen = !menuOpen;
-    if (name === 'PoseButton01') state.armsUp = false;
-    if (name === 'PoseButton02') state.armsUp = true;
+    if (name === 'PoseButton01' && fault !== 'pose') state.armsUp = false;
+    if (name === 'PoseButton02' && fault !== 'pose') state.armsUp = true;
     if (name === 'LoadButton1') loading = true;
     if (name === 'LoadButton1') document.getElementById('avatar-file').click();
     if (name === 'CameraButton') {
       draw();
-      canvas.toBlob(blob => {
+      canvas.toBlob(png => {
+        const blob = fault === 'capture' ? new Blob(['not a picture']) : png;
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
         link.download = '20270102080000.png';
@@ -87,7 +96,7 @@
     const file = event.target.files[0];
     const magic = new Uint8Array(await file.slice(0, 4).arrayBuffer());
     if (String.fromCharCode(...magic) !== 'glTF') state.error = 'not a VRM file';
-    else if (!still) ++state.figures;
+    else if (fault !== 'load') ++state.figures;
     loading = false;
     draw();
   });
