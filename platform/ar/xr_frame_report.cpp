@@ -82,7 +82,8 @@ CameraFrame CameraOfViewer(const XrPose& viewer) {
 }
 
 std::optional<DetectedPlane> RectangleOfPlane(const XrPlaneReport& plane) {
-    if (!plane.horizontal || plane.outline.empty()) return std::nullopt;
+    const bool facesUp = (plane.pose.orientation * glm::vec3(0.0f, 1.0f, 0.0f)).y > 0.0f;
+    if (!plane.horizontal || !facesUp || plane.outline.empty()) return std::nullopt;
     glm::vec3 low(INFINITY), high(-INFINITY);
     for (const glm::vec2& point : plane.outline) {
         const glm::vec3 world =

@@ -46,7 +46,8 @@ XrFrameReport UnpackXrFrame(std::span<const float> packed);
 CameraFrame CameraOfViewer(const XrPose& viewer);
 
 // A horizontal plane's outline as the framework's rectangle: the world-space bounds of its points on x and
-// z, at the height of the plane. None for a plane that is not horizontal or has no points.
+// z, at the height of the plane. None for a plane that is not horizontal, faces down (a ceiling) or has no
+// points.
 std::optional<DetectedPlane> RectangleOfPlane(const XrPlaneReport& plane);
 
 }  // namespace kelvaro::ar

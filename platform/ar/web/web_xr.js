@@ -86,7 +86,9 @@ mergeInto(LibraryManager.library, {
         return session.requestHitTestSource({space: viewer});
       }).then(function(source) {
         self.hitSource = source;
-        var planes = (session.enabledFeatures || []).indexOf('plane-detection') >= 0;
+        // Browsers without enabledFeatures grant plane detection where their frames report planes.
+        var planes = session.enabledFeatures ? session.enabledFeatures.indexOf('plane-detection') >= 0
+                                             : typeof XRFrame !== 'undefined' && 'detectedPlanes' in XRFrame.prototype;
         self.events.push(planes ? 2 : 1);
         session.requestAnimationFrame(self.onFrame);
       }).catch(function(error) {

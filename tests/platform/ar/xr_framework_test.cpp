@@ -217,6 +217,9 @@ TEST(XrFrameReportTest, APlanesRectangleBoundsItsTurnedOutlineInTheWorld) {
     EXPECT_EQ(rectangle->id, 5);
     EXPECT_LT(glm::distance(rectangle->center, glm::vec3(3.0f, 0.2f, -1.0f)), 1e-5f);
     EXPECT_LT(glm::distance(rectangle->size, glm::vec2(1.0f, 2.0f)), 1e-5f);
+    XrPlaneReport ceiling = plane;
+    ceiling.pose.orientation = glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0));
+    EXPECT_FALSE(RectangleOfPlane(ceiling)) << "a ceiling is horizontal but no floor";
     plane.outline.clear();
     EXPECT_FALSE(RectangleOfPlane(plane));
 }
