@@ -2,7 +2,8 @@
 // in slot 0, driven by the browser's animation frames.
 //
 // The assets (built-in avatar, poses) and the interface's font are packed with the page and appear at
-// /assets and /fonts; the data folder /kelvaro lives in the browser's IndexedDB. The application starts
+// /assets and /fonts; the data folder /kelvaro lives in the browser's IndexedDB. Pictures are downloads,
+// shares go through the Web Share API, and AR is WebXR's where the browser has it. The application starts
 // once what an earlier visit stored has been read back. The URL's "lang=ja" or "lang=en" sets the
 // interface's language, as --lang does on the desktop; without it the browser's language decides.
 #include <emscripten/emscripten.h>
@@ -18,7 +19,10 @@
 #include "platform/host/web/browser_language.h"
 #include "platform/host/web/web_canvas.h"
 #include "platform/host/web/web_file_picker.h"
+#include "platform/ar/web/web_xr_device.h"
 #include "platform/host/web/web_storage.h"
+#include "platform/os/web/download_album.h"
+#include "platform/os/web/web_share_sheet.h"
 #include "platform/os/web_address.h"
 
 namespace {
@@ -67,6 +71,8 @@ struct Page {
     std::unique_ptr<host::WebCanvas> canvas;
     host::WebFilePicker picker;
     host::WebStorage storage{kDataFolder};
+    WebShareSheet shareSheet;
+    DownloadAlbum album;
     std::unique_ptr<AppRuntime> app;
     std::unique_ptr<web_app::PageBridge> bridge;
     double lastFrame = 0.0;
@@ -78,6 +84,9 @@ bool StartApplication(Page& page) {
     options.scene.assets = AssetPaths::In(kAssetFolder);
     options.screenSize = page.canvas->DrawableSize();
     options.posePictures = true;
+    options.shareSheet = &page.shareSheet;
+    options.album = &page.album;
+    options.stage.ar = ar::MakeWebArFramework();
     // Interactive frames without multisampling; the camera button's pictures are drawn at full quality.
     options.screenQuality = render::RenderQuality::Medium;
     options.scene.openWebAddress = [](const std::string& address) { return OpenWebAddress(address); };
