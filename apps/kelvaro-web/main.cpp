@@ -16,10 +16,10 @@
 
 #include "app/scene/app_runtime.h"
 #include "apps/kelvaro-web/page_bridge.h"
+#include "platform/ar/web/web_xr_device.h"
 #include "platform/host/web/browser_language.h"
 #include "platform/host/web/web_canvas.h"
 #include "platform/host/web/web_file_picker.h"
-#include "platform/ar/web/web_xr_device.h"
 #include "platform/host/web/web_storage.h"
 #include "platform/os/web/download_album.h"
 #include "platform/os/web/web_share_sheet.h"
