@@ -71,16 +71,16 @@ struct WebCanvas::Events {
             const glm::vec2 at = canvas.ToScreen(double(touch.targetX), double(touch.targetY));
             switch (type) {
                 case EMSCRIPTEN_EVENT_TOUCHSTART:
-                    canvas.input_->Queue(FingerDown{canvas.FingerNumber(touch.identifier, false), at});
+                    canvas.input_->Queue(FingerDown{canvas.fingers_.Of(touch.identifier, false), at});
                     break;
                 case EMSCRIPTEN_EVENT_TOUCHMOVE:
-                    canvas.input_->Queue(FingerMove{canvas.FingerNumber(touch.identifier, false), at});
+                    canvas.input_->Queue(FingerMove{canvas.fingers_.Of(touch.identifier, false), at});
                     break;
                 case EMSCRIPTEN_EVENT_TOUCHEND:
-                    canvas.input_->Queue(FingerUp{canvas.FingerNumber(touch.identifier, true), at});
+                    canvas.input_->Queue(FingerUp{canvas.fingers_.Of(touch.identifier, true), at});
                     break;
                 default:
-                    canvas.input_->Queue(FingerCancel{canvas.FingerNumber(touch.identifier, true)});
+                    canvas.input_->Queue(FingerCancel{canvas.fingers_.Of(touch.identifier, true)});
                     break;
             }
         }
@@ -201,20 +201,6 @@ glm::vec2 WebCanvas::ToScreen(double cssX, double cssY) const {
     const glm::dvec2 scale =
         cssSize_.x > 0.0 && cssSize_.y > 0.0 ? glm::dvec2(drawable_) / cssSize_ : glm::dvec2(1.0);
     return glm::vec2(float(cssX * scale.x), float(double(drawable_.y) - cssY * scale.y));
-}
-
-int WebCanvas::FingerNumber(long touchId, bool release) {
-    auto it = fingers_.find(touchId);
-    if (it == fingers_.end()) {
-        int number = 0;
-        while (
-            std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == number; }))
-            ++number;
-        it = fingers_.emplace(touchId, number).first;
-    }
-    const int number = it->second;
-    if (release) fingers_.erase(it);
-    return number;
 }
 
 }  // namespace kelvaro::host

@@ -14,11 +14,11 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/input/finger_numbers.h"
 #include "platform/input/input.h"
 #include "platform/render/render_result.h"
 
@@ -48,7 +48,6 @@ private:
     WebCanvas(std::string selector, int context);
     // A position in the element's CSS pixels (top-left origin) in drawing-buffer pixels (bottom-left).
     glm::vec2 ToScreen(double cssX, double cssY) const;
-    int FingerNumber(long touchId, bool release);
 
     std::string selector_;
     int context_;
@@ -56,7 +55,7 @@ private:
     glm::dvec2 cssSize_{0.0};
     Input* input_ = nullptr;
     bool textInput_ = false;
-    std::map<long, int> fingers_;  // the browser's touch identifiers → small numbers, first free first
+    FingerNumbers<long> fingers_;  // the browser's touch identifiers → Input's finger numbers
 };
 
 }  // namespace kelvaro::host
