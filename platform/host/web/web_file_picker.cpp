@@ -61,6 +61,9 @@ EM_JS(void, OfferDownload, (const char* path, const char* name), {
 });
 // clang-format on
 
+const std::filesystem::path kPickedFolder = "/tmp/picked";
+const std::filesystem::path kSavedFolder = "/tmp/saved";
+
 // A file name that stays inside its folder.
 std::string SafeName(std::string name) {
     std::replace_if(
@@ -102,14 +105,12 @@ void WebFilePicker::PickSaveFile(Answer answer, std::string suggestedName,
         LogWarning("file picker: already open, the new request is refused");
         return;
     }
-    const std::filesystem::path folder = "/tmp/saved/" + std::to_string(nextSaveFolder_++);
+    const std::filesystem::path folder = kSavedFolder / std::to_string(nextSaveFolder_++);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file = folder / SafeName(std::move(suggestedName));
-    saves_.push_back(file);
     // Answered at the next Poll, as a chooser would be.
     pending_ = std::move(answer);
-    arrived_ = std::optional<std::string>(file.string());
+    arrived_ = std::optional<std::string>((folder / SafeName(std::move(suggestedName))).string());
 }
 
 void WebFilePicker::Chosen(std::optional<int> folder) {
@@ -117,7 +118,7 @@ void WebFilePicker::Chosen(std::optional<int> folder) {
     if (folder) {
         std::error_code error;
         for (const auto& entry :
-             std::filesystem::directory_iterator("/tmp/picked/" + std::to_string(*folder), error))
+             std::filesystem::directory_iterator(kPickedFolder / std::to_string(*folder), error))
             path = entry.path().string();
     }
     if (!pending_ && !path) return;  // a chooser closed that nobody waits for
@@ -126,26 +127,29 @@ void WebFilePicker::Chosen(std::optional<int> folder) {
 
 void WebFilePicker::Poll() {
     std::error_code error;
-    for (auto it = saves_.begin(); it != saves_.end();) {
-        if (std::filesystem::is_regular_file(*it, error) &&
-            (!pending_ || !arrived_ || *arrived_ != it->string())) {
-            OfferDownload(it->c_str(), it->filename().c_str());
-            std::filesystem::remove_all(it->parent_path(), error);
-            it = saves_.erase(it);
-        } else {
-            ++it;
+    if (pending_ && arrived_) {
+        std::optional<std::string> path = std::exchange(arrived_, std::nullopt).value();
+        const std::filesystem::path file = path.value_or("");
+        if (file.parent_path().parent_path() == kPickedFolder) {
+            if (!lastChosen_.empty()) std::filesystem::remove_all(lastChosen_.parent_path(), error);
+            lastChosen_ = file;
+        } else if (file.parent_path().parent_path() == kSavedFolder) {
+            saves_.push_back(file);
         }
+        // Closed before answering, so the answer may open the picker again.
+        Answer answer = std::exchange(pending_, nullptr);
+        answer(std::move(path));
     }
-    if (!pending_ || !arrived_) return;
-    std::optional<std::string> path = std::move(*arrived_);
-    arrived_.reset();
-    if (path && path->starts_with("/tmp/picked/")) {
-        if (!lastChosen_.empty()) std::filesystem::remove_all(lastChosen_.parent_path(), error);
-        lastChosen_ = *path;
+    // A file written where a save was answered goes to the browser (in this Poll when the answer wrote it).
+    for (auto it = saves_.begin(); it != saves_.end();) {
+        if (!std::filesystem::is_regular_file(*it, error)) {
+            ++it;
+            continue;
+        }
+        OfferDownload(it->c_str(), it->filename().c_str());
+        std::filesystem::remove_all(it->parent_path(), error);
+        it = saves_.erase(it);
     }
-    // Closed before answering, so the answer may open the picker again.
-    Answer answer = std::exchange(pending_, nullptr);
-    answer(std::move(path));
 }
 
 }  // namespace kelvaro::host

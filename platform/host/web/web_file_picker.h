@@ -44,7 +44,7 @@ private:
     Answer pending_;
     std::optional<std::optional<std::string>> arrived_;  // what the page delivered, not yet answered
     std::filesystem::path lastChosen_;
-    std::vector<std::filesystem::path> saves_;  // files to hand over as downloads once written
+    std::vector<std::filesystem::path> saves_;  // answered saves, handed over as downloads once written
     int nextSaveFolder_ = 0;
 };
 
