@@ -12,8 +12,9 @@
 
 namespace kelvaro {
 
-AppRuntime::AppRuntime(FilePicker& picker, ShareSheet* shareSheet, const std::filesystem::path& settingsFile)
-    : services_(shareSheet, settingsFile), picker_(picker) {
+AppRuntime::AppRuntime(FilePicker& picker, const AppRuntimeOptions& options)
+    : services_(options.shareSheet, options.settingsFile, SystemEnvironment(), options.album),
+      picker_(picker) {
     // The picker answers in the input stage, after the interface has seen this frame's touches.
     pollPicker_ = scene_.AddStageCallback(FrameStage::Input, [this] { picker_.Poll(); });
     pollShareSheet_ =
@@ -24,7 +25,7 @@ AppRuntime::~AppRuntime() = default;
 
 SceneResult<std::unique_ptr<AppRuntime>> AppRuntime::Create(FilePicker& picker,
                                                             const AppRuntimeOptions& options) {
-    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options.shareSheet, options.settingsFile));
+    std::unique_ptr<AppRuntime> runtime(new AppRuntime(picker, options));
     if (options.seed) runtime->scene_.random().SetSeed(*options.seed);
     if (options.language) runtime->scene_.SetLanguage(*options.language);
     MainSceneOptions sceneOptions = options.scene;

@@ -49,6 +49,7 @@ struct AppRuntimeOptions {
     glm::ivec2 screenSize{1080, 1920};
     std::optional<std::uint32_t> seed;  // none: the scene's random source is seeded by the system
     ShareSheet* shareSheet = nullptr;   // none: shares answer false; else it must outlive the runtime
+    PhotoAlbum* album = nullptr;        // none: the pictures folder's album; else it must outlive the runtime
     // The settings store's file; empty, nothing the user makes is kept after the run.
     std::filesystem::path settingsFile;
     // The pose buttons show pictures of their poses, made off screen one per frame.
@@ -97,7 +98,7 @@ public:
     const MainScene& mainScene() const { return mainScene_; }
 
 private:
-    AppRuntime(FilePicker& picker, ShareSheet* shareSheet, const std::filesystem::path& settingsFile);
+    AppRuntime(FilePicker& picker, const AppRuntimeOptions& options);
     std::optional<CameraGeometry> StageCameraGeometry() const;
     void PhotographNextPosePicture();
     // Lays out the interface and takes the fingerprints of what a Render would draw now.

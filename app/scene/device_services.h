@@ -6,7 +6,7 @@
 // Without a settings file the store stays closed (reads give the defaults, writes fail) and no usage is
 // kept: a run that keeps nothing (tests, scenarios without a data folder). A store that cannot be opened
 // is logged and the application still runs. Without a share sheet given, shares answer false (headless
-// runs).
+// runs). Without an album given, pictures go to the album folder of the pictures folder (the desktop's).
 #pragma once
 
 #include <filesystem>
@@ -19,9 +19,9 @@ namespace kelvaro {
 
 class DeviceServices {
 public:
-    // `shareSheet` (optional) must outlive the services.
+    // `shareSheet` and `album` (optional) must outlive the services.
     explicit DeviceServices(ShareSheet* shareSheet = nullptr, const std::filesystem::path& settingsFile = {},
-                            Environment environment = SystemEnvironment());
+                            Environment environment = SystemEnvironment(), PhotoAlbum* album = nullptr);
     DeviceServices(const DeviceServices&) = delete;
     DeviceServices& operator=(const DeviceServices&) = delete;
 
@@ -32,7 +32,7 @@ private:
     AppFolders folders_;
     SettingsStore settings_;
     SystemLocalClock clock_;
-    PicturesFolderAlbum album_{folders_};
+    PicturesFolderAlbum picturesFolderAlbum_{folders_};
     DesktopStoragePermission permission_;
     NoShareSheet noShareSheet_;
     AnalyticsSink analytics_;

@@ -1,5 +1,6 @@
 // The Hub screens in the main scene: their panels (made last, so they lie over everything else), the
-// router "HubRoutes" on the application's settings store and job pool, and the wiring of their controls:
+// router "HubRoutes" on the application's settings store and job pool, and the wiring of their controls
+// (the web build has no Hub and hides its button instead: hub_wiring_web.cpp):
 //   HubButton                       opens the character list (a login check first: signed out, the
 //                                   sign-in panel opens, and the list follows the sign-in);
 //   CharacterModelsTabYours/Like/Pickup   show that tab's first page; SeeMoreButton appends the next;

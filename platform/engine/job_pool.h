@@ -18,6 +18,8 @@
 //
 // Jobs must not touch the scene: they work on their own data and hand it back through their result.
 // Destroying the pool runs every job still queued, then joins the workers; Job handles outlive it.
+// The web build has no threads: its pool has no workers and runs each job as it is submitted
+// (web/job_pool_web.cpp).
 #pragma once
 
 #include <atomic>

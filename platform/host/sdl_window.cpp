@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -185,21 +184,6 @@ bool SdlWindow::PumpEvents(Input& input, int waitMilliseconds) {
     return open;
 }
 
-int SdlWindow::FingerNumber(long long sdlFingerId, bool release) {
-    auto it = fingers_.find(sdlFingerId);
-    if (it == fingers_.end()) {
-        int number = 0;
-        while (std::any_of(fingers_.begin(), fingers_.end(),
-                           [&](const auto& f) { return f.second == number; })) {
-            ++number;
-        }
-        it = fingers_.emplace(sdlFingerId, number).first;
-    }
-    const int number = it->second;
-    if (release) fingers_.erase(it);
-    return number;
-}
-
 void SdlWindow::Translate(const SDL_Event& event, Input& input) {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -236,15 +220,15 @@ void SdlWindow::Translate(const SDL_Event& event, Input& input) {
             break;
         }
         case SDL_FINGERDOWN:
-            input.Queue(FingerDown{FingerNumber(event.tfinger.fingerId, false),
+            input.Queue(FingerDown{fingers_.Of(event.tfinger.fingerId, false),
                                    fingerPosition(event.tfinger.x, event.tfinger.y)});
             break;
         case SDL_FINGERMOTION:
-            input.Queue(FingerMove{FingerNumber(event.tfinger.fingerId, false),
+            input.Queue(FingerMove{fingers_.Of(event.tfinger.fingerId, false),
                                    fingerPosition(event.tfinger.x, event.tfinger.y)});
             break;
         case SDL_FINGERUP:
-            input.Queue(FingerUp{FingerNumber(event.tfinger.fingerId, true),
+            input.Queue(FingerUp{fingers_.Of(event.tfinger.fingerId, true),
                                  fingerPosition(event.tfinger.x, event.tfinger.y)});
             break;
         case SDL_KEYDOWN:

@@ -7,12 +7,12 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/input/finger_numbers.h"
 #include "platform/input/input.h"
 #include "platform/render/render_result.h"
 
@@ -60,13 +60,12 @@ public:
 private:
     SdlWindow(SDL_Window* window, void* glContext) : window_(window), glContext_(glContext) {}
     void Translate(const SDL_Event& event, Input& input);
-    int FingerNumber(long long sdlFingerId, bool release);
 
     SDL_Window* window_;
     void* glContext_;
     bool textInput_ = false;
     bool exposed_ = true;
-    std::map<long long, int> fingers_;  // SDL's finger ids → small numbers, first free first
+    FingerNumbers<long long> fingers_;  // SDL's finger ids → Input's finger numbers
 };
 
 }  // namespace kelvaro::host

@@ -1,7 +1,5 @@
 #include "platform/hubclient/service_connection.h"
 
-#include <chrono>
-
 #include "platform/hubclient/hub_json.h"
 
 namespace kelvaro::hub {
@@ -29,14 +27,6 @@ HubError RateLimited(const std::string& name, int seconds) {
 }
 
 }  // namespace
-
-Clock SystemClock() {
-    return [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-}
 
 ServiceRequest GetRequest(std::string target) {
     ServiceRequest request;

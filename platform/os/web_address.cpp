@@ -1,15 +1,7 @@
 #include "platform/os/web_address.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
-
-#include "platform/engine/log.h"
-
-extern char** environ;
 
 namespace kelvaro {
 namespace {
@@ -38,24 +30,6 @@ bool IsWebAddress(std::string_view address) {
     }
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
     return std::all_of(address.begin(), address.end(), IsAddressCharacter);
-}
-
-bool OpenWebAddress(const std::string& address, const std::string& program) {
-    if (!IsWebAddress(address)) {
-        LogWarning("Web link: not an http or https address, not opened: '" + address + "'");
-        return false;
-    }
-    std::string programWord = program;
-    std::string addressWord = address;
-    char* argv[] = {programWord.data(), addressWord.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
-        LogError("Web link: cannot start " + program + " for '" + address + "'");
-        return false;
-    }
-    // Reaped when it ends, so no zombie stays behind; the interface does not wait for the browser.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 // Only absolute http and https addresses with a host are opened, and none that holds a space, a control
 // character or a quote: an address from a setting or a record can never become an option, a file or a
 // command. A refused or unstartable address is logged and answers false; nothing is retried.
+// The web build opens it in a new browsing context of the page instead (web/web_address_opener_web.cpp).
 #pragma once
 
 #include <string>

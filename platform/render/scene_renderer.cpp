@@ -96,11 +96,13 @@ RenderResult<std::unique_ptr<SceneRenderer>> SceneRenderer::Create(const Rendere
     KELVARO_TRY(renderer->shadowReach_, ShadowReach::Build(limits.dialect));
     // A shadow map always exists, so every shadow sampler has a depth texture behind it.
     KELVARO_TRY_VOID(renderer->shadowMap_.Allocate(std::max(settings.shadowMapSize, 16)));
-    // Streams a mesh lacks read these: UV 0, white vertex colour, no tangent, second UV 0.
+    // Streams a mesh lacks read these: UV 0, white vertex colour, no tangent, second UV 0, joints 0 (an
+    // integer value for the integer input: WebGL refuses to draw with a float one there).
     glVertexAttrib2f(kUvSlot, 0.0f, 0.0f);
     glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
     glVertexAttrib4f(kTangentSlot, 0.0f, 0.0f, 0.0f, 1.0f);
     glVertexAttrib2f(kUv1Slot, 0.0f, 0.0f);
+    glVertexAttribI4ui(kJointsSlot, 0, 0, 0, 0);
     return renderer;
 }
 

@@ -3,6 +3,7 @@
 // Only files are found here; which face of a collection (.ttc) to use is picked when the file is
 // opened (font_library.h). A family that is not installed gives no files: fontconfig's usual
 // substitution of a similar family is not wanted, since the interface needs this family's glyphs.
+// The web build has no fontconfig: it finds the families packed with the page (web/installed_fonts_web.cpp).
 #pragma once
 
 #include <filesystem>

@@ -31,7 +31,8 @@ std::span<T* const> InSubtreeOf(const std::vector<T*>& members, const Canvas& ca
     });
     const auto last =
         std::partition_point(first, members.end(), [&](const T* member) { return InSubtree(*member, top); });
-    return {first, last};
+    // As pointer and count: the web build's C++ library has no span from two iterators.
+    return {members.data() + (first - members.begin()), static_cast<size_t>(last - first)};
 }
 
 }  // namespace
