@@ -11,22 +11,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/scenario/control_reach.h"
 #include "app/scene/app_runtime.h"
 #include "app/scene/asset_paths.h"
+#include "bench/support/large_avatar_file.h"
 #include "bench/support/ratio_reporter.h"
-#include "platform/engine/job_pool.h"
 #include "platform/engine/log.h"
 #include "platform/host/headless_gl_context.h"
 #include "platform/os/scripted_file_picker.h"
 #include "platform/ui/toggle.h"
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/vrm0_reader.h"
-#include "tools/avatar/avatar_file.h"
 
 namespace {
 
@@ -39,19 +37,7 @@ constexpr int kMaxImportFrames = 2000;
 constexpr int kSettleFrames = 300;  // the hair comes to rest
 
 std::string LargeAvatarFile() {
-    static const std::string path = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / "kelvaro-app-bench-large.vrm";
-        kelvaro::JobPool jobs;
-        kelvaro::avatar::AvatarOptions options;
-        options.large = true;
-        if (const std::string error = kelvaro::avatar::WriteAvatarFile(jobs, file.string(), options);
-            !error.empty()) {
-            std::fprintf(stderr, "cannot write the large avatar: %s\n", error.c_str());
-            return std::string();
-        }
-        return file.string();
-    }();
+    static const std::string path = kelvaro::bench::WriteLargeAvatarFile("kelvaro-app-bench-large.vrm");
     return path;
 }
 

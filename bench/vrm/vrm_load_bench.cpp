@@ -20,6 +20,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/support/large_avatar_file.h"
 #include "bench/support/ratio_reporter.h"
 #include "bench/vrm/tinygltf_o3.h"
 #include "platform/engine/job_pool.h"
@@ -29,7 +30,6 @@
 #include "platform/vrm/gltf_parser.h"
 #include "platform/vrm/image_decoder.h"
 #include "platform/vrm/vrm0_reader.h"
-#include "tools/avatar/avatar_file.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -40,18 +40,7 @@ namespace {
 
 std::string BenchFile() {
     if (const char* chosen = std::getenv("KELVARO_VRM_BENCH_FILE")) return chosen;
-    static const std::string large = [] {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / "kelvaro-vrm-bench-large.vrm";
-        kelvaro::JobPool jobs;
-        kelvaro::avatar::AvatarOptions options;
-        options.large = true;
-        if (const std::string error = kelvaro::avatar::WriteAvatarFile(jobs, file.string(), options);
-            !error.empty()) {
-            std::fprintf(stderr, "cannot write the large avatar: %s\n", error.c_str());
-        }
-        return file.string();
-    }();
+    static const std::string large = kelvaro::bench::WriteLargeAvatarFile("kelvaro-vrm-bench-large.vrm");
     return large;
 }
 

@@ -109,12 +109,6 @@ GtkFilePicker::~GtkFilePicker() {
     gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
 }
 
-std::string GtkFilePicker::ConvertExtensionToFileType(std::string_view extension) const {
-    std::string type(extension);
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return type;
-}
-
 void GtkFilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {
     Open(std::move(answer), allowedFileTypes, false, {});
 }

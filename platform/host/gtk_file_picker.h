@@ -35,7 +35,6 @@ public:
     ~GtkFilePicker() override;
 
     bool IsPickerOpen() const override { return dialog_ != nullptr || closedWith_.has_value(); }
-    std::string ConvertExtensionToFileType(std::string_view extension) const override;
     void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) override;
     void PickSaveFile(Answer answer, std::string suggestedName,
                       std::vector<std::string> allowedFileTypes) override;

@@ -26,7 +26,8 @@ public:
     virtual ~FilePicker() = default;
 
     virtual bool IsPickerOpen() const = 0;
-    virtual std::string ConvertExtensionToFileType(std::string_view extension) const = 0;
+    // The extension in lower case, which every picker here takes as its type.
+    virtual std::string ConvertExtensionToFileType(std::string_view extension) const;
     // Opens the picker for one file of the allowed types; `answer` is called once, from Poll().
     virtual void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) = 0;
     // Opens the picker for a file to write, offering `suggestedName`; the same rules as PickFile. The

@@ -1,7 +1,5 @@
 #include "platform/os/scripted_file_picker.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -10,13 +8,6 @@ namespace kelvaro {
 
 void ScriptedFilePicker::Script(std::optional<std::string> path) {
     script_.push_back(std::move(path));
-}
-
-std::string ScriptedFilePicker::ConvertExtensionToFileType(std::string_view extension) const {
-    std::string type(extension);
-    std::transform(type.begin(), type.end(), type.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return type;
 }
 
 void ScriptedFilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {

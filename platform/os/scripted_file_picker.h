@@ -22,7 +22,6 @@ public:
     void Script(std::optional<std::string> path);
 
     bool IsPickerOpen() const override { return static_cast<bool>(pending_); }
-    std::string ConvertExtensionToFileType(std::string_view extension) const override;
     void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) override;
     void PickSaveFile(Answer answer, std::string suggestedName,
                       std::vector<std::string> allowedFileTypes) override;

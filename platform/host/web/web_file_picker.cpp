@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 #include <utility>
 
@@ -79,13 +78,6 @@ WebFilePicker::WebFilePicker() {
 }
 
 WebFilePicker::~WebFilePicker() = default;
-
-std::string WebFilePicker::ConvertExtensionToFileType(std::string_view extension) const {
-    std::string type(extension);
-    std::transform(type.begin(), type.end(), type.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return type;
-}
 
 void WebFilePicker::PickFile(Answer answer, std::vector<std::string> allowedFileTypes) {
     if (IsPickerOpen()) {

@@ -31,7 +31,6 @@ public:
     WebFilePicker& operator=(const WebFilePicker&) = delete;
 
     bool IsPickerOpen() const override { return static_cast<bool>(pending_); }
-    std::string ConvertExtensionToFileType(std::string_view extension) const override;
     void PickFile(Answer answer, std::vector<std::string> allowedFileTypes) override;
     void PickSaveFile(Answer answer, std::string suggestedName,
                       std::vector<std::string> allowedFileTypes) override;
