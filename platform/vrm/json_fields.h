@@ -3,6 +3,7 @@
 // Shared by the VRM 0.x and VRM 1.0 readers; knows nothing of either version's members.
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,13 @@ inline std::optional<int> ToInt(const json& number) {
     if (d < -2147483648.0 || d > 2147483647.0 || d != static_cast<double>(static_cast<long long>(d)))
         return std::nullopt;
     return static_cast<int>(d);
+}
+
+// Whether a file names the extension: among its root's extensions, or in its extensionsUsed list.
+inline bool MentionsExtension(const json& extensions, const std::vector<std::string>& extensionsUsed,
+                              const std::string& name) {
+    return extensions.contains(name) ||
+           std::find(extensionsUsed.begin(), extensionsUsed.end(), name) != extensionsUsed.end();
 }
 
 // Reads optional members of one JSON object leniently: missing members give the default, members of

@@ -136,15 +136,10 @@ std::vector<Vrm0MaterialProperties> ReadMaterialProperties(const Fields& root, c
     return materials;
 }
 
-bool Mentions(const tinygltf::Model& gltf, const json& extensions, const std::string& name) {
-    return extensions.contains(name) || std::find(gltf.extensionsUsed.begin(), gltf.extensionsUsed.end(),
-                                                  name) != gltf.extensionsUsed.end();
-}
-
 LoadResult<Vrm0Data> ReadVrm0Extension(const ParsedModel& model) {
     json extensions = json::parse(model.gltf.extensions_json_string, nullptr, false);
     if (!extensions.is_object()) extensions = json::object();
-    if (Mentions(model.gltf, extensions, "VRMC_vrm")) {
+    if (MentionsExtension(extensions, model.gltf.extensionsUsed, "VRMC_vrm")) {
         return LoadError{LoadErrorCode::NotVrm0, "not VRM 0.x: the file is VRM 1.0 (VRMC_vrm)"};
     }
     const auto vrm = extensions.find("VRM");

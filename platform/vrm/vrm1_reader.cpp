@@ -30,7 +30,7 @@ glm::vec2 Vec2Array(const Fields& f, const char* key, glm::vec2 fallback) {
     return {v.x, v.y};
 }
 
-Vrm1Meta ReadMeta(const Fields& f) {
+Vrm1Meta ReadVrm1Meta(const Fields& f) {
     Vrm1Meta meta;
     meta.name = f.String("name");
     meta.version = f.String("version");
@@ -224,17 +224,13 @@ Vrm1MToon ReadMToon(const Fields& f, int material) {
     return m;
 }
 
-bool Mentions(const tinygltf::Model& gltf, const json& extensions, const std::string& name) {
-    return extensions.contains(name) || std::find(gltf.extensionsUsed.begin(), gltf.extensionsUsed.end(),
-                                                  name) != gltf.extensionsUsed.end();
-}
-
 LoadResult<Vrm1Data> ReadVrm1Extensions(const ParsedModel& model) {
     const json extensions = ParseExtensions(model.gltf.extensions_json_string);
     const auto vrm = extensions.find("VRMC_vrm");
     if (vrm == extensions.end() || !vrm->is_object()) {
-        const std::string why =
-            Mentions(model.gltf, extensions, "VRM") ? "the file is VRM 0.x" : "plain glTF";
+        const std::string why = MentionsExtension(extensions, model.gltf.extensionsUsed, "VRM")
+                                    ? "the file is VRM 0.x"
+                                    : "plain glTF";
         return LoadError{LoadErrorCode::NotVrm, "not VRM 1.0: " + why};
     }
     WarningTally warnings;
@@ -245,7 +241,7 @@ LoadResult<Vrm1Data> ReadVrm1Extensions(const ParsedModel& model) {
         return LoadError{LoadErrorCode::NotVrm,
                          "not VRM 1.0: VRMC_vrm has specVersion \"" + ShortLine(data.specVersion) + "\""};
     }
-    data.meta = ReadMeta(root.In(root.Object("meta"), "meta"));
+    data.meta = ReadVrm1Meta(root.In(root.Object("meta"), "meta"));
     data.humanBones = ReadHumanBones(root.In(root.Object("humanoid"), "humanoid"));
     data.expressions = ReadExpressions(root.In(root.Object("expressions"), "expressions"));
     data.lookAt = ReadLookAt(root.In(root.Object("lookAt"), "lookAt"));
