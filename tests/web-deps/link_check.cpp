@@ -32,7 +32,8 @@ std::string CheckZlib() {
     const Bytes input = Sample();
     Bytes packed(compressBound(input.size()));
     uLongf packedSize = packed.size();
-    if (compress2(packed.data(), &packedSize, input.data(), input.size(), 9) != Z_OK) return "compress2 failed";
+    if (compress2(packed.data(), &packedSize, input.data(), input.size(), 9) != Z_OK)
+        return "compress2 failed";
     Bytes output(input.size());
     uLongf outputSize = output.size();
     if (uncompress(output.data(), &outputSize, packed.data(), packedSize) != Z_OK) return "uncompress failed";
@@ -68,10 +69,11 @@ std::string CheckTurboJpeg() {
     if (packed != 0) return "tjCompress2 failed";
     tjhandle decompressor = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    int result = tjDecompressHeader3(decompressor, jpeg, jpegSize, &width, &height, &subsampling, &colorspace);
+    int result =
+        tjDecompressHeader3(decompressor, jpeg, jpegSize, &width, &height, &subsampling, &colorspace);
     Bytes decoded(pixels.size());
-    if (result == 0) result = tjDecompress2(decompressor, jpeg, jpegSize, decoded.data(), kWidth, 0, kHeight,
-                                            TJPF_RGB, 0);
+    if (result == 0)
+        result = tjDecompress2(decompressor, jpeg, jpegSize, decoded.data(), kWidth, 0, kHeight, TJPF_RGB, 0);
     tjDestroy(decompressor);
     tjFree(jpeg);
     if (result != 0) return "decompression failed";
@@ -121,7 +123,8 @@ std::string CheckFreeTypeAndHarfBuzz(const char* fontFile) {
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     bool drawn = count == 3;
-    for (unsigned int i = 0; drawn && i < count; ++i) drawn = glyphs[i].codepoint != 0 && positions[i].x_advance > 0;
+    for (unsigned int i = 0; drawn && i < count; ++i)
+        drawn = glyphs[i].codepoint != 0 && positions[i].x_advance > 0;
     hb_buffer_destroy(buffer);
     hb_font_destroy(font);
     FT_Done_Face(face);
