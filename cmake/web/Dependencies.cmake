@@ -1,10 +1,17 @@
 # Libraries of the web build (emscripten), in place of cmake/Dependencies.cmake: the static libraries that
-# scripts/web-deps builds from Debian's source packages into build/web-deps/prefix, and the header-only ones
-# it links into that prefix from Debian's -dev packages. The targets carry the desktop's names, so platform/'s
-# CMakeLists link them unchanged. Desktop-only libraries (SDL2, GTK, GIO, EGL, epoxy, fontconfig, curl,
-# sodium, httplib, GoogleTest, Benchmark) have no target here: what needs them stays out of the web build.
-set(KELVARO_WEB_DEPS_PREFIX "${PROJECT_SOURCE_DIR}/build/web-deps/prefix"
+# scripts/web-deps builds from Debian's source packages into build/web-deps/prefix ($KELVARO_WEB_DEPS/prefix
+# when that is set), and the header-only ones it links into that prefix from Debian's -dev packages. The
+# targets carry the desktop's names, so platform/'s CMakeLists link them unchanged. Desktop-only libraries
+# (SDL2, GTK, GIO, EGL, epoxy, fontconfig, curl, sodium, httplib, GoogleTest, Benchmark) have no target
+# here: what needs them stays out of the web build.
+if(DEFINED ENV{KELVARO_WEB_DEPS})
+  set(web_deps "$ENV{KELVARO_WEB_DEPS}")
+else()
+  set(web_deps "${PROJECT_SOURCE_DIR}/build/web-deps")
+endif()
+set(KELVARO_WEB_DEPS_PREFIX "${web_deps}/prefix"
     CACHE PATH "Where scripts/web-deps installed the web build's libraries")
+unset(web_deps)
 set(prefix "${KELVARO_WEB_DEPS_PREFIX}")
 foreach(file lib/libz.a lib/libdeflate.a lib/libturbojpeg.a lib/libzip.a lib/libfreetype.a lib/libharfbuzz.a
              lib/libsqlite3.a include/glm/glm.hpp include/nlohmann/json.hpp include/tiny_gltf.h)
