@@ -8,11 +8,8 @@
 #include "app/face/auto_blink.h"
 #include "app/face/breath_controller.h"
 #include "app/scenario/control_reach.h"
-#include "app/scene/app_runtime.h"
-#include "platform/host/headless_gl_context.h"
-#include "platform/os/scripted_file_picker.h"
 #include "platform/ui/toggle.h"
-#include "tests/app/scene/scene_assets.h"
+#include "tests/app/scene/headless_app_test.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -21,19 +18,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The window's longest sleep and its pace (apps/kelvaro).
 constexpr double kLongestSleep = 0.25;
 
-class IdleScheduleTest : public ::testing::Test {
+class IdleScheduleTest : public HeadlessAppTest {
 protected:
     void SetUp() override {
-        auto made = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(made) << made.error().message;
-        context = std::move(made.value());
-        AppRuntimeOptions options;
-        options.scene.assets = assets.paths();
-        options.seed = 1;
-        options.screenSize = {270, 480};
-        auto app = AppRuntime::Create(picker, options);
-        ASSERT_TRUE(app) << app.error().message;
-        runtime = std::move(app.value());
+        StartApp();
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 10; ++i) runtime->Step(kFrame);  // the built-in avatar arrives
         const GameObject* avatar = FindObjectNamed(runtime->scene(), "VRoid0");
         ASSERT_NE(avatar, nullptr);
@@ -91,10 +80,6 @@ protected:
         return run;
     }
 
-    std::unique_ptr<host::HeadlessGlContext> context;
-    SceneAssets assets;
-    ScriptedFilePicker picker;
-    std::unique_ptr<AppRuntime> runtime;
     AutoBlink* blink = nullptr;
     BreathController* breath = nullptr;
 };

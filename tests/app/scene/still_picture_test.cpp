@@ -4,30 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "app/scenario/control_reach.h"
-#include "app/scene/app_runtime.h"
-#include "platform/host/headless_gl_context.h"
-#include "platform/os/scripted_file_picker.h"
 #include "platform/ui/toggle.h"
-#include "tests/app/scene/scene_assets.h"
+#include "tests/app/scene/headless_app_test.h"
 
 namespace kelvaro::testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class StillPictureTest : public ::testing::Test {
+class StillPictureTest : public HeadlessAppTest {
 protected:
     void SetUp() override {
-        auto made = host::HeadlessGlContext::Create();
-        ASSERT_TRUE(made) << made.error().message;
-        context = std::move(made.value());
-        AppRuntimeOptions options;
-        options.scene.assets = assets.paths();
-        options.seed = 1;
-        options.screenSize = {270, 480};
-        auto app = AppRuntime::Create(picker, options);
-        ASSERT_TRUE(app) << app.error().message;
-        runtime = std::move(app.value());
+        StartApp();
+        if (HasFatalFailure()) return;
         // Breathing moves the avatar on every frame; these pictures are of an avatar standing still.
         GameObject* breathing = FindObjectNamed(runtime->scene(), "BreathToggle");
         ASSERT_NE(breathing, nullptr);
@@ -49,11 +38,6 @@ protected:
         const GameObject* object = FindObjectNamed(runtime->scene(), name);
         return object != nullptr ? ScreenCentre(*object).value_or(glm::vec2(-1.0f)) : glm::vec2(-1.0f);
     }
-
-    std::unique_ptr<host::HeadlessGlContext> context;
-    SceneAssets assets;
-    ScriptedFilePicker picker;
-    std::unique_ptr<AppRuntime> runtime;
 };
 
 TEST_F(StillPictureTest, TheAvatarSettlesUnderFramesOfScatteredLengths) {
